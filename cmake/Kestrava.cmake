@@ -21,3 +21,15 @@ function(kestrava_test name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;KESTRAVA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
+
+# kestrava_bench(<name> LIBS <targets...>)
+# One Google Benchmark program per benchmark folder. Programs print lines of the form
+#   RATIO <what> <ratio> target<=<limit>
+# that bench/report.sh gathers into its table.
+function(kestrava_bench name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+endfunction()

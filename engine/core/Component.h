@@ -1,0 +1,111 @@
+#pragma once
+// Base of every behaviour. The hooks run in the order game-engine users expect:
+// awake when created on an active object (or at its first activation), onEnable each time
+// it becomes enabled and active, start once before its first update, then update /
+// fixedUpdate / lateUpdate, onDisable, and onDestroy at the end of the frame it was
+// destroyed in.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Collision.h"
+#include "engine/core/Ref.h"
+#include "engine/script/Operations.h"
+#include "engine/script/Routine.h"
+#include "engine/script/RoutineScheduler.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class World;
+
+class Component : public std::enable_shared_from_this<Component> {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    SceneObject& object() const { return *object_; }
+    Transform& transform() const;
+    World& world() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    bool isActiveAndEnabled() const;
+    bool isDestroyed() const { return destroyRequested_; }
+    std::weak_ptr<const void> lifetime() const { return weak_from_this(); }
+
+    // Hooks.
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void fixedUpdate() {}
+    virtual void lateUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onCollisionEnter(const Collision&) {}
+    virtual void onCollisionExit(const Collision&) {}
+    virtual void onTriggerEnter(Collider&) {}
+    virtual void onTriggerExit(Collider&) {}
+
+    // Named operations of this class (see KE_COMPONENT).
+    static const OperationTable& staticOperations();
+    virtual const OperationTable& operations() const { return staticOperations(); }
+    virtual std::string_view typeName() const { return "Component"; }
+    static constexpr std::string_view staticTypeName() { return "Component"; }
+    bool hasOperation(Name name) const { return operations().find(name) != nullptr; }
+    // Runs the named operation on this component; false when the class has none by that name.
+    bool callOperation(Name name, const Arg& arg = {});
+
+    // Delayed calls of this component's own operations, in game time.
+    void invoke(Name name, float seconds, Arg arg = {});
+    void invokeRepeating(Name name, float seconds, float every);
+    void cancelInvoke();
+    void cancelInvoke(Name name);
+    bool isInvoking(Name name) const;
+    bool isInvoking() const;
+
+    // Timed routines owned by this component; they end with it.
+    RoutineId startRoutine(std::string name, Routine routine);
+    void stopRoutine(std::string_view name);
+    void stopRoutine(RoutineId id);
+    void stopAllRoutines();
+    bool isRoutineRunning(std::string_view name) const;
+
+    // Messages to this component's object.
+    bool sendMessage(Name name, const Arg& arg = {});
+
+private:
+    friend class SceneObject;
+    friend class World;
+
+    SceneObject* object_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enableCalled_ = false;  // onEnable ran and onDisable has not
+    bool started_ = false;
+    bool destroyRequested_ = false;
+    bool destroyed_ = false;
+    std::size_t updateSlot_ = 0;
+};
+
+template <class T>
+using ComponentRef = Ref<T>;
+
+}  // namespace engine
+
+// Declares a component class: its type name and its table of named operations. A class that
+// wants operations reachable by name (messages, delayed calls, animation events, buttons) adds
+//   static void bindOperations(engine::Operations<Class>& ops) { ops.bind<&Class::Ready>("Ready"); }
+#define KE_COMPONENT(Class, Base)                                                             \
+public:                                                                                       \
+    static const ::engine::OperationTable& staticOperations() {                               \
+        static const ::engine::OperationTable table = ::engine::buildOperations<Class, Base>(); \
+        return table;                                                                         \
+    }                                                                                         \
+    const ::engine::OperationTable& operations() const override { return staticOperations(); } \
+    std::string_view typeName() const override { return #Class; }                             \
+    static constexpr std::string_view staticTypeName() { return #Class; }

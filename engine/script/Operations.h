@@ -1,0 +1,104 @@
+#pragma once
+// The table of operations a component class lets the game reach by name: messages, delayed
+// calls, animation events and button bindings all land here. Each class binds its own
+// operations once; a class's table falls back to its base class's table.
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/script/Arg.h"
+#include "engine/script/Name.h"
+
+namespace engine {
+
+class Component;
+
+using OperationFn = void (*)(Component&, const Arg&);
+
+class OperationTable {
+public:
+    explicit OperationTable(const OperationTable* base = nullptr) : base_(base) {}
+
+    void add(Name name, OperationFn fn) {
+        auto at = std::lower_bound(entries_.begin(), entries_.end(), name.id(),
+                                   [](const Entry& e, std::uint32_t id) { return e.id < id; });
+        if (at != entries_.end() && at->id == name.id()) {
+            at->fn = fn;
+        } else {
+            entries_.insert(at, Entry{name.id(), fn});
+        }
+    }
+
+    OperationFn find(Name name) const {
+        for (const OperationTable* t = this; t; t = t->base_) {
+            for (const Entry& e : t->entries_) {
+                if (e.id == name.id()) return e.fn;
+            }
+        }
+        return nullptr;
+    }
+
+    std::vector<Name> names() const;
+
+private:
+    struct Entry {
+        std::uint32_t id;
+        OperationFn fn;
+    };
+    std::vector<Entry> entries_;
+    const OperationTable* base_;
+};
+
+namespace detail {
+template <class M>
+struct MemberTraits;
+template <class C, class R, class... A>
+struct MemberTraits<R (C::*)(A...)> {
+    static constexpr std::size_t arity = sizeof...(A);
+    using First = std::tuple_element_t<0, std::tuple<A..., void>>;
+};
+
+template <class T, auto Method>
+void callOperation(Component& self, const Arg& arg) {
+    T& target = static_cast<T&>(self);
+    using Traits = MemberTraits<decltype(Method)>;
+    if constexpr (Traits::arity == 0) {
+        (target.*Method)();
+    } else if constexpr (std::is_same_v<std::decay_t<typename Traits::First>, Arg>) {
+        (target.*Method)(arg);
+    } else {
+        using P = std::decay_t<typename Traits::First>;
+        (target.*Method)(arg.template as<P>());
+    }
+}
+}  // namespace detail
+
+// Passed to a class's `bindOperations`: ops.bind<&Class::Ready>("Ready");
+template <class T>
+class Operations {
+public:
+    explicit Operations(OperationTable& table) : table_(table) {}
+    template <auto Method>
+    Operations& bind(std::string_view name) {
+        table_.add(Name(name), &detail::callOperation<T, Method>);
+        return *this;
+    }
+
+private:
+    OperationTable& table_;
+};
+
+template <class T, class Base>
+OperationTable buildOperations() {
+    OperationTable table(&Base::staticOperations());
+    if constexpr (requires(Operations<T>& ops) { T::bindOperations(ops); }) {
+        Operations<T> ops(table);
+        T::bindOperations(ops);
+    }
+    return table;
+}
+
+}  // namespace engine

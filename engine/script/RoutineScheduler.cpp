@@ -1,0 +1,176 @@
+#include "engine/script/RoutineScheduler.h"
+
+#include <algorithm>
+#include <exception>
+
+
+namespace engine {
+
+RoutineScheduler::~RoutineScheduler() {
+    for (auto& e : entries_) {
+        if (e->root) e->root.destroy();
+    }
+}
+
+RoutineId RoutineScheduler::start(Owner owner, std::string name, Routine routine) {
+    if (!routine.valid()) return 0;
+    auto entry = std::make_unique<Entry>();
+    entry->id = nextId_++;
+    entry->owner = owner;
+    entry->name = std::move(name);
+    entry->root = routine.release();
+    entry->stack.push_back(entry->root);
+    Entry& e = *entry;
+    entries_.push_back(std::move(entry));
+    resume(e);
+    RoutineId id = e.dead ? 0 : e.id;
+    if (running_ == 0) purge();
+    return id;
+}
+
+void RoutineScheduler::resume(Entry& e) {
+    while (!e.dead) {
+        Routine::Handle h = e.stack.back();
+        ++running_;
+        h.resume();
+        --running_;
+        if (e.dead) return;
+        if (h.promise().error) {
+            try {
+                std::rethrow_exception(h.promise().error);
+            } catch (const std::exception& ex) {
+                report("routine " + e.name + " stopped: " + ex.what());
+            } catch (...) {
+                report("routine " + e.name + " stopped by an unknown error");
+            }
+            e.dead = true;
+            return;
+        }
+        if (h.done()) {
+            e.stack.pop_back();
+            if (e.stack.empty()) {
+                e.dead = true;
+                return;
+            }
+            continue;  // the awaiting routine goes on at once
+        }
+        Routine::Wait& wait = h.promise().wait;
+        if (wait.kind == WaitKind::Nested) {
+            e.stack.push_back(wait.nested);
+            continue;  // a nested routine starts at once
+        }
+        arm(e, wait);
+        return;
+    }
+}
+
+void RoutineScheduler::report(const std::string& message) {
+    if (onError_) onError_(message);
+}
+
+void RoutineScheduler::arm(Entry& e, Routine::Wait& wait) {
+    e.kind = wait.kind;
+    e.armedFrame = frame_;
+    e.armedFixed = fixed_;
+    e.until = std::move(wait.until);
+    switch (wait.kind) {
+        case WaitKind::GameSeconds: e.due = gameTime_ + wait.seconds; break;
+        case WaitKind::RealSeconds: e.due = realTime_ + wait.seconds; break;
+        default: e.due = 0.0; break;
+    }
+}
+
+bool RoutineScheduler::due(const Entry& e) const {
+    if (frame_ <= e.armedFrame) return false;  // nothing resumes in the frame it waited in
+    switch (e.kind) {
+        case WaitKind::NextFrame: return true;
+        case WaitKind::GameSeconds: return gameTime_ >= e.due;
+        case WaitKind::RealSeconds: return realTime_ >= e.due;
+        case WaitKind::Until: return !e.until || e.until();
+        default: return false;
+    }
+}
+
+void RoutineScheduler::tickFixedStep() {
+    ++fixed_;
+    const std::size_t n = entries_.size();
+    for (std::size_t i = 0; i < n && i < entries_.size(); ++i) {
+        Entry& e = *entries_[i];
+        if (!e.dead && e.kind == WaitKind::FixedStep && fixed_ > e.armedFixed) resume(e);
+    }
+    if (running_ == 0) purge();
+}
+
+void RoutineScheduler::tickFrame() {
+    ++frame_;
+    const std::size_t n = entries_.size();
+    for (std::size_t i = 0; i < n && i < entries_.size(); ++i) {
+        Entry& e = *entries_[i];
+        if (!e.dead && e.kind != WaitKind::FixedStep && due(e)) resume(e);
+    }
+    if (running_ == 0) purge();
+}
+
+void RoutineScheduler::stop(RoutineId id) {
+    for (auto& e : entries_) {
+        if (e->id == id) e->dead = true;
+    }
+    if (running_ == 0) purge();
+}
+
+void RoutineScheduler::stop(Owner owner, std::string_view name) {
+    for (auto& e : entries_) {
+        if (e->owner == owner && e->name == name) e->dead = true;
+    }
+    if (running_ == 0) purge();
+}
+
+void RoutineScheduler::stopAll(Owner owner) {
+    for (auto& e : entries_) {
+        if (e->owner == owner) e->dead = true;
+    }
+    if (running_ == 0) purge();
+}
+
+void RoutineScheduler::stopEverything() {
+    for (auto& e : entries_) e->dead = true;
+    if (running_ == 0) purge();
+}
+
+bool RoutineScheduler::isRunning(RoutineId id) const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const auto& e) { return e->id == id && !e->dead; });
+}
+
+bool RoutineScheduler::isRunning(Owner owner, std::string_view name) const {
+    return std::any_of(entries_.begin(), entries_.end(), [&](const auto& e) {
+        return e->owner == owner && e->name == name && !e->dead;
+    });
+}
+
+std::size_t RoutineScheduler::countFor(Owner owner) const {
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [&](const auto& e) {
+        return e->owner == owner && !e->dead;
+    }));
+}
+
+std::size_t RoutineScheduler::size() const {
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                                  [](const auto& e) { return !e->dead; }));
+}
+
+void RoutineScheduler::purge() {
+    // Destroying a frame runs destructors that may stop further routines: collect first.
+    std::vector<std::unique_ptr<Entry>> dead;
+    auto split = std::stable_partition(entries_.begin(), entries_.end(),
+                                       [](const auto& e) { return !e->dead; });
+    std::move(split, entries_.end(), std::back_inserter(dead));
+    entries_.erase(split, entries_.end());
+    ++running_;
+    for (auto& e : dead) {
+        if (e->root) e->root.destroy();  // nested frames are owned by the frames awaiting them
+    }
+    --running_;
+}
+
+}  // namespace engine
