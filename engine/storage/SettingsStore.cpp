@@ -133,22 +133,23 @@ std::string SettingsStore::getString(std::string_view key, std::string_view fall
     return value ? value->stringValue : std::string(fallback);
 }
 
-SettingsStore::Value& SettingsStore::slotForWrite(std::string_view key) {
-    auto it = values_.find(key);
-    if (it == values_.end())
-        it = values_.emplace(std::string(key), Value{}).first;
-    if (!it->second.pending) {
-        it->second.pending = true;
-        pending_.push_back(it);
+SettingsStore::Value& SettingsStore::slotForWrite(Map::iterator found, std::string_view key) {
+    if (found == values_.end())
+        found = values_.emplace(std::string(key), Value{}).first;
+    if (!found->second.pending) {
+        found->second.pending = true;
+        pending_.push_back(found);
     }
-    return it->second;
+    return found->second;
 }
 
 void SettingsStore::setInt(std::string_view key, int v) {
-    const Value* current = find(key, SettingType::Int);
-    if (current && current->intValue == v)
+    const auto found = values_.find(key);
+    if (found != values_.end() && found->second.type == SettingType::Int &&
+        found->second.intValue == v) {
         return;
-    Value& value = slotForWrite(key);
+    }
+    Value& value = slotForWrite(found, key);
     value.type = SettingType::Int;
     value.intValue = v;
     value.floatValue = 0.0f;
@@ -164,10 +165,12 @@ void SettingsStore::setFloat(std::string_view key, float v) {
     // The database keeps no sign on a zero; memory agrees with it so a reopen reads the same.
     if (v == 0.0f)
         v = 0.0f;
-    const Value* current = find(key, SettingType::Float);
-    if (current && current->floatValue == v)
+    const auto found = values_.find(key);
+    if (found != values_.end() && found->second.type == SettingType::Float &&
+        found->second.floatValue == v) {
         return;
-    Value& value = slotForWrite(key);
+    }
+    Value& value = slotForWrite(found, key);
     value.type = SettingType::Float;
     value.intValue = 0;
     value.floatValue = v;
@@ -175,10 +178,12 @@ void SettingsStore::setFloat(std::string_view key, float v) {
 }
 
 void SettingsStore::setString(std::string_view key, std::string_view v) {
-    const Value* current = find(key, SettingType::String);
-    if (current && current->stringValue == v)
+    const auto found = values_.find(key);
+    if (found != values_.end() && found->second.type == SettingType::String &&
+        found->second.stringValue == v) {
         return;
-    Value& value = slotForWrite(key);
+    }
+    Value& value = slotForWrite(found, key);
     value.type = SettingType::String;
     value.intValue = 0;
     value.floatValue = 0.0f;

@@ -70,8 +70,8 @@ class SettingsStore {
 
     explicit SettingsStore(std::unique_ptr<SettingsDatabase> database);
     const Value* find(std::string_view key, SettingType type) const;
-    // The key's slot, queued for the next commit.
-    Value& slotForWrite(std::string_view key);
+    // The key's slot (`found` being its lookup, possibly end()), queued for the next commit.
+    Value& slotForWrite(Map::iterator found, std::string_view key);
 
     Map values_;
     // Nothing is ever erased from values_, so these stay valid until commit clears them.
