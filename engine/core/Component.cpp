@@ -11,17 +11,23 @@ const OperationTable& Component::staticOperations() {
     return table;
 }
 
-Transform& Component::transform() const { return object_->transform(); }
-World& Component::world() const { return object_->world(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
+World& Component::world() const {
+    return object_->world();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy();
 }
 
 void Component::setEnabled(bool on) {
-    if (enabled_ == on) return;
+    if (enabled_ == on)
+        return;
     enabled_ = on;
-    if (destroyed_ || !object_ || !object_->activeInHierarchy()) return;
+    if (destroyed_ || !object_ || !object_->activeInHierarchy())
+        return;
     if (on) {
         world().runAwakeAndEnable(this);
     } else if (enableCalled_) {
@@ -32,7 +38,8 @@ void Component::setEnabled(bool on) {
 
 bool Component::callOperation(Name name, const Arg& arg) {
     OperationFn fn = operations().find(name);
-    if (!fn) return false;
+    if (!fn)
+        return false;
     fn(*this, arg);
     return true;
 }
@@ -55,10 +62,18 @@ void Component::invokeRepeating(Name name, float seconds, float every) {
     world().delayedCalls().add(this, name, world().time().time + seconds, {}, every);
 }
 
-void Component::cancelInvoke() { world().delayedCalls().cancel(this); }
-void Component::cancelInvoke(Name name) { world().delayedCalls().cancel(this, name); }
-bool Component::isInvoking(Name name) const { return world().delayedCalls().pending(this, name); }
-bool Component::isInvoking() const { return world().delayedCalls().pending(this); }
+void Component::cancelInvoke() {
+    world().delayedCalls().cancel(this);
+}
+void Component::cancelInvoke(Name name) {
+    world().delayedCalls().cancel(this, name);
+}
+bool Component::isInvoking(Name name) const {
+    return world().delayedCalls().pending(this, name);
+}
+bool Component::isInvoking() const {
+    return world().delayedCalls().pending(this);
+}
 
 RoutineId Component::startRoutine(std::string name, Routine routine) {
     if (destroyed_ || !object_->activeInHierarchy()) {
@@ -71,13 +86,21 @@ RoutineId Component::startRoutine(std::string name, Routine routine) {
     return w.routines().start(this, std::move(name), std::move(routine));
 }
 
-void Component::stopRoutine(std::string_view name) { world().routines().stop(this, name); }
-void Component::stopRoutine(RoutineId id) { world().routines().stop(id); }
-void Component::stopAllRoutines() { world().routines().stopAll(this); }
+void Component::stopRoutine(std::string_view name) {
+    world().routines().stop(this, name);
+}
+void Component::stopRoutine(RoutineId id) {
+    world().routines().stop(id);
+}
+void Component::stopAllRoutines() {
+    world().routines().stopAll(this);
+}
 bool Component::isRoutineRunning(std::string_view name) const {
     return world().routines().isRunning(this, name);
 }
 
-bool Component::sendMessage(Name name, const Arg& arg) { return object_->sendMessage(name, arg); }
+bool Component::sendMessage(Name name, const Arg& arg) {
+    return object_->sendMessage(name, arg);
+}
 
 }  // namespace engine

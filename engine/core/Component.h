@@ -21,7 +21,7 @@ class Transform;
 class World;
 
 class Component : public std::enable_shared_from_this<Component> {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -78,7 +78,7 @@ public:
     // Messages to this component's object.
     bool sendMessage(Name name, const Arg& arg = {});
 
-private:
+  private:
     friend class SceneObject;
     friend class World;
 
@@ -99,13 +99,20 @@ using ComponentRef = Ref<T>;
 
 // Declares a component class: its type name and its table of named operations. A class that
 // wants operations reachable by name (messages, delayed calls, animation events, buttons) adds
-//   static void bindOperations(engine::Operations<Class>& ops) { ops.bind<&Class::Ready>("Ready"); }
-#define KE_COMPONENT(Class, Base)                                                             \
-public:                                                                                       \
-    static const ::engine::OperationTable& staticOperations() {                               \
+//   static void bindOperations(engine::Operations<Class>& ops) { ops.bind<&Class::Ready>("Ready");
+//   }
+#define KE_COMPONENT(Class, Base)                                                               \
+  public:                                                                                       \
+    static const ::engine::OperationTable& staticOperations() {                                 \
         static const ::engine::OperationTable table = ::engine::buildOperations<Class, Base>(); \
-        return table;                                                                         \
-    }                                                                                         \
-    const ::engine::OperationTable& operations() const override { return staticOperations(); } \
-    std::string_view typeName() const override { return #Class; }                             \
-    static constexpr std::string_view staticTypeName() { return #Class; }
+        return table;                                                                           \
+    }                                                                                           \
+    const ::engine::OperationTable& operations() const override {                               \
+        return staticOperations();                                                              \
+    }                                                                                           \
+    std::string_view typeName() const override {                                                \
+        return #Class;                                                                          \
+    }                                                                                           \
+    static constexpr std::string_view staticTypeName() {                                        \
+        return #Class;                                                                          \
+    }

@@ -9,13 +9,15 @@
 namespace engine {
 
 class Digest {
-public:
+  public:
     void add(std::string_view text) {
-        for (unsigned char c : text) mix(c);
+        for (unsigned char c : text)
+            mix(c);
         mix(0xff);
     }
     void add(std::int64_t v) {
-        for (int i = 0; i < 8; ++i) mix(static_cast<unsigned char>(v >> (8 * i)));
+        for (int i = 0; i < 8; ++i)
+            mix(static_cast<unsigned char>(v >> (8 * i)));
     }
     // Floats are rounded first so that harmless last-bit noise does not count.
     void add(double v, double resolution = 1e-4) {
@@ -28,7 +30,7 @@ public:
         return buf;
     }
 
-private:
+  private:
     void mix(unsigned char c) {
         h_ ^= c;
         h_ *= 1099511628211ull;

@@ -15,13 +15,13 @@ namespace engine {
 enum class PointerPhase { Down, Move, Up };
 
 struct PointerEvent {
-    int id = 0;               // finger number; the mouse is finger 0
+    int id = 0;  // finger number; the mouse is finger 0
     PointerPhase phase = PointerPhase::Down;
     glm::vec2 position{0.0f};  // screen pixels, origin bottom-left
 };
 
 class InputState {
-public:
+  public:
     void press(std::string_view key);
     void release(std::string_view key);
     void setAxis(std::string_view axis, float value);
@@ -40,7 +40,7 @@ public:
     // Called by the world at the end of every frame: edges and pointer events are consumed.
     void endFrame();
 
-private:
+  private:
     std::set<std::string, std::less<>> held_, down_, up_;
     std::map<std::string, float, std::less<>> axes_;
     std::vector<PointerEvent> pointers_;

@@ -18,10 +18,14 @@ LogState& state() {
 
 const char* toString(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -33,12 +37,17 @@ void Log::write(LogLevel level, std::string_view text) {
                      text.data());
     }
     s.lines.push_back({level, std::string(text)});
-    if (s.lines.size() > kMaxKept) s.lines.pop_front();
+    if (s.lines.size() > kMaxKept)
+        s.lines.pop_front();
 }
 
-const std::deque<LogLine>& Log::lines() { return state().lines; }
+const std::deque<LogLine>& Log::lines() {
+    return state().lines;
+}
 
-bool Log::contains(std::string_view exactLine) { return count(exactLine) > 0; }
+bool Log::contains(std::string_view exactLine) {
+    return count(exactLine) > 0;
+}
 
 bool Log::containsSubstring(std::string_view part) {
     const auto& l = state().lines;
@@ -53,8 +62,14 @@ std::size_t Log::count(std::string_view exactLine) {
         l.begin(), l.end(), [&](const LogLine& line) { return line.text == exactLine; }));
 }
 
-void Log::clear() { state().lines.clear(); }
-void Log::setEcho(bool on) { state().echo = on; }
-void Log::setEchoLevel(LogLevel lowest) { state().echoLevel = lowest; }
+void Log::clear() {
+    state().lines.clear();
+}
+void Log::setEcho(bool on) {
+    state().echo = on;
+}
+void Log::setEchoLevel(LogLevel lowest) {
+    state().echoLevel = lowest;
+}
 
 }  // namespace engine

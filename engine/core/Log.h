@@ -16,7 +16,7 @@ struct LogLine {
 };
 
 class Log {
-public:
+  public:
     static void write(LogLevel level, std::string_view text);
     static void debug(std::string_view text) { write(LogLevel::Debug, text); }
     static void info(std::string_view text) { write(LogLevel::Info, text); }

@@ -17,11 +17,16 @@ void Random::seed(std::uint64_t seed) {
     state().gen.seed(seed);
 }
 
-std::uint64_t Random::currentSeed() { return state().seed; }
-std::mt19937_64& Random::generator() { return state().gen; }
+std::uint64_t Random::currentSeed() {
+    return state().seed;
+}
+std::mt19937_64& Random::generator() {
+    return state().gen;
+}
 
 int Random::range(int a, int b) {
-    if (b <= a) return a;
+    if (b <= a)
+        return a;
     const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(b) - a);
     // Rejection keeps every value equally likely.
     const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
@@ -38,8 +43,12 @@ float Random::value() {
     return static_cast<float>(r) / static_cast<float>((1u << 24) - 1);
 }
 
-float Random::range(float a, float b) { return a + (b - a) * value(); }
+float Random::range(float a, float b) {
+    return a + (b - a) * value();
+}
 
-bool Random::chance(float probability) { return value() < probability; }
+bool Random::chance(float probability) {
+    return value() < probability;
+}
 
 }  // namespace engine

@@ -8,12 +8,12 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     static void seed(std::uint64_t seed);
     static std::uint64_t currentSeed();
     static int range(int a, int b);
     static float range(float a, float b);
-    static float value();  // [0, 1]
+    static float value();                   // [0, 1]
     static bool chance(float probability);  // true with that probability (0..1)
     static std::mt19937_64& generator();
 };

@@ -7,7 +7,7 @@ namespace engine {
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* raw) { reset(raw); }
@@ -27,7 +27,7 @@ public:
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
-private:
+  private:
     T* raw_ = nullptr;
     std::weak_ptr<const void> life_;
 };

@@ -22,7 +22,8 @@ SceneObject* SceneObject::findChild(std::string_view path) const {
 
 bool SceneObject::survivesSceneLoads() const {
     for (const SceneObject* o = this; o; o = o->parent()) {
-        if (o->persistent_) return true;
+        if (o->persistent_)
+            return true;
     }
     return false;
 }
@@ -32,12 +33,14 @@ Component* SceneObject::attach(std::shared_ptr<Component> component) {
     raw->object_ = this;
     components_.push_back(std::move(component));
     world_.componentAdded(raw);
-    if (activeInHierarchy_ && !destroyRequested_) world_.runAwakeAndEnable(raw);
+    if (activeInHierarchy_ && !destroyRequested_)
+        world_.runAwakeAndEnable(raw);
     return raw;
 }
 
 void SceneObject::setActive(bool active) {
-    if (activeSelf_ == active) return;
+    if (activeSelf_ == active)
+        return;
     activeSelf_ = active;
     SceneObject* p = parent();
     refreshActive(p ? p->activeInHierarchy_ : true);
@@ -56,7 +59,8 @@ void SceneObject::refreshActive(bool parentActive) {
             // Components run awake and enable as the object comes alive, parents first.
             for (std::size_t i = 0; i < components_.size(); ++i) {
                 Component* c = components_[i].get();
-                if (!c->destroyed_) world_.runAwakeAndEnable(c);
+                if (!c->destroyed_)
+                    world_.runAwakeAndEnable(c);
             }
         } else {
             for (std::size_t i = 0; i < components_.size(); ++i) {
@@ -73,7 +77,8 @@ void SceneObject::refreshActive(bool parentActive) {
     // Children react even when this object's state did not change (it may have been
     // re-parented under an inactive object and back).
     std::vector<Transform*> kids = transform_.children();
-    for (Transform* c : kids) c->object().refreshActive(activeInHierarchy_);
+    for (Transform* c : kids)
+        c->object().refreshActive(activeInHierarchy_);
 }
 
 bool SceneObject::deliver(Name name, const Arg& arg) {
@@ -82,7 +87,8 @@ bool SceneObject::deliver(Name name, const Arg& arg) {
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n && i < components_.size(); ++i) {
         std::shared_ptr<Component> keep = components_[i];
-        if (keep->destroyed_) continue;
+        if (keep->destroyed_)
+            continue;
         if (OperationFn fn = keep->operations().find(name)) {
             fn(*keep, arg);
             any = true;
@@ -97,30 +103,36 @@ void SceneObject::reportMissingReceiver(Name name) const {
 
 bool SceneObject::sendMessage(Name name, const Arg& arg, SendOptions options) {
     bool any = activeInHierarchy_ && deliver(name, arg);
-    if (!any && options == SendOptions::RequireReceiver) reportMissingReceiver(name);
+    if (!any && options == SendOptions::RequireReceiver)
+        reportMissingReceiver(name);
     return any;
 }
 
 bool SceneObject::sendMessageUpwards(Name name, const Arg& arg, SendOptions options) {
     bool any = false;
     for (SceneObject* o = this; o; o = o->parent()) {
-        if (o->activeInHierarchy_) any = o->deliver(name, arg) || any;
+        if (o->activeInHierarchy_)
+            any = o->deliver(name, arg) || any;
     }
-    if (!any && options == SendOptions::RequireReceiver) reportMissingReceiver(name);
+    if (!any && options == SendOptions::RequireReceiver)
+        reportMissingReceiver(name);
     return any;
 }
 
 bool SceneObject::broadcastInto(Name name, const Arg& arg) {
-    if (!activeInHierarchy_) return false;
+    if (!activeInHierarchy_)
+        return false;
     bool any = deliver(name, arg);
     std::vector<Transform*> kids = transform_.children();
-    for (Transform* c : kids) any = c->object().broadcastInto(name, arg) || any;
+    for (Transform* c : kids)
+        any = c->object().broadcastInto(name, arg) || any;
     return any;
 }
 
 bool SceneObject::broadcastMessage(Name name, const Arg& arg, SendOptions options) {
     bool any = broadcastInto(name, arg);
-    if (!any && options == SendOptions::RequireReceiver) reportMissingReceiver(name);
+    if (!any && options == SendOptions::RequireReceiver)
+        reportMissingReceiver(name);
     return any;
 }
 

@@ -17,7 +17,7 @@ class World;
 enum class SendOptions { DontRequireReceiver, RequireReceiver };
 
 class SceneObject : public std::enable_shared_from_this<SceneObject> {
-public:
+  public:
     SceneObject(World& world, std::string name, std::uint64_t id);
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
@@ -61,8 +61,10 @@ public:
     template <class T>
     T* getComponent() const {
         for (const auto& c : components_) {
-            if (c->destroyed_) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (c->destroyed_)
+                continue;
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                return t;
         }
         return nullptr;
     }
@@ -70,18 +72,23 @@ public:
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_) {
-            if (c->destroyed_) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (c->destroyed_)
+                continue;
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                out.push_back(t);
         }
         return out;
     }
     // This object first, then its children depth-first in child order.
     template <class T>
     T* getComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy_) return nullptr;
-        if (T* t = getComponent<T>()) return t;
+        if (!includeInactive && !activeInHierarchy_)
+            return nullptr;
+        if (T* t = getComponent<T>())
+            return t;
         for (Transform* c : transform_.children()) {
-            if (T* t = c->object().getComponentInChildren<T>(includeInactive)) return t;
+            if (T* t = c->object().getComponentInChildren<T>(includeInactive))
+                return t;
         }
         return nullptr;
     }
@@ -95,7 +102,8 @@ public:
     template <class T>
     T* getComponentInParent() const {
         for (const SceneObject* o = this; o; o = o->parent()) {
-            if (T* t = o->getComponent<T>()) return t;
+            if (T* t = o->getComponent<T>())
+                return t;
         }
         return nullptr;
     }
@@ -111,16 +119,19 @@ public:
     bool broadcastMessage(Name name, const Arg& arg = {},
                           SendOptions options = SendOptions::DontRequireReceiver);
 
-private:
+  private:
     friend class World;
     friend class Transform;
     friend class Component;
 
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !activeInHierarchy_) return;
-        for (T* t : getComponents<T>()) out.push_back(t);
-        for (Transform* c : transform_.children()) c->object().collectInChildren<T>(out, includeInactive);
+        if (!includeInactive && !activeInHierarchy_)
+            return;
+        for (T* t : getComponents<T>())
+            out.push_back(t);
+        for (Transform* c : transform_.children())
+            c->object().collectInChildren<T>(out, includeInactive);
     }
     bool deliver(Name name, const Arg& arg);
     bool broadcastInto(Name name, const Arg& arg);

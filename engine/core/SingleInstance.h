@@ -14,10 +14,11 @@ namespace engine {
 
 template <class T>
 class SingleInstance {
-public:
+  public:
     static T& instance(World& world = *World::current()) {
         Cache& cache = cacheFor();
-        if (cache.world == &world && cache.ref) return *cache.ref;
+        if (cache.world == &world && cache.ref)
+            return *cache.ref;
         cache.world = &world;
         std::vector<T*> found = world.findObjectsOfType<T>(true);
         if (found.size() == 1) {
@@ -25,7 +26,8 @@ public:
             cache.ref.reset(found.front());
             return *found.front();
         }
-        for (T* t : found) world.destroy(&t->object());
+        for (T* t : found)
+            world.destroy(&t->object());
         SceneObject* obj = world.createObject(std::string(T::staticTypeName()));
         world.dontDestroyOnLoad(obj);
         T* made = obj->addComponent<T>();
@@ -37,7 +39,7 @@ public:
         return cache.world == World::current() && static_cast<bool>(cache.ref);
     }
 
-private:
+  private:
     struct Cache {
         World* world = nullptr;
         Ref<T> ref;

@@ -9,7 +9,7 @@ namespace engine {
 class Digest;
 
 class Subsystem {
-public:
+  public:
     virtual ~Subsystem() = default;
     virtual void fixedStep(float /*dt*/) {}  // after the components' fixed updates
     virtual void input() {}                  // before start and update

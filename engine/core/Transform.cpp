@@ -39,24 +39,28 @@ glm::mat4 Transform::localMatrix() const {
 
 glm::mat4 Transform::localToWorld() const {
     glm::mat4 m = localMatrix();
-    for (Transform* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
+    for (Transform* p = parent_; p; p = p->parent_)
+        m = p->localMatrix() * m;
     return m;
 }
 
 glm::vec3 Transform::position() const {
-    if (!parent_) return localPosition_;
+    if (!parent_)
+        return localPosition_;
     return glm::vec3(parent_->localToWorld() * glm::vec4(localPosition_, 1.0f));
 }
 
 glm::quat Transform::rotation() const {
     glm::quat r = localRotation_;
-    for (Transform* p = parent_; p; p = p->parent_) r = p->localRotation_ * r;
+    for (Transform* p = parent_; p; p = p->parent_)
+        r = p->localRotation_ * r;
     return r;
 }
 
 glm::vec3 Transform::lossyScale() const {
     glm::vec3 s = localScale_;
-    for (Transform* p = parent_; p; p = p->parent_) s *= p->localScale_;
+    for (Transform* p = parent_; p; p = p->parent_)
+        s *= p->localScale_;
     return s;
 }
 
@@ -86,7 +90,8 @@ glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
 
 void Transform::lookAt(const glm::vec3& worldTarget, const glm::vec3& up) {
     glm::vec3 dir = worldTarget - position();
-    if (glm::length(dir) < 1e-6f) return;
+    if (glm::length(dir) < 1e-6f)
+        return;
     dir = glm::normalize(dir);
     // quatLookAt looks down -z; our forward is +z.
     setRotation(glm::quatLookAt(-dir, up));
@@ -104,9 +109,11 @@ Transform* Transform::find(std::string_view path) const {
                 break;
             }
         }
-        if (!next) return nullptr;
+        if (!next)
+            return nullptr;
         at = next;
-        if (slash == std::string_view::npos) break;
+        if (slash == std::string_view::npos)
+            break;
         path.remove_prefix(slash + 1);
     }
     return const_cast<Transform*>(at);
@@ -114,26 +121,32 @@ Transform* Transform::find(std::string_view path) const {
 
 Transform* Transform::root() {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return t;
 }
 
 bool Transform::isChildOf(const Transform& other) const {
     for (const Transform* p = this; p; p = p->parent_) {
-        if (p == &other) return true;
+        if (p == &other)
+            return true;
     }
     return false;
 }
 
 bool Transform::setParent(Transform* parent, bool worldPositionStays) {
-    if (parent == parent_) return true;
-    if (parent && parent->isChildOf(*this)) return false;
+    if (parent == parent_)
+        return true;
+    if (parent && parent->isChildOf(*this))
+        return false;
     const glm::vec3 pos = position();
     const glm::quat rot = rotation();
     const glm::vec3 scale = lossyScale();
-    if (parent_) parent_->detachChild(this);
+    if (parent_)
+        parent_->detachChild(this);
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_)
+        parent_->children_.push_back(this);
     if (worldPositionStays) {
         setPosition(pos);
         setRotation(rot);

@@ -11,7 +11,7 @@ namespace engine {
 class SceneObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(SceneObject& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -64,7 +64,7 @@ public:
     // subtree is refused.
     bool setParent(Transform* parent, bool worldPositionStays = true);
 
-private:
+  private:
     friend class SceneObject;
     friend class World;
     void detachChild(Transform* child);

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 World* g_current = nullptr;
-constexpr int kAsyncLoadFrames = 6;   // frames a background load takes to reach 0.9
+constexpr int kAsyncLoadFrames = 6;  // frames a background load takes to reach 0.9
 constexpr int kMaxFixedStepsPerFrame = 8;
 }  // namespace
 
@@ -21,24 +21,31 @@ World::~World() {
     // Components see a live world in their onDestroy; services go after, newest first.
     std::vector<SceneObject*> roots;
     for (auto& o : objects_) {
-        if (!o->parent()) roots.push_back(o.get());
+        if (!o->parent())
+            roots.push_back(o.get());
     }
-    for (SceneObject* r : roots) destroyNow(r);
+    for (SceneObject* r : roots)
+        destroyNow(r);
     objects_.clear();
     routines_.stopEverything();
     subsystems_.clear();
     services_.clear();
-    while (!serviceOrder_.empty()) serviceOrder_.pop_back();
-    if (g_current == this) g_current = previousCurrent_;
+    while (!serviceOrder_.empty())
+        serviceOrder_.pop_back();
+    if (g_current == this)
+        g_current = previousCurrent_;
 }
 
-World* World::current() { return g_current; }
+World* World::current() {
+    return g_current;
+}
 
 SceneObject* World::createObject(std::string name, SceneObject* parent) {
     auto obj = std::make_shared<SceneObject>(*this, std::move(name), nextObjectId_++);
     SceneObject* raw = obj.get();
     objects_.push_back(std::move(obj));
-    if (parent) raw->transform().setParent(&parent->transform(), false);
+    if (parent)
+        raw->transform().setParent(&parent->transform(), false);
     return raw;
 }
 
@@ -48,58 +55,69 @@ void World::componentAdded(Component* c) {
 }
 
 void World::runAwakeAndEnable(Component* c) {
-    if (c->destroyed_) return;
+    if (c->destroyed_)
+        return;
     if (!c->awoken_) {
         c->awoken_ = true;
         c->awake();
-        if (c->destroyed_ || !c->object_->activeInHierarchy()) return;
+        if (c->destroyed_ || !c->object_->activeInHierarchy())
+            return;
     }
     if (c->enabled_ && !c->enableCalled_) {
         c->enableCalled_ = true;
         c->onEnable();
-        if (!c->started_) pendingStart_.push_back(c);
+        if (!c->started_)
+            pendingStart_.push_back(c);
     }
 }
 
 void World::destroy(SceneObject* object, float delay) {
-    if (!object || object->destroyRequested_) return;
+    if (!object || object->destroyRequested_)
+        return;
     if (delay > 0.0f) {
         timedDestroys_.push_back({Ref<SceneObject>(object), time_.time + delay});
         return;
     }
     object->destroyRequested_ = true;
     destroyQueue_.push_back(object);
-    if (!inFrame_) endOfFrame();
+    if (!inFrame_)
+        endOfFrame();
 }
 
 void World::destroy(Component* component) {
-    if (!component || component->destroyRequested_) return;
+    if (!component || component->destroyRequested_)
+        return;
     component->destroyRequested_ = true;
     componentDestroyQueue_.push_back(component);
-    if (!inFrame_) endOfFrame();
+    if (!inFrame_)
+        endOfFrame();
 }
 
 void World::destroyImmediate(SceneObject* object) {
-    if (!object) return;
+    if (!object)
+        return;
     destroyNow(object);
 }
 
 void World::dontDestroyOnLoad(SceneObject* object) {
-    if (!object) return;
+    if (!object)
+        return;
     // Only a whole tree survives: the mark goes on the root.
     Transform* root = object->transform().root();
     root->object().persistent_ = true;
 }
 
 void World::destroyComponentNow(Component* c) {
-    if (c->destroyed_) return;
+    if (c->destroyed_)
+        return;
     if (c->enableCalled_) {
         c->enableCalled_ = false;
         c->onDisable();
     }
     c->destroyed_ = true;
     c->destroyRequested_ = true;
-    if (c->awoken_) c->onDestroy();
+    if (c->awoken_)
+        c->onDestroy();
     routines_.stopAll(c);
     delayed_.cancel(c);
     if (c->updateSlot_ < updateList_.size() && updateList_[c->updateSlot_] == c) {
@@ -114,34 +132,42 @@ void World::destroyNow(SceneObject* object) {
     std::shared_ptr<SceneObject> keep = object->shared_from_this();
     object->destroyRequested_ = true;
     std::vector<Transform*> kids = object->transform().children();
-    for (Transform* k : kids) destroyNow(&k->object());
-    for (auto& c : object->components_) destroyComponentNow(c.get());
-    if (Transform* p = object->transform().parent()) p->detachChild(&object->transform());
+    for (Transform* k : kids)
+        destroyNow(&k->object());
+    for (auto& c : object->components_)
+        destroyComponentNow(c.get());
+    if (Transform* p = object->transform().parent())
+        p->detachChild(&object->transform());
     object->transform().parent_ = nullptr;
     auto it = std::find_if(objects_.begin(), objects_.end(),
                            [&](const auto& o) { return o.get() == object; });
-    if (it != objects_.end()) objects_.erase(it);
+    if (it != objects_.end())
+        objects_.erase(it);
     // Components drop with the object; Refs to them read null from here on.
     object->components_.clear();
 }
 
 void World::compactUpdateList() {
-    if (!updateListDirty_) return;
+    if (!updateListDirty_)
+        return;
     std::erase(updateList_, nullptr);
-    for (std::size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateSlot_ = i;
+    for (std::size_t i = 0; i < updateList_.size(); ++i)
+        updateList_[i]->updateSlot_ = i;
     updateListDirty_ = false;
 }
 
 SceneObject* World::find(std::string_view name) const {
     for (const auto& o : objects_) {
-        if (o->activeInHierarchy() && !o->destroyRequested_ && o->name() == name) return o.get();
+        if (o->activeInHierarchy() && !o->destroyRequested_ && o->name() == name)
+            return o.get();
     }
     return nullptr;
 }
 
 SceneObject* World::findWithTag(std::string_view tag) const {
     for (const auto& o : objects_) {
-        if (o->activeInHierarchy() && !o->destroyRequested_ && o->tag() == tag) return o.get();
+        if (o->activeInHierarchy() && !o->destroyRequested_ && o->tag() == tag)
+            return o.get();
     }
     return nullptr;
 }
@@ -159,7 +185,8 @@ std::vector<SceneObject*> World::findAllWithTag(std::string_view tag) const {
 std::vector<SceneObject*> World::objects(bool includeInactive) const {
     std::vector<SceneObject*> out;
     for (const auto& o : objects_) {
-        if (includeInactive || o->activeInHierarchy()) out.push_back(o.get());
+        if (includeInactive || o->activeInHierarchy())
+            out.push_back(o.get());
     }
     return out;
 }
@@ -168,11 +195,14 @@ void World::registerScene(std::string name, SceneBuilder builder) {
     scenes_[std::move(name)] = std::move(builder);
 }
 
-bool World::hasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+bool World::hasScene(std::string_view name) const {
+    return scenes_.find(name) != scenes_.end();
+}
 
 bool World::loadScene(std::string_view name) {
     if (!hasScene(name)) {
-        Log::error("Scene '" + std::string(name) + "' couldn't be loaded because it has not been added to the build settings");
+        Log::error("Scene '" + std::string(name) +
+                   "' couldn't be loaded because it has not been added to the build settings");
         return false;
     }
     if (inFrame_) {
@@ -185,7 +215,8 @@ bool World::loadScene(std::string_view name) {
 
 std::shared_ptr<SceneLoad> World::loadSceneAsync(std::string_view name) {
     if (!hasScene(name)) {
-        Log::error("Scene '" + std::string(name) + "' couldn't be loaded because it has not been added to the build settings");
+        Log::error("Scene '" + std::string(name) +
+                   "' couldn't be loaded because it has not been added to the build settings");
         return nullptr;
     }
     auto load = std::make_shared<SceneLoad>();
@@ -197,11 +228,14 @@ std::shared_ptr<SceneLoad> World::loadSceneAsync(std::string_view name) {
 void World::performSceneLoad(const std::string& name) {
     std::vector<SceneObject*> roots;
     for (auto& o : objects_) {
-        if (!o->parent() && !o->persistent_) roots.push_back(o.get());
+        if (!o->parent() && !o->persistent_)
+            roots.push_back(o.get());
     }
-    for (SceneObject* r : roots) destroyNow(r);
+    for (SceneObject* r : roots)
+        destroyNow(r);
     compactUpdateList();
-    for (Subsystem* s : subsystems_) s->sceneUnloaded();
+    for (Subsystem* s : subsystems_)
+        s->sceneUnloaded();
     activeScene_ = name;
     auto it = scenes_.find(name);
     if (it != scenes_.end()) {
@@ -219,7 +253,8 @@ void World::runPendingStarts() {
     // start() may create objects whose start() then runs in this same pass.
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i];
-        if (!c || c->started_ || c->destroyed_ || !c->isActiveAndEnabled()) continue;
+        if (!c || c->started_ || c->destroyed_ || !c->isActiveAndEnabled())
+            continue;
         c->started_ = true;
         c->start();
     }
@@ -242,20 +277,24 @@ void World::fixedPhase() {
         const std::size_t n = updateList_.size();
         for (std::size_t i = 0; i < n; ++i) {
             Component* c = updateList_[i];
-            if (c && c->started_ && c->isActiveAndEnabled()) c->fixedUpdate();
+            if (c && c->started_ && c->isActiveAndEnabled())
+                c->fixedUpdate();
         }
-        for (Subsystem* s : subsystems_) s->fixedStep(step);
+        for (Subsystem* s : subsystems_)
+            s->fixedStep(step);
         routines_.setClock(time_.time, time_.unscaledTime);
         routines_.tickFixedStep();
         time_.inFixedStep = false;
         time_.time = frameTime;
         time_.deltaTime = frameDelta;
     }
-    if (steps == kMaxFixedStepsPerFrame && accumulator_ > step) accumulator_ = 0.0;
+    if (steps == kMaxFixedStepsPerFrame && accumulator_ > step)
+        accumulator_ = 0.0;
 }
 
 void World::step(float realDeltaSeconds) {
-    if (!std::isfinite(realDeltaSeconds) || realDeltaSeconds < 0.0f) realDeltaSeconds = 0.0f;
+    if (!std::isfinite(realDeltaSeconds) || realDeltaSeconds < 0.0f)
+        realDeltaSeconds = 0.0f;
     inFrame_ = true;
     time_.unscaledDeltaTime = realDeltaSeconds;
     time_.unscaledTime += realDeltaSeconds;
@@ -270,13 +309,15 @@ void World::step(float realDeltaSeconds) {
     time_.time = frameStart + delta;
     ++time_.frameCount;
 
-    for (Subsystem* s : subsystems_) s->input();
+    for (Subsystem* s : subsystems_)
+        s->input();
     runPendingStarts();
     {
         const std::size_t n = updateList_.size();
         for (std::size_t i = 0; i < n; ++i) {
             Component* c = updateList_[i];
-            if (c && c->started_ && c->isActiveAndEnabled()) c->update();
+            if (c && c->started_ && c->isActiveAndEnabled())
+                c->update();
         }
     }
     routines_.setClock(time_.time, time_.unscaledTime);
@@ -284,15 +325,18 @@ void World::step(float realDeltaSeconds) {
     delayed_.run(time_.time, [this](const void* owner, Name name, const Arg& arg) {
         dispatchDelayedCall(owner, name, arg);
     });
-    for (Subsystem* s : subsystems_) s->animate(time_.deltaTime);
+    for (Subsystem* s : subsystems_)
+        s->animate(time_.deltaTime);
     {
         const std::size_t n = updateList_.size();
         for (std::size_t i = 0; i < n; ++i) {
             Component* c = updateList_[i];
-            if (c && c->started_ && c->isActiveAndEnabled()) c->lateUpdate();
+            if (c && c->started_ && c->isActiveAndEnabled())
+                c->lateUpdate();
         }
     }
-    for (Subsystem* s : subsystems_) s->render();
+    for (Subsystem* s : subsystems_)
+        s->render();
     endOfFrame();
     inFrame_ = false;
 }
@@ -300,7 +344,8 @@ void World::step(float realDeltaSeconds) {
 void World::dispatchDelayedCall(const void* owner, Name name, const Arg& arg) {
     // The owner is still alive: destroying a component cancels its pending calls.
     auto* c = const_cast<Component*>(static_cast<const Component*>(owner));
-    if (c->destroyed_ || !c->object_->activeInHierarchy()) return;
+    if (c->destroyed_ || !c->object_->activeInHierarchy())
+        return;
     c->callOperation(name, arg);
 }
 
@@ -332,15 +377,18 @@ void World::endOfFrame() {
         std::vector<SceneObject*> objs;
         objs.swap(destroyQueue_);
         std::vector<std::weak_ptr<SceneObject>> alive;
-        for (SceneObject* o : objs) alive.push_back(o->weak_from_this());
+        for (SceneObject* o : objs)
+            alive.push_back(o->weak_from_this());
         for (auto& w : alive) {
-            if (auto o = w.lock()) destroyNow(o.get());
+            if (auto o = w.lock())
+                destroyNow(o.get());
         }
     }
     compactUpdateList();
 
     for (auto& load : loads_) {
-        if (load->isDone) continue;
+        if (load->isDone)
+            continue;
         if (load->progress < 0.9f) {
             load->progress = std::min(0.9f, load->progress + 0.9f / kAsyncLoadFrames);
         } else if (load->allowSceneActivation && pendingScene_.empty()) {
@@ -356,7 +404,8 @@ void World::endOfFrame() {
         pendingScene_.clear();
         performSceneLoad(name);
     }
-    for (Subsystem* s : subsystems_) s->frameEnd();
+    for (Subsystem* s : subsystems_)
+        s->frameEnd();
     input_.endFrame();
 }
 
@@ -366,7 +415,8 @@ void World::advance(float seconds, float frameSeconds) {
 }
 
 void World::runFrames(int count, float frameSeconds) {
-    for (int i = 0; i < count; ++i) step(frameSeconds);
+    for (int i = 0; i < count; ++i)
+        step(frameSeconds);
 }
 
 std::string World::digest() const {
@@ -388,7 +438,8 @@ std::string World::digest() const {
         d.add(r.y);
         d.add(r.z);
     }
-    for (Subsystem* s : subsystems_) s->digest(d);
+    for (Subsystem* s : subsystems_)
+        s->digest(d);
     return d.hex();
 }
 

@@ -41,7 +41,7 @@ struct SceneLoad {
 };
 
 class World {
-public:
+  public:
     World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -73,8 +73,10 @@ public:
     template <class T>
     T* findObjectOfType(bool includeInactive = false) const {
         for (const auto& o : objects_) {
-            if (o->destroyRequested_ || (!includeInactive && !o->activeInHierarchy())) continue;
-            if (T* t = o->getComponent<T>()) return t;
+            if (o->destroyRequested_ || (!includeInactive && !o->activeInHierarchy()))
+                continue;
+            if (T* t = o->getComponent<T>())
+                return t;
         }
         return nullptr;
     }
@@ -82,8 +84,10 @@ public:
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (const auto& o : objects_) {
-            if (o->destroyRequested_ || (!includeInactive && !o->activeInHierarchy())) continue;
-            for (T* t : o->getComponents<T>()) out.push_back(t);
+            if (o->destroyRequested_ || (!includeInactive && !o->activeInHierarchy()))
+                continue;
+            for (T* t : o->getComponents<T>())
+                out.push_back(t);
         }
         return out;
     }
@@ -107,7 +111,8 @@ public:
     // Creates the service on first use with T(World&).
     template <class T>
     T& system() {
-        if (T* t = service<T>()) return *t;
+        if (T* t = service<T>())
+            return *t;
         auto owned = std::make_shared<T>(*this);
         T* raw = owned.get();
         addService<T>(std::move(owned));
@@ -117,7 +122,8 @@ public:
     void addService(std::shared_ptr<T> service) {
         services_[std::type_index(typeid(T))] = service;
         serviceOrder_.push_back(service);
-        if constexpr (std::is_base_of_v<Subsystem, T>) subsystems_.push_back(service.get());
+        if constexpr (std::is_base_of_v<Subsystem, T>)
+            subsystems_.push_back(service.get());
     }
 
     // Frames.
@@ -132,7 +138,7 @@ public:
     void componentAdded(Component* c);
     void runAwakeAndEnable(Component* c);
 
-private:
+  private:
     friend class SceneObject;
     friend class Component;
 

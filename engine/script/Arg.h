@@ -11,9 +11,9 @@ namespace engine {
 class SceneObject;
 
 class Arg {
-public:
-    using Value = std::variant<std::monostate, bool, int, float, std::string,
-                               std::weak_ptr<SceneObject>>;
+  public:
+    using Value =
+        std::variant<std::monostate, bool, int, float, std::string, std::weak_ptr<SceneObject>>;
 
     Arg() = default;
     Arg(bool v) : value_(v) {}
@@ -43,18 +43,26 @@ public:
 
     const Value& value() const { return value_; }
 
-private:
+  private:
     Value value_;
 };
 
 template <>
-inline bool Arg::as<bool>() const { return asBool(); }
+inline bool Arg::as<bool>() const {
+    return asBool();
+}
 template <>
-inline int Arg::as<int>() const { return asInt(); }
+inline int Arg::as<int>() const {
+    return asInt();
+}
 template <>
-inline float Arg::as<float>() const { return asFloat(); }
+inline float Arg::as<float>() const {
+    return asFloat();
+}
 template <>
-inline std::string Arg::as<std::string>() const { return asString(); }
+inline std::string Arg::as<std::string>() const {
+    return asString();
+}
 template <>
 inline std::shared_ptr<SceneObject> Arg::as<std::shared_ptr<SceneObject>>() const {
     return asObject();

@@ -11,7 +11,7 @@
 namespace engine {
 
 class DelayedCalls {
-public:
+  public:
     using Owner = const void*;
     using Dispatch = std::function<void(Owner, Name, const Arg&)>;
 
@@ -27,7 +27,7 @@ public:
     // Calls made while running wait for the next run even when already due.
     void run(double now, const Dispatch& dispatch);
 
-private:
+  private:
     struct Call {
         Owner owner;
         Name name;

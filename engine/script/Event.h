@@ -12,7 +12,7 @@ namespace engine {
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     void add(const void* key, Handler handler) {
@@ -31,14 +31,15 @@ public:
             // A handler removed by an earlier handler of this same raise is skipped.
             bool stillThere = std::any_of(handlers_.begin(), handlers_.end(),
                                           [&](const Slot& h) { return h.fn == s.fn; });
-            if (stillThere) (*s.fn)(args...);
+            if (stillThere)
+                (*s.fn)(args...);
         }
     }
     std::size_t size() const { return handlers_.size(); }
     bool empty() const { return handlers_.empty(); }
     void clear() { handlers_.clear(); }
 
-private:
+  private:
     struct Slot {
         const void* key;
         std::shared_ptr<Handler> fn;

@@ -16,7 +16,8 @@ NameTable& table() {
 }  // namespace
 
 Name::Name(std::string_view text) {
-    if (text.empty()) return;
+    if (text.empty())
+        return;
     auto& t = table();
     auto found = t.ids.find(std::string(text));
     if (found != t.ids.end()) {
@@ -28,6 +29,8 @@ Name::Name(std::string_view text) {
     t.ids.emplace(std::string(text), id_);
 }
 
-const std::string& Name::str() const { return table().texts[id_]; }
+const std::string& Name::str() const {
+    return table().texts[id_];
+}
 
 }  // namespace engine

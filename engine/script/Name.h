@@ -8,7 +8,7 @@
 namespace engine {
 
 class Name {
-public:
+  public:
     Name() = default;
     Name(std::string_view text);  // NOLINT: names are written as string literals at call sites
     Name(const char* text) : Name(std::string_view(text)) {}
@@ -26,7 +26,7 @@ public:
     friend bool operator==(Name a, Name b) { return a.id_ == b.id_; }
     friend bool operator<(Name a, Name b) { return a.id_ < b.id_; }
 
-private:
+  private:
     std::uint32_t id_ = 0;  // 0 is the empty name
 };
 

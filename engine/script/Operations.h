@@ -19,7 +19,7 @@ class Component;
 using OperationFn = void (*)(Component&, const Arg&);
 
 class OperationTable {
-public:
+  public:
     explicit OperationTable(const OperationTable* base = nullptr) : base_(base) {}
 
     void add(Name name, OperationFn fn) {
@@ -35,7 +35,8 @@ public:
     OperationFn find(Name name) const {
         for (const OperationTable* t = this; t; t = t->base_) {
             for (const Entry& e : t->entries_) {
-                if (e.id == name.id()) return e.fn;
+                if (e.id == name.id())
+                    return e.fn;
             }
         }
         return nullptr;
@@ -43,7 +44,7 @@ public:
 
     std::vector<Name> names() const;
 
-private:
+  private:
     struct Entry {
         std::uint32_t id;
         OperationFn fn;
@@ -79,7 +80,7 @@ void callOperation(Component& self, const Arg& arg) {
 // Passed to a class's `bindOperations`: ops.bind<&Class::Ready>("Ready");
 template <class T>
 class Operations {
-public:
+  public:
     explicit Operations(OperationTable& table) : table_(table) {}
     template <auto Method>
     Operations& bind(std::string_view name) {
@@ -87,14 +88,14 @@ public:
         return *this;
     }
 
-private:
+  private:
     OperationTable& table_;
 };
 
 template <class T, class Base>
 OperationTable buildOperations() {
     OperationTable table(&Base::staticOperations());
-    if constexpr (requires(Operations<T>& ops) { T::bindOperations(ops); }) {
+    if constexpr (requires(Operations<T> & ops) { T::bindOperations(ops); }) {
         Operations<T> ops(table);
         T::bindOperations(ops);
     }

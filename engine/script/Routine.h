@@ -17,7 +17,7 @@ namespace engine {
 enum class WaitKind { NextFrame, GameSeconds, RealSeconds, FixedStep, Until, Nested };
 
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -70,9 +70,10 @@ public:
     NestedAwaiter operator co_await() & { return NestedAwaiter{handle_}; }
     NestedAwaiter operator co_await() && { return NestedAwaiter{handle_}; }
 
-private:
+  private:
     void reset() {
-        if (handle_) handle_.destroy();
+        if (handle_)
+            handle_.destroy();
         handle_ = {};
     }
     Handle handle_;
@@ -91,8 +92,12 @@ inline WaitAwaiter waitSeconds(float seconds) {
 inline WaitAwaiter waitRealSeconds(float seconds) {
     return WaitAwaiter{{WaitKind::RealSeconds, seconds, {}, {}}};
 }
-inline WaitAwaiter nextFrame() { return WaitAwaiter{{WaitKind::NextFrame, 0.0, {}, {}}}; }
-inline WaitAwaiter nextFixedStep() { return WaitAwaiter{{WaitKind::FixedStep, 0.0, {}, {}}}; }
+inline WaitAwaiter nextFrame() {
+    return WaitAwaiter{{WaitKind::NextFrame, 0.0, {}, {}}};
+}
+inline WaitAwaiter nextFixedStep() {
+    return WaitAwaiter{{WaitKind::FixedStep, 0.0, {}, {}}};
+}
 inline WaitAwaiter waitUntil(std::function<bool()> condition) {
     return WaitAwaiter{{WaitKind::Until, 0.0, std::move(condition), {}}};
 }

@@ -3,17 +3,18 @@
 #include <algorithm>
 #include <exception>
 
-
 namespace engine {
 
 RoutineScheduler::~RoutineScheduler() {
     for (auto& e : entries_) {
-        if (e->root) e->root.destroy();
+        if (e->root)
+            e->root.destroy();
     }
 }
 
 RoutineId RoutineScheduler::start(Owner owner, std::string name, Routine routine) {
-    if (!routine.valid()) return 0;
+    if (!routine.valid())
+        return 0;
     auto entry = std::make_unique<Entry>();
     entry->id = nextId_++;
     entry->owner = owner;
@@ -24,7 +25,8 @@ RoutineId RoutineScheduler::start(Owner owner, std::string name, Routine routine
     entries_.push_back(std::move(entry));
     resume(e);
     RoutineId id = e.dead ? 0 : e.id;
-    if (running_ == 0) purge();
+    if (running_ == 0)
+        purge();
     return id;
 }
 
@@ -34,7 +36,8 @@ void RoutineScheduler::resume(Entry& e) {
         ++running_;
         h.resume();
         --running_;
-        if (e.dead) return;
+        if (e.dead)
+            return;
         if (h.promise().error) {
             try {
                 std::rethrow_exception(h.promise().error);
@@ -65,7 +68,8 @@ void RoutineScheduler::resume(Entry& e) {
 }
 
 void RoutineScheduler::report(const std::string& message) {
-    if (onError_) onError_(message);
+    if (onError_)
+        onError_(message);
 }
 
 void RoutineScheduler::arm(Entry& e, Routine::Wait& wait) {
@@ -74,20 +78,32 @@ void RoutineScheduler::arm(Entry& e, Routine::Wait& wait) {
     e.armedFixed = fixed_;
     e.until = std::move(wait.until);
     switch (wait.kind) {
-        case WaitKind::GameSeconds: e.due = gameTime_ + wait.seconds; break;
-        case WaitKind::RealSeconds: e.due = realTime_ + wait.seconds; break;
-        default: e.due = 0.0; break;
+        case WaitKind::GameSeconds:
+            e.due = gameTime_ + wait.seconds;
+            break;
+        case WaitKind::RealSeconds:
+            e.due = realTime_ + wait.seconds;
+            break;
+        default:
+            e.due = 0.0;
+            break;
     }
 }
 
 bool RoutineScheduler::due(const Entry& e) const {
-    if (frame_ <= e.armedFrame) return false;  // nothing resumes in the frame it waited in
+    if (frame_ <= e.armedFrame)
+        return false;  // nothing resumes in the frame it waited in
     switch (e.kind) {
-        case WaitKind::NextFrame: return true;
-        case WaitKind::GameSeconds: return gameTime_ >= e.due;
-        case WaitKind::RealSeconds: return realTime_ >= e.due;
-        case WaitKind::Until: return !e.until || e.until();
-        default: return false;
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::GameSeconds:
+            return gameTime_ >= e.due;
+        case WaitKind::RealSeconds:
+            return realTime_ >= e.due;
+        case WaitKind::Until:
+            return !e.until || e.until();
+        default:
+            return false;
     }
 }
 
@@ -96,9 +112,11 @@ void RoutineScheduler::tickFixedStep() {
     const std::size_t n = entries_.size();
     for (std::size_t i = 0; i < n && i < entries_.size(); ++i) {
         Entry& e = *entries_[i];
-        if (!e.dead && e.kind == WaitKind::FixedStep && fixed_ > e.armedFixed) resume(e);
+        if (!e.dead && e.kind == WaitKind::FixedStep && fixed_ > e.armedFixed)
+            resume(e);
     }
-    if (running_ == 0) purge();
+    if (running_ == 0)
+        purge();
 }
 
 void RoutineScheduler::tickFrame() {
@@ -106,35 +124,45 @@ void RoutineScheduler::tickFrame() {
     const std::size_t n = entries_.size();
     for (std::size_t i = 0; i < n && i < entries_.size(); ++i) {
         Entry& e = *entries_[i];
-        if (!e.dead && e.kind != WaitKind::FixedStep && due(e)) resume(e);
+        if (!e.dead && e.kind != WaitKind::FixedStep && due(e))
+            resume(e);
     }
-    if (running_ == 0) purge();
+    if (running_ == 0)
+        purge();
 }
 
 void RoutineScheduler::stop(RoutineId id) {
     for (auto& e : entries_) {
-        if (e->id == id) e->dead = true;
+        if (e->id == id)
+            e->dead = true;
     }
-    if (running_ == 0) purge();
+    if (running_ == 0)
+        purge();
 }
 
 void RoutineScheduler::stop(Owner owner, std::string_view name) {
     for (auto& e : entries_) {
-        if (e->owner == owner && e->name == name) e->dead = true;
+        if (e->owner == owner && e->name == name)
+            e->dead = true;
     }
-    if (running_ == 0) purge();
+    if (running_ == 0)
+        purge();
 }
 
 void RoutineScheduler::stopAll(Owner owner) {
     for (auto& e : entries_) {
-        if (e->owner == owner) e->dead = true;
+        if (e->owner == owner)
+            e->dead = true;
     }
-    if (running_ == 0) purge();
+    if (running_ == 0)
+        purge();
 }
 
 void RoutineScheduler::stopEverything() {
-    for (auto& e : entries_) e->dead = true;
-    if (running_ == 0) purge();
+    for (auto& e : entries_)
+        e->dead = true;
+    if (running_ == 0)
+        purge();
 }
 
 bool RoutineScheduler::isRunning(RoutineId id) const {
@@ -149,14 +177,14 @@ bool RoutineScheduler::isRunning(Owner owner, std::string_view name) const {
 }
 
 std::size_t RoutineScheduler::countFor(Owner owner) const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [&](const auto& e) {
-        return e->owner == owner && !e->dead;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(),
+                      [&](const auto& e) { return e->owner == owner && !e->dead; }));
 }
 
 std::size_t RoutineScheduler::size() const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                                  [](const auto& e) { return !e->dead; }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->dead; }));
 }
 
 void RoutineScheduler::purge() {
@@ -168,7 +196,8 @@ void RoutineScheduler::purge() {
     entries_.erase(split, entries_.end());
     ++running_;
     for (auto& e : dead) {
-        if (e->root) e->root.destroy();  // nested frames are owned by the frames awaiting them
+        if (e->root)
+            e->root.destroy();  // nested frames are owned by the frames awaiting them
     }
     --running_;
 }

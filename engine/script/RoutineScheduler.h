@@ -16,7 +16,7 @@ namespace engine {
 using RoutineId = std::uint64_t;
 
 class RoutineScheduler {
-public:
+  public:
     using Owner = const void*;
 
     RoutineScheduler() = default;
@@ -51,7 +51,7 @@ public:
     void tickFixedStep();  // after each physics step
     void tickFrame();      // once per frame, after updates
 
-private:
+  private:
     struct Entry {
         RoutineId id = 0;
         Owner owner = nullptr;

@@ -8,29 +8,42 @@ namespace engine {
 Settings::Settings(World&) : store_(SettingsStore::inMemory()) {}
 
 Settings::~Settings() {
-    if (store_) store_->commit();
+    if (store_)
+        store_->commit();
 }
 
 void Settings::install(std::unique_ptr<SettingsStore> store) {
-    if (!store) return;
-    if (store_) store_->commit();
+    if (!store)
+        return;
+    if (store_)
+        store_->commit();
     store_ = std::move(store);
 }
 
-void Settings::frameEnd() { store_->commit(); }
+void Settings::frameEnd() {
+    store_->commit();
+}
 
 void Settings::digest(Digest& d) const {
     for (const SettingEntry& e : store_->entries()) {
         d.add(e.key);
         d.add(static_cast<std::int64_t>(e.type));
         switch (e.type) {
-            case SettingType::Int: d.add(static_cast<std::int64_t>(e.intValue)); break;
-            case SettingType::Float: d.add(static_cast<double>(e.floatValue)); break;
-            case SettingType::String: d.add(e.stringValue); break;
+            case SettingType::Int:
+                d.add(static_cast<std::int64_t>(e.intValue));
+                break;
+            case SettingType::Float:
+                d.add(static_cast<double>(e.floatValue));
+                break;
+            case SettingType::String:
+                d.add(e.stringValue);
+                break;
         }
     }
 }
 
-SettingsStore& settings(World& world) { return world.system<Settings>().store(); }
+SettingsStore& settings(World& world) {
+    return world.system<Settings>().store();
+}
 
 }  // namespace engine

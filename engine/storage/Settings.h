@@ -12,7 +12,7 @@ namespace engine {
 class World;
 
 class Settings : public Subsystem {
-public:
+  public:
     explicit Settings(World& world);
     ~Settings() override;
 
@@ -24,7 +24,7 @@ public:
     void frameEnd() override;
     void digest(Digest& d) const override;
 
-private:
+  private:
     std::unique_ptr<SettingsStore> store_;
 };
 

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "Recorder.h"
+
+using engine::SceneObject;
+using engine::World;
+using Lines = std::vector<std::string>;
+
+TEST(Lifecycle, HooksRunInOrderAcrossTheFirstFrames) {
+    Journal j;  // outlives the world, whose teardown still writes to it
+    World world;
+    SceneObject* o = world.createObject("hero");
+    auto* r = o->addComponent<Recorder>(j, "r");
+    EXPECT_EQ(j.take(), (Lines{"r.awake", "r.enable"}));
+    r->logUpdates = true;
+    world.step(0.02f);
+    EXPECT_EQ(j.take(), (Lines{"r.start", "r.fixed", "r.update", "r.late"}));
+    world.destroy(o);  // outside a frame: at once
+    EXPECT_EQ(j.take(), (Lines{"r.disable", "r.destroy"}));
+}
+
+TEST(Lifecycle, InactiveObjectWakesAtFirstActivationAndChildrenFollowParents) {
+    Journal j;  // outlives the world, whose teardown still writes to it
+    World world;
+    SceneObject* parent = world.createObject("parent");
+    SceneObject* child = world.createObject("child", parent);
+    parent->setActive(false);
+    parent->addComponent<Recorder>(j, "p");
+    child->addComponent<Recorder>(j, "c");
+    EXPECT_TRUE(j.take().empty());
+    EXPECT_FALSE(child->activeInHierarchy());
+
+    parent->setActive(true);
+    EXPECT_EQ(j.take(), (Lines{"p.awake", "p.enable", "c.awake", "c.enable"}));
+    parent->setActive(false);
+    EXPECT_EQ(j.take(), (Lines{"p.disable", "c.disable"}));
+
+    // A child switched off by itself stays off when the parent comes back.
+    child->setActive(false);
+    parent->setActive(true);
+    EXPECT_EQ(j.take(), (Lines{"p.enable"}));
+    EXPECT_FALSE(child->activeInHierarchy());
+}
+
+TEST(Lifecycle, StartWaitsForTheComponentToBeEnabled) {
+    Journal j;  // outlives the world, whose teardown still writes to it
+    World world;
+    SceneObject* o = world.createObject("o");
+    auto* r = o->addComponent<Recorder>(j, "r");
+    r->setEnabled(false);
+    world.step(0.016f);
+    EXPECT_EQ(j.take(), (Lines{"r.awake", "r.enable", "r.disable"}));
+    r->setEnabled(true);
+    world.step(0.016f);
+    EXPECT_EQ(j.take(), (Lines{"r.enable", "r.start"}));
+}
+
+TEST(Lifecycle, DestructionIsDeferredToTheFrameEndAndReferencesGoNull) {
+    Journal j;  // outlives the world, whose teardown still writes to it
+    World world;
+    SceneObject* target = world.createObject("target");
+    target->setTag("Enemy");
+    auto* rec = target->addComponent<Recorder>(j, "t");
+    engine::Ref<SceneObject> objRef(target);
+    engine::Ref<Recorder> compRef(rec);
+
+    struct Killer : engine::Component {
+        KE_COMPONENT(Killer, engine::Component)
+      public:
+        engine::Ref<SceneObject> victim;
+        bool stillThereAfterDestroy = false;
+        void update() override {
+            if (!victim)
+                return;
+            world().destroy(victim.get());
+            stillThereAfterDestroy = static_cast<bool>(victim);
+        }
+    };
+    auto* killer = world.createObject("killer")->addComponent<Killer>();
+    killer->victim = objRef;
+    j.take();
+    world.step(0.016f);
+    EXPECT_TRUE(killer->stillThereAfterDestroy);
+    EXPECT_FALSE(objRef);
+    EXPECT_FALSE(compRef);
+    EXPECT_EQ(world.findWithTag("Enemy"), nullptr);
+    EXPECT_EQ(j.take(), (Lines{"t.start", "t.disable", "t.destroy"}));
+}
+
+TEST(Lifecycle, DelayedDestructionWaitsInGameTime) {
+    World world;
+    SceneObject* o = world.createObject("spark");
+    engine::Ref<SceneObject> ref(o);
+    world.step(0.016f);
+    world.destroy(o, 0.5f);
+    world.time().timeScale = 0.0f;  // paused: the spark stays
+    world.advance(1.0f);
+    EXPECT_TRUE(ref);
+    world.time().timeScale = 1.0f;
+    world.advance(0.45f);
+    EXPECT_TRUE(ref);
+    world.advance(0.1f);
+    EXPECT_FALSE(ref);
+}
+
+TEST(Lifecycle, DestroyingAParentTakesItsChildren) {
+    Journal j;  // outlives the world, whose teardown still writes to it
+    World world;
+    SceneObject* root = world.createObject("root");
+    SceneObject* kid = world.createObject("kid", root);
+    kid->addComponent<Recorder>(j, "kid");
+    engine::Ref<SceneObject> kidRef(kid);
+    world.destroy(root);
+    EXPECT_FALSE(kidRef);
+    EXPECT_EQ(world.objectCount(), 0u);
+}

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "Recorder.h"
+#include "engine/core/Log.h"
+
+using engine::SceneObject;
+using engine::World;
+using Lines = std::vector<std::string>;
+
+TEST(Messages, ReachEveryComponentWithThatOperationAndConvertTheArgument) {
+    Journal j;  // outlives the world, whose teardown still writes to it
+    World world;
+    SceneObject* o = world.createObject("o");
+    o->addComponent<Recorder>(j, "a");
+    o->addComponent<Recorder>(j, "b");
+    j.take();
+    EXPECT_TRUE(o->sendMessage("Ping"));
+    EXPECT_TRUE(o->sendMessage("Take", 3));
+    EXPECT_TRUE(o->sendMessage("Take", 2.9f));  // a float read as an int truncates
+    EXPECT_TRUE(o->sendMessage("Say", "hi"));
+    EXPECT_TRUE(o->sendMessage("Scale", 2));  // an int read as a float
+    EXPECT_EQ(j.take(),
+              (Lines{"a.Ping", "b.Ping", "a.Take(3)", "b.Take(3)", "a.Take(2)", "b.Take(2)",
+                     "a.Say(hi)", "b.Say(hi)", "a.Scale(20)", "b.Scale(20)"}));
+}
+
+TEST(Messages, NoReceiverIsFineUnlessOneIsRequired) {
+    World world;
+    engine::Log::clear();
+    SceneObject* o = world.createObject("o");
+    EXPECT_FALSE(o->sendMessage("Death"));
+    EXPECT_FALSE(engine::Log::containsSubstring("Death"));
+    EXPECT_FALSE(o->sendMessage("Death", {}, engine::SendOptions::RequireReceiver));
+    EXPECT_TRUE(engine::Log::contains("SendMessage Death has no receiver!"));
+}
+
+TEST(Messages, UpwardsAndBroadcastFollowTheHierarchy) {
+    Journal j;  // outlives the world, whose teardown still writes to it
+    World world;
+    SceneObject* root = world.createObject("root");
+    SceneObject* mid = world.createObject("mid", root);
+    SceneObject* leaf = world.createObject("leaf", mid);
+    SceneObject* off = world.createObject("off", root);
+    root->addComponent<Recorder>(j, "root");
+    mid->addComponent<Recorder>(j, "mid");
+    leaf->addComponent<Recorder>(j, "leaf");
+    off->addComponent<Recorder>(j, "off");
+    off->setActive(false);
+    j.take();
+    leaf->sendMessageUpwards("Ping");
+    EXPECT_EQ(j.take(), (Lines{"leaf.Ping", "mid.Ping", "root.Ping"}));
+    root->broadcastMessage("Ping");
+    EXPECT_EQ(j.take(), (Lines{"root.Ping", "mid.Ping", "leaf.Ping"}));
+    off->sendMessage("Ping");  // inactive objects hear nothing
+    EXPECT_TRUE(j.take().empty());
+}
+
+TEST(DelayedCalls, RunInGameTimeAndCancelAllAtOnce) {
+    Journal j;  // outlives the world, whose teardown still writes to it
+    World world;
+    auto* r = world.createObject("o")->addComponent<Recorder>(j, "r");
+    world.step(0.0f);
+    j.take();
+    r->invoke("Ping", 0.4f);
+    r->invoke("Take", 0.2f, 5);
+    EXPECT_TRUE(r->isInvoking("Ping"));
+    world.advance(0.25f);
+    EXPECT_EQ(j.take(), (Lines{"r.Take(5)"}));
+    world.time().timeScale = 0.0f;
+    world.advance(1.0f);
+    EXPECT_TRUE(j.take().empty());
+    world.time().timeScale = 1.0f;
+    world.advance(0.2f);
+    EXPECT_EQ(j.take(), (Lines{"r.Ping"}));
+
+    r->invoke("Ping", 0.1f);
+    r->invoke("Say", 0.1f, "late");
+    r->cancelInvoke();
+    world.advance(0.5f);
+    EXPECT_TRUE(j.take().empty());
+    EXPECT_FALSE(r->isInvoking());
+}
+
+TEST(DelayedCalls, DieWithTheirComponentAndUnknownNamesAreLogged) {
+    Journal j;  // outlives the world, whose teardown still writes to it
+    World world;
+    SceneObject* o = world.createObject("o");
+    auto* r = o->addComponent<Recorder>(j, "r");
+    world.step(0.0f);
+    r->invoke("Ping", 0.1f);
+    world.destroy(o);
+    world.advance(0.5f);
+    EXPECT_EQ(world.delayedCalls().size(), 0u);
+
+    engine::Log::clear();
+    auto* r2 = world.createObject("o2")->addComponent<Recorder>(j, "r2");
+    r2->invoke("NoSuchThing", 0.1f);
+    EXPECT_TRUE(engine::Log::containsSubstring("NoSuchThing"));
+}
+
+TEST(Events, AddRemoveAndRaiseWhileChanging) {
+    engine::Event<int> healthChanged;
+    std::vector<std::string> got;
+    int keyA = 0, keyB = 0, keyC = 0;
+    healthChanged.add(&keyA, [&](int v) { got.push_back("a" + std::to_string(v)); });
+    healthChanged.add(&keyB, [&](int v) {
+        got.push_back("b" + std::to_string(v));
+        healthChanged.remove(&keyC);  // removed during the raise: not called
+    });
+    healthChanged.add(&keyC, [&](int v) { got.push_back("c" + std::to_string(v)); });
+    healthChanged.raise(5);
+    EXPECT_EQ(got, (std::vector<std::string>{"a5", "b5"}));
+    healthChanged.remove(&keyC);  // absent: nothing happens
+    healthChanged.remove(&keyA);
+    got.clear();
+    healthChanged.raise(1);
+    EXPECT_EQ(got, (std::vector<std::string>{"b1"}));
+}
