@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -17,6 +18,8 @@ namespace engine {
 class Component;
 
 using OperationFn = void (*)(Component&, const Arg&);
+// Reads a field a class exposes by name (scenario checks, debugging, state dumps).
+using FieldFn = Arg (*)(const Component&);
 
 class OperationTable {
   public:
@@ -62,6 +65,22 @@ struct MemberTraits<R (C::*)(A...)> {
     using First = std::tuple_element_t<0, std::tuple<A..., void>>;
 };
 
+template <class T, auto Member>
+Arg readField(const Component& self) {
+    const T& target = static_cast<const T&>(self);
+    const auto& v = target.*Member;
+    using V = std::decay_t<decltype(v)>;
+    if constexpr (std::is_same_v<V, bool>) {
+        return Arg(v);
+    } else if constexpr (std::is_enum_v<V> || std::is_integral_v<V>) {
+        return Arg(static_cast<int>(v));
+    } else if constexpr (std::is_floating_point_v<V>) {
+        return Arg(static_cast<float>(v));
+    } else {
+        return Arg(std::string(v));
+    }
+}
+
 template <class T, auto Method>
 void callOperation(Component& self, const Arg& arg) {
     T& target = static_cast<T&>(self);
@@ -85,6 +104,12 @@ class Operations {
     template <auto Method>
     Operations& bind(std::string_view name) {
         table_.add(Name(name), &detail::callOperation<T, Method>);
+        return *this;
+    }
+    // Exposes a data member (bool, number, enum or string) for reading by name.
+    template <auto Member>
+    Operations& field(std::string_view name) {
+        table_.addField(Name(name), &detail::readField<T, Member>);
         return *this;
     }
 
