@@ -47,12 +47,27 @@ class OperationTable {
 
     std::vector<Name> names() const;
 
+    void addField(Name name, FieldFn fn) { fields_.push_back(FieldEntry{name.id(), fn}); }
+    FieldFn findField(Name name) const {
+        for (const OperationTable* t = this; t; t = t->base_) {
+            for (const FieldEntry& f : t->fields_) {
+                if (f.id == name.id()) return f.fn;
+            }
+        }
+        return nullptr;
+    }
+
   private:
     struct Entry {
         std::uint32_t id;
         OperationFn fn;
     };
+    struct FieldEntry {
+        std::uint32_t id;
+        FieldFn fn;
+    };
     std::vector<Entry> entries_;
+    std::vector<FieldEntry> fields_;
     const OperationTable* base_;
 };
 
