@@ -162,6 +162,26 @@ TEST(SettingsStoreBrokenFileCompanions, ALeftoverLogMovesAlongSoTheFreshFileDoes
     EXPECT_EQ(store->getString("Music"), "yes");
 }
 
+TEST(SettingsStoreBrokenFileCompanions, ABrokenFileInWalModeIsNotCheckpointedBeforeItMoves) {
+    TempDir dir;
+    const auto file = dir.file("settings.db");
+    {
+        RawDatabase crashed(file);
+        crashed.exec("PRAGMA journal_mode=WAL;" + std::string(kGoodTable) +
+                     "INSERT INTO settings VALUES ('weird', 9, 1, NULL, NULL);");
+        crashed.keepWalOnClose();
+    }
+    const std::string mainBytes = test::readBytes(file);
+    const std::string walBytes = test::readBytes(dir.file("settings.db-wal"));
+    ASSERT_FALSE(walBytes.empty());
+
+    SettingsStore::openFile(file).reset();
+    const auto aside = movedAside(dir);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(test::readBytes(aside[0]) == mainBytes);
+    EXPECT_TRUE(test::readBytes(aside[0].string() + "-wal") == walBytes);
+}
+
 TEST(SettingsStoreBrokenFileCompanions, ASecondBreakageInTheSameSecondKeepsBothCopies) {
     TempDir dir;
     const auto file = dir.file("settings.db");

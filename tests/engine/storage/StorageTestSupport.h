@@ -75,6 +75,9 @@ class RawDatabase {
         return result;
     }
 
+    // Closing then leaves the WAL as it is, the way a crash would.
+    void keepWalOnClose() { sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
+
     int rowCount() { return std::stoi(scalar("SELECT count(*) FROM settings")); }
 
   private:
