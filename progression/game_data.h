@@ -1,0 +1,28 @@
+#pragma once
+// The one selection record of the run: created on first use, survives every scene load.
+// The chosen fighter, weapon and unlocked levels live in the store; the level about to be
+// played lives only here.
+#include "engine/core/Component.h"
+
+class game_data : public engine::Component {
+    KE_COMPONENT(game_data, engine::Component)
+
+  public:
+    static game_data& Instance();
+
+    static void bindOperations(engine::Operations<game_data>& ops) {
+        ops.bind<&game_data::set_ist_character_no>("set_ist_character_no");
+        ops.bind<&game_data::set_ist_weapon_no>("set_ist_weapon_no");
+        ops.bind<&game_data::set_level_no>("set_level_no");
+    }
+
+    int get_ist_character_no();
+    void set_ist_character_no(int n);
+    int get_ist_weapon_no();
+    void set_ist_weapon_no(int n);
+    // The highest unlocked level, not the field level_no.
+    int get_level_no();
+    void set_level_no(int n);
+
+    int level_no = 1;  // the level chosen for the next play
+};
