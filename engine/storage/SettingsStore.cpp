@@ -61,9 +61,14 @@ std::unique_ptr<SettingsStore> SettingsStore::openFile(const std::filesystem::pa
             return memoryOnlyAfter("cannot create " + quoted(file) + " (" + opened.reason + ")");
         }
         const MovedAside aside = moveAsideBrokenFile(file);
-        if (!aside.moved || !aside.error.empty()) {
+        if (!aside.moved) {
             return memoryOnlyAfter(quoted(file) + " is broken (" + opened.reason +
                                    ") and could not be moved aside (" + aside.error + ")");
+        }
+        if (!aside.error.empty()) {
+            return memoryOnlyAfter(quoted(file) + " is broken (" + opened.reason +
+                                   "); moved it aside as " + quoted(aside.to) + ", but " +
+                                   aside.error);
         }
         Log::error("Settings: " + quoted(file) + " is broken (" + opened.reason +
                    "); moved it aside as " + quoted(aside.to) + " and started a fresh one");

@@ -144,6 +144,24 @@ TEST(SettingsStoreFile, MissingFoldersAreCreated) {
     EXPECT_EQ(SettingsStore::openFile(file)->getInt("info"), 1);
 }
 
+TEST(SettingsStoreFile, AnUnusableFolderGivesAWorkingStoreInMemoryAndAnError) {
+    TempDir dir;
+    test::writeBytes(dir.file("blocker"), "a file where the folder should be");
+    const auto file = dir.path() / "blocker" / "settings.db";
+
+    Log::clear();
+    auto store = SettingsStore::openFile(file);
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(Log::containsSubstring("Settings: cannot create the folder \"" +
+                                       (dir.path() / "blocker").string() + "\""));
+    EXPECT_TRUE(Log::containsSubstring("settings will not be saved this run"));
+    store->setInt("total_coins", 10);
+    store->commit();
+    EXPECT_EQ(store->getInt("total_coins"), 10);
+    EXPECT_EQ(store->pendingWrites(), 0u);
+    EXPECT_EQ(test::readBytes(dir.file("blocker")), "a file where the folder should be");
+}
+
 TEST(SettingsStoreFile, ALockedFileIsLeftAloneAndTheRunGoesOnInMemory) {
     TempDir dir;
     const auto file = dir.file("settings.db");
