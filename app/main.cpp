@@ -1,2 +1,25 @@
+// kestrava: the game. With --headless it runs without window, sound card or network; with
+// --scenario it plays a scripted run and reports whether every check held.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "CommandLine.h"
+#include "Game.h"
+#include "HeadlessRun.h"
 #include "engine/core/Log.h"
-int main() { engine::Log::info("kestrava"); return 0; }
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    CommandLineResult parsed = parseCommandLine(args);
+    if (!parsed.error.empty()) {
+        std::cerr << "kestrava: " << parsed.error << "\n" << usageText();
+        return 2;
+    }
+    const CommandLine& options = parsed.options;
+    if (options.help) {
+        std::cout << usageText();
+        return 0;
+    }
+    return runHeadless(options);
+}

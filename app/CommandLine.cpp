@@ -1,0 +1,95 @@
+#include "CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && p == text.data() + text.size();
+}
+}  // namespace
+
+const char* usageText() {
+    return "usage: kestrava [options]\n"
+           "  --headless          run without a window, sound card or network\n"
+           "  --scene NAME        start in this scene (default: the start-up scene)\n"
+           "  --scenario FILE     play a scripted run; exit 0 when all checks hold,\n"
+           "                      1 when one fails, 2 when the file is malformed\n"
+           "  --seed N            make the run repeatable\n"
+           "  --seconds T         stop after T game seconds\n"
+           "  --frames N          stop after N frames\n"
+           "  --autoplay          the built-in player drives the fighter\n"
+           "  --enemies N         enemies for the autoplay to fight\n"
+           "  --screenshot FILE   write a PNG of the last frame\n"
+           "  --data-dir DIR      keep saved settings in DIR\n"
+           "  --print-digest      print the final state digest\n"
+           "  --help              this text\n";
+}
+
+CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
+    CommandLineResult r;
+    CommandLine& o = r.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                r.error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--print-digest") {
+            o.printDigest = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--scene") {
+            if (!value(v)) return r;
+            o.scene = v;
+        } else if (a == "--scenario") {
+            if (!value(v)) return r;
+            o.scenario = v;
+        } else if (a == "--data-dir") {
+            if (!value(v)) return r;
+            o.dataDir = v;
+        } else if (a == "--screenshot") {
+            if (!value(v)) return r;
+            o.screenshot = v;
+        } else if (a == "--seed") {
+            std::uint64_t n = 0;
+            if (!value(v)) return r;
+            if (!parseNumber(v, n)) {
+                r.error = "--seed needs a whole number, got " + v;
+                return r;
+            }
+            o.seed = n;
+        } else if (a == "--seconds") {
+            float t = 0;
+            if (!value(v)) return r;
+            if (!parseNumber(v, t) || !std::isfinite(t) || t < 0) {
+                r.error = "--seconds needs a number of seconds, got " + v;
+                return r;
+            }
+            o.seconds = t;
+        } else if (a == "--frames" || a == "--enemies") {
+            int n = 0;
+            if (!value(v)) return r;
+            if (!parseNumber(v, n) || n < 0) {
+                r.error = a + " needs a whole number, got " + v;
+                return r;
+            }
+            (a == "--frames" ? o.frames : o.enemies) = n;
+        } else {
+            r.error = "unknown option " + a;
+            return r;
+        }
+    }
+    return r;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The kestrava program's options.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    bool headless = false;
+    bool autoplay = false;
+    bool printDigest = false;
+    bool help = false;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::string> scenario;
+    std::optional<std::string> scene;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> screenshot;
+    std::optional<float> seconds;
+    std::optional<int> frames;
+    std::optional<int> enemies;
+};
+
+struct CommandLineResult {
+    CommandLine options;
+    std::string error;  // empty when the command line was understood
+};
+
+CommandLineResult parseCommandLine(const std::vector<std::string>& args);
+const char* usageText();

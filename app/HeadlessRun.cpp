@@ -1,0 +1,40 @@
+#include "HeadlessRun.h"
+
+#include <iostream>
+
+#include "Game.h"
+#include "ScenarioVerbs.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/scenario/Scenario.h"
+#include "game/scenes/GameScenes.h"
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+}
+
+int runHeadless(const CommandLine& options) {
+    engine::World world;
+    setUpWorld(world, options);
+
+    if (options.scenario) {
+        engine::ScenarioRunner runner(world);
+        addGameVerbs(runner);
+        const int code = runner.runFile(*options.scenario, std::cout);
+        if (options.printDigest) std::cout << "digest " << world.digest() << "\n";
+        return code;
+    }
+
+    const std::string scene = options.scene.value_or(defaultSceneName());
+    if (!world.loadScene(scene)) {
+        std::cerr << "kestrava: no scene named " << scene << "\n";
+        return 1;
+    }
+    if (options.frames) {
+        world.runFrames(*options.frames, kFrame);
+    } else {
+        world.advance(options.seconds.value_or(10.0f), kFrame);
+    }
+    if (options.printDigest) std::cout << "digest " << world.digest() << "\n";
+    return 0;
+}

@@ -1,0 +1,79 @@
+#pragma once
+// Scripted whole-game runs: a small text file of verbs (load a scene, run frames, press
+// inputs, check stored keys, log lines, objects and fields). The same files serve tests,
+// replays and benchmarks; docs/scenarios.md describes the format.
+#include <functional>
+#include <map>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class World;
+
+struct ScenarioLine {
+    int number = 0;
+    std::string text;                // the line as written
+    std::string verb;
+    std::vector<std::string> args;  // quotes removed
+};
+
+// A check that did not hold; the runner reports it with the line and exits 1.
+struct CheckFailed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+// A line that cannot be run as written; the runner exits 2.
+struct MalformedLine : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class ScenarioRunner {
+public:
+    struct Context {
+        World& world;
+        std::ostream& out;
+        const ScenarioLine& line;
+    };
+    using Run = std::function<void(Context&, const std::vector<std::string>& args)>;
+    // Optional: checks the arguments before anything runs (throw MalformedLine).
+    using Validate = std::function<void(const std::vector<std::string>& args)>;
+
+    struct Verb {
+        int minArgs = 0;
+        int maxArgs = 0;
+        std::string usage;
+        Run run;
+        Validate validate;
+    };
+
+    explicit ScenarioRunner(World& world);
+
+    // A verb may have sub-verbs ("expect int", "expect log"): register "expect int".
+    void addVerb(const std::string& name, Verb verb);
+    bool hasVerb(const std::string& name) const { return verbs_.count(name) > 0; }
+
+    // 0: every check held; 1: a check failed; 2: the file is malformed or unreadable.
+    int runFile(const std::string& path, std::ostream& out);
+    int runText(const std::string& text, const std::string& source, std::ostream& out);
+
+    // Splits a line into words; "double quoted" words may hold spaces and \" escapes.
+    static std::vector<std::string> split(const std::string& line);
+
+    // Frames run by "seconds" and friends.
+    float frameSeconds = 1.0f / 60.0f;
+
+private:
+    const Verb* resolve(ScenarioLine& line) const;
+    void addCoreVerbs();
+
+    World& world_;
+    std::map<std::string, Verb> verbs_;
+};
+
+// Number parsing shared by verbs: throws MalformedLine naming the bad word.
+int parseInt(const std::string& word);
+float parseFloat(const std::string& word);
+
+}  // namespace engine

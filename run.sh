@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and plays the game. Extra arguments go to the game,
+# e.g. ./run.sh --scene training --autoplay
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/install-deps.sh
+cmake -S . -B build -G Ninja
+cmake --build build -j "$(nproc)" --target kestrava
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && ./build/kestrava --help | grep -q -- '--window'; then
+  exec ./build/kestrava "$@"
+fi
+exec ./build/kestrava --headless --seconds 20 "$@"

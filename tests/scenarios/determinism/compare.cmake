@@ -1,0 +1,16 @@
+# Runs one scenario twice with the same seed and compares the printed state digests.
+foreach(run 1 2)
+  execute_process(COMMAND ${KESTRAVA} --headless --seed 7 --scenario ${SCENARIO} --print-digest
+                  OUTPUT_VARIABLE out${run} RESULT_VARIABLE code${run})
+  if(NOT code${run} EQUAL 0)
+    message(FATAL_ERROR "run ${run} failed (${code${run}}):\n${out${run}}")
+  endif()
+  string(REGEX MATCH "digest [0-9a-f]+\n$" digest${run} "${out${run}}")
+  if(digest${run} STREQUAL "")
+    message(FATAL_ERROR "run ${run} printed no digest:\n${out${run}}")
+  endif()
+endforeach()
+if(NOT digest1 STREQUAL digest2)
+  message(FATAL_ERROR "same seed, different end states: ${digest1} vs ${digest2}")
+endif()
+message(STATUS "both runs ended in ${digest1}")
