@@ -5,13 +5,14 @@
 #include "engine/storage/Settings.h"
 #include "game/scenes/GameScenes.h"
 
-
 void setUpWorld(engine::World& world, const CommandLine& options) {
-    if (options.seed) engine::Random::seed(*options.seed);
+    if (options.seed)
+        engine::Random::seed(*options.seed);
     const bool scripted = options.scenario.has_value();
     if (!scripted || options.dataDir) {
         std::optional<std::filesystem::path> dir;
-        if (options.dataDir) dir = *options.dataDir;
+        if (options.dataDir)
+            dir = *options.dataDir;
         auto file = engine::SettingsStore::defaultFile(dir);
         world.system<engine::Settings>().install(engine::SettingsStore::openFile(file));
     }

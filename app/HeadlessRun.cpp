@@ -21,7 +21,8 @@ int runHeadless(const CommandLine& options) {
         engine::ScenarioRunner runner(world);
         addGameVerbs(runner);
         const int code = runner.runFile(*options.scenario, std::cout);
-        if (options.printDigest) std::cout << "digest " << world.digest() << "\n";
+        if (options.printDigest)
+            std::cout << "digest " << world.digest() << "\n";
         return code;
     }
 
@@ -35,6 +36,7 @@ int runHeadless(const CommandLine& options) {
     } else {
         world.advance(options.seconds.value_or(10.0f), kFrame);
     }
-    if (options.printDigest) std::cout << "digest " << world.digest() << "\n";
+    if (options.printDigest)
+        std::cout << "digest " << world.digest() << "\n";
     return 0;
 }

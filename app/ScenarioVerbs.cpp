@@ -2,4 +2,6 @@
 
 #include "engine/scenario/Scenario.h"
 
-void addGameVerbs(engine::ScenarioRunner& runner) { (void)runner; }
+void addGameVerbs(engine::ScenarioRunner& runner) {
+    (void)runner;
+}

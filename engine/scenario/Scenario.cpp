@@ -13,26 +13,36 @@
 namespace engine {
 namespace {
 
-std::string quote(const std::string& s) { return "\"" + s + "\""; }
+std::string quote(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
 SceneObject* findTarget(World& world, const std::string& spec) {
-    if (spec.rfind("tag:", 0) == 0) return world.findWithTag(spec.substr(4));
+    if (spec.rfind("tag:", 0) == 0)
+        return world.findWithTag(spec.substr(4));
     return world.find(spec);
 }
 
 Arg parseArg(const std::string& word) {
     auto typed = [&](const char* prefix) { return word.rfind(prefix, 0) == 0; };
-    if (typed("int:")) return Arg(parseInt(word.substr(4)));
-    if (typed("float:")) return Arg(parseFloat(word.substr(6)));
-    if (typed("bool:")) return Arg(word.substr(5) == "true");
-    if (typed("string:")) return Arg(word.substr(7));
-    if (word == "true" || word == "false") return Arg(word == "true");
+    if (typed("int:"))
+        return Arg(parseInt(word.substr(4)));
+    if (typed("float:"))
+        return Arg(parseFloat(word.substr(6)));
+    if (typed("bool:"))
+        return Arg(word.substr(5) == "true");
+    if (typed("string:"))
+        return Arg(word.substr(7));
+    if (word == "true" || word == "false")
+        return Arg(word == "true");
     int i = 0;
     auto [p, ec] = std::from_chars(word.data(), word.data() + word.size(), i);
-    if (ec == std::errc() && p == word.data() + word.size()) return Arg(i);
+    if (ec == std::errc() && p == word.data() + word.size())
+        return Arg(i);
     float f = 0;
     auto [pf, ecf] = std::from_chars(word.data(), word.data() + word.size(), f);
-    if (ecf == std::errc() && pf == word.data() + word.size()) return Arg(f);
+    if (ecf == std::errc() && pf == word.data() + word.size())
+        return Arg(f);
     return Arg(word);
 }
 
@@ -40,7 +50,8 @@ void runFramesUntilGameSeconds(World& world, float seconds, float frame) {
     const double end = world.time().time + seconds;
     // Paused worlds would never get there: bound the wait by real frames as well.
     const int maxFrames = static_cast<int>(std::ceil(seconds / frame)) * 50 + 10;
-    for (int i = 0; i < maxFrames && world.time().time + 1e-9 < end; ++i) world.step(frame);
+    for (int i = 0; i < maxFrames && world.time().time + 1e-9 < end; ++i)
+        world.step(frame);
 }
 
 }  // namespace
@@ -63,16 +74,22 @@ float parseFloat(const std::string& word) {
     return v;
 }
 
-ScenarioRunner::ScenarioRunner(World& world) : world_(world) { addCoreVerbs(); }
+ScenarioRunner::ScenarioRunner(World& world) : world_(world) {
+    addCoreVerbs();
+}
 
-void ScenarioRunner::addVerb(const std::string& name, Verb verb) { verbs_[name] = std::move(verb); }
+void ScenarioRunner::addVerb(const std::string& name, Verb verb) {
+    verbs_[name] = std::move(verb);
+}
 
 std::vector<std::string> ScenarioRunner::split(const std::string& line) {
     std::vector<std::string> words;
     std::size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
-        if (i >= line.size()) break;
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i])))
+            ++i;
+        if (i >= line.size())
+            break;
         std::string word;
         if (line[i] == '"') {
             ++i;
@@ -89,7 +106,8 @@ std::vector<std::string> ScenarioRunner::split(const std::string& line) {
                     word += line[i++];
                 }
             }
-            if (!closed) throw MalformedLine("unclosed quote");
+            if (!closed)
+                throw MalformedLine("unclosed quote");
         } else {
             while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) {
                 word += line[i++];
@@ -132,9 +150,11 @@ int ScenarioRunner::runText(const std::string& text, const std::string& source, 
     int number = 0;
     while (std::getline(in, raw)) {
         ++number;
-        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        if (!raw.empty() && raw.back() == '\r')
+            raw.pop_back();
         std::size_t first = raw.find_first_not_of(" \t");
-        if (first == std::string::npos || raw[first] == '#') continue;
+        if (first == std::string::npos || raw[first] == '#')
+            continue;
         ScenarioLine line;
         line.number = number;
         line.text = raw.substr(first);
@@ -143,12 +163,14 @@ int ScenarioRunner::runText(const std::string& text, const std::string& source, 
             line.verb = words.front();
             line.args.assign(words.begin() + 1, words.end());
             const Verb* verb = resolve(line);
-            if (!verb) throw MalformedLine("unknown verb " + quote(line.verb));
+            if (!verb)
+                throw MalformedLine("unknown verb " + quote(line.verb));
             const int n = static_cast<int>(line.args.size());
             if (n < verb->minArgs || n > verb->maxArgs) {
                 throw MalformedLine("usage: " + verb->usage);
             }
-            if (verb->validate) verb->validate(line.args);
+            if (verb->validate)
+                verb->validate(line.args);
         } catch (const MalformedLine& e) {
             out << "scenario " << source << ":" << number << ": malformed: " << e.what() << "\n  "
                 << line.text << "\n";
@@ -179,57 +201,64 @@ void ScenarioRunner::addCoreVerbs() {
     auto ints = [](std::vector<std::size_t> at) {
         return [at](const std::vector<std::string>& a) {
             for (std::size_t i : at) {
-                if (i < a.size()) parseInt(a[i]);
+                if (i < a.size())
+                    parseInt(a[i]);
             }
         };
     };
     auto floats = [](std::vector<std::size_t> at) {
         return [at](const std::vector<std::string>& a) {
             for (std::size_t i : at) {
-                if (i < a.size()) parseFloat(a[i]);
+                if (i < a.size())
+                    parseFloat(a[i]);
             }
         };
     };
 
-    addVerb("seed", {1, 1, "seed N", [](Context&, const auto& a) {
+    addVerb("seed", {1, 1, "seed N",
+                     [](Context&, const auto& a) {
                          Random::seed(static_cast<std::uint64_t>(parseInt(a[0])));
                      },
                      ints({0})});
     addVerb("load", {1, 1, "load SCENE", [](Context& c, const auto& a) {
-                         if (!c.world.loadScene(a[0])) throw CheckFailed("no scene " + quote(a[0]));
+                         if (!c.world.loadScene(a[0]))
+                             throw CheckFailed("no scene " + quote(a[0]));
                      }});
-    addVerb("frames", {1, 1, "frames N", [this](Context& c, const auto& a) {
-                           c.world.runFrames(parseInt(a[0]), frameSeconds);
-                       },
-                       ints({0})});
-    addVerb("seconds", {1, 1, "seconds T (game seconds)", [this](Context& c, const auto& a) {
+    addVerb("frames",
+            {1, 1, "frames N",
+             [this](Context& c, const auto& a) { c.world.runFrames(parseInt(a[0]), frameSeconds); },
+             ints({0})});
+    addVerb("seconds", {1, 1, "seconds T (game seconds)",
+                        [this](Context& c, const auto& a) {
                             runFramesUntilGameSeconds(c.world, parseFloat(a[0]), frameSeconds);
                         },
                         floats({0})});
-    addVerb("realseconds", {1, 1, "realseconds T", [this](Context& c, const auto& a) {
-                                c.world.advance(parseFloat(a[0]), frameSeconds);
-                            },
-                            floats({0})});
-    addVerb("timescale", {1, 1, "timescale V", [](Context& c, const auto& a) {
-                              c.world.time().timeScale = parseFloat(a[0]);
-                          },
-                          floats({0})});
+    addVerb("realseconds",
+            {1, 1, "realseconds T",
+             [this](Context& c, const auto& a) { c.world.advance(parseFloat(a[0]), frameSeconds); },
+             floats({0})});
+    addVerb("timescale",
+            {1, 1, "timescale V",
+             [](Context& c, const auto& a) { c.world.time().timeScale = parseFloat(a[0]); },
+             floats({0})});
 
-    addVerb("set int", {2, 2, "set int KEY N", [](Context& c, const auto& a) {
-                            settings(c.world).setInt(a[0], parseInt(a[1]));
-                        },
-                        ints({1})});
-    addVerb("set float", {2, 2, "set float KEY X", [](Context& c, const auto& a) {
-                              settings(c.world).setFloat(a[0], parseFloat(a[1]));
-                          },
-                          floats({1})});
+    addVerb("set int",
+            {2, 2, "set int KEY N",
+             [](Context& c, const auto& a) { settings(c.world).setInt(a[0], parseInt(a[1])); },
+             ints({1})});
+    addVerb("set float",
+            {2, 2, "set float KEY X",
+             [](Context& c, const auto& a) { settings(c.world).setFloat(a[0], parseFloat(a[1])); },
+             floats({1})});
     addVerb("set string", {2, 2, "set string KEY TEXT", [](Context& c, const auto& a) {
                                settings(c.world).setString(a[0], a[1]);
                            }});
-    addVerb("expect int", {2, 2, "expect int KEY N", [](Context& c, const auto& a) {
+    addVerb("expect int", {2, 2, "expect int KEY N",
+                           [](Context& c, const auto& a) {
                                SettingsStore& s = settings(c.world);
                                const int want = parseInt(a[1]);
-                               if (!s.hasKey(a[0])) throw CheckFailed(quote(a[0]) + " is not stored");
+                               if (!s.hasKey(a[0]))
+                                   throw CheckFailed(quote(a[0]) + " is not stored");
                                const int got = s.getInt(a[0]);
                                if (got != want) {
                                    throw CheckFailed(quote(a[0]) + ": expected " + a[1] + ", got " +
@@ -237,19 +266,20 @@ void ScenarioRunner::addCoreVerbs() {
                                }
                            },
                            ints({1})});
-    addVerb("expect float",
-            {2, 3, "expect float KEY X [TOLERANCE]", [](Context& c, const auto& a) {
-                 SettingsStore& s = settings(c.world);
-                 const float want = parseFloat(a[1]);
-                 const float tol = a.size() > 2 ? parseFloat(a[2]) : 1e-4f;
-                 if (!s.hasKey(a[0])) throw CheckFailed(quote(a[0]) + " is not stored");
-                 const float got = s.getFloat(a[0], NAN);
-                 if (!(std::fabs(got - want) <= tol)) {
-                     throw CheckFailed(quote(a[0]) + ": expected " + a[1] + ", got " +
-                                       std::to_string(got));
-                 }
-             },
-             floats({1, 2})});
+    addVerb("expect float", {2, 3, "expect float KEY X [TOLERANCE]",
+                             [](Context& c, const auto& a) {
+                                 SettingsStore& s = settings(c.world);
+                                 const float want = parseFloat(a[1]);
+                                 const float tol = a.size() > 2 ? parseFloat(a[2]) : 1e-4f;
+                                 if (!s.hasKey(a[0]))
+                                     throw CheckFailed(quote(a[0]) + " is not stored");
+                                 const float got = s.getFloat(a[0], NAN);
+                                 if (!(std::fabs(got - want) <= tol)) {
+                                     throw CheckFailed(quote(a[0]) + ": expected " + a[1] +
+                                                       ", got " + std::to_string(got));
+                                 }
+                             },
+                             floats({1, 2})});
     addVerb("expect string", {2, 2, "expect string KEY TEXT", [](Context& c, const auto& a) {
                                   SettingsStore& s = settings(c.world);
                                   if (!s.hasKey(a[0])) {
@@ -268,46 +298,57 @@ void ScenarioRunner::addCoreVerbs() {
                                }});
 
     addVerb("expect log", {1, 1, "expect log \"LINE\"", [](Context&, const auto& a) {
-                               if (!Log::contains(a[0])) throw CheckFailed("no log line " + quote(a[0]));
+                               if (!Log::contains(a[0]))
+                                   throw CheckFailed("no log line " + quote(a[0]));
                            }});
-    addVerb("expect log-contains", {1, 1, "expect log-contains \"TEXT\"", [](Context&, const auto& a) {
-                                        if (!Log::containsSubstring(a[0])) {
-                                            throw CheckFailed("no log line containing " + quote(a[0]));
-                                        }
-                                    }});
+    addVerb("expect log-contains",
+            {1, 1, "expect log-contains \"TEXT\"", [](Context&, const auto& a) {
+                 if (!Log::containsSubstring(a[0])) {
+                     throw CheckFailed("no log line containing " + quote(a[0]));
+                 }
+             }});
     addVerb("expect no-log", {1, 1, "expect no-log \"LINE\"", [](Context&, const auto& a) {
-                                  if (Log::contains(a[0])) throw CheckFailed("log line " + quote(a[0]) + " was written");
+                                  if (Log::contains(a[0]))
+                                      throw CheckFailed("log line " + quote(a[0]) + " was written");
                               }});
     addVerb("clear log", {0, 0, "clear log", [](Context&, const auto&) { Log::clear(); }});
 
-    addVerb("create", {1, 5, "create NAME [TAG [X Y Z]]", [](Context& c, const auto& a) {
-                           SceneObject* o = c.world.createObject(a[0]);
-                           if (a.size() > 1) o->setTag(a[1]);
-                           if (a.size() == 5) {
-                               o->transform().setPosition(
-                                   {parseFloat(a[2]), parseFloat(a[3]), parseFloat(a[4])});
-                           }
-                       },
-                       [](const std::vector<std::string>& a) {
-                           if (a.size() != 1 && a.size() != 2 && a.size() != 5) {
-                               throw MalformedLine("usage: create NAME [TAG [X Y Z]]");
-                           }
-                           for (std::size_t i = 2; i < a.size(); ++i) parseFloat(a[i]);
-                       }});
+    addVerb(
+        "create",
+        {1, 5, "create NAME [TAG [X Y Z]]",
+         [](Context& c, const auto& a) {
+             SceneObject* o = c.world.createObject(a[0]);
+             if (a.size() > 1)
+                 o->setTag(a[1]);
+             if (a.size() == 5) {
+                 o->transform().setPosition({parseFloat(a[2]), parseFloat(a[3]), parseFloat(a[4])});
+             }
+         },
+         [](const std::vector<std::string>& a) {
+             if (a.size() != 1 && a.size() != 2 && a.size() != 5) {
+                 throw MalformedLine("usage: create NAME [TAG [X Y Z]]");
+             }
+             for (std::size_t i = 2; i < a.size(); ++i)
+                 parseFloat(a[i]);
+         }});
     addVerb("send", {2, 3, "send OBJECT|tag:TAG OPERATION [ARG]", [](Context& c, const auto& a) {
                          SceneObject* o = findTarget(c.world, a[0]);
-                         if (!o) throw CheckFailed("no object " + quote(a[0]));
+                         if (!o)
+                             throw CheckFailed("no object " + quote(a[0]));
                          o->sendMessage(a[1], a.size() > 2 ? parseArg(a[2]) : Arg());
                      }});
     addVerb("expect object", {1, 1, "expect object NAME|tag:TAG", [](Context& c, const auto& a) {
-                                  if (!findTarget(c.world, a[0])) throw CheckFailed("no object " + quote(a[0]));
+                                  if (!findTarget(c.world, a[0]))
+                                      throw CheckFailed("no object " + quote(a[0]));
                               }});
-    addVerb("expect no-object", {1, 1, "expect no-object NAME|tag:TAG", [](Context& c, const auto& a) {
-                                     if (findTarget(c.world, a[0])) {
-                                         throw CheckFailed("object " + quote(a[0]) + " is present");
-                                     }
-                                 }});
-    addVerb("expect tag-count", {2, 2, "expect tag-count TAG N", [](Context& c, const auto& a) {
+    addVerb("expect no-object",
+            {1, 1, "expect no-object NAME|tag:TAG", [](Context& c, const auto& a) {
+                 if (findTarget(c.world, a[0])) {
+                     throw CheckFailed("object " + quote(a[0]) + " is present");
+                 }
+             }});
+    addVerb("expect tag-count", {2, 2, "expect tag-count TAG N",
+                                 [](Context& c, const auto& a) {
                                      const auto got = c.world.findAllWithTag(a[0]).size();
                                      if (got != static_cast<std::size_t>(parseInt(a[1]))) {
                                          throw CheckFailed(quote(a[0]) + ": expected " + a[1] +
@@ -319,10 +360,12 @@ void ScenarioRunner::addCoreVerbs() {
             {3, 4, "expect field OBJECT|tag:TAG FIELD VALUE [TOLERANCE]",
              [](Context& c, const auto& a) {
                  SceneObject* o = findTarget(c.world, a[0]);
-                 if (!o) throw CheckFailed("no object " + quote(a[0]));
+                 if (!o)
+                     throw CheckFailed("no object " + quote(a[0]));
                  for (const auto& comp : o->components()) {
                      FieldFn fn = comp->operations().findField(Name(a[1]));
-                     if (!fn) continue;
+                     if (!fn)
+                         continue;
                      Arg got = fn(*comp);
                      Arg want = parseArg(a[2]);
                      bool same;
@@ -333,8 +376,9 @@ void ScenarioRunner::addCoreVerbs() {
                          same = std::fabs(got.asFloat() - want.asFloat()) <= tol;
                      }
                      if (!same) {
-                         throw CheckFailed(a[0] + "." + a[1] + ": expected " + a[2] + ", got " +
-                                           (got.isFloat() ? std::to_string(got.asFloat()) : got.asString()));
+                         throw CheckFailed(
+                             a[0] + "." + a[1] + ": expected " + a[2] + ", got " +
+                             (got.isFloat() ? std::to_string(got.asFloat()) : got.asString()));
                      }
                      return;
                  }
@@ -343,10 +387,12 @@ void ScenarioRunner::addCoreVerbs() {
     addVerb("print digest", {0, 0, "print digest", [](Context& c, const auto&) {
                                  c.out << "digest " << c.world.digest() << "\n";
                              }});
-    addVerb("print", {1, 1, "print \"TEXT\"", [](Context& c, const auto& a) { c.out << a[0] << "\n"; }});
+    addVerb("print",
+            {1, 1, "print \"TEXT\"", [](Context& c, const auto& a) { c.out << a[0] << "\n"; }});
     addVerb("expect digest", {1, 1, "expect digest HEX", [](Context& c, const auto& a) {
                                   const std::string got = c.world.digest();
-                                  if (got != a[0]) throw CheckFailed("digest " + got + ", expected " + a[0]);
+                                  if (got != a[0])
+                                      throw CheckFailed("digest " + got + ", expected " + a[0]);
                               }});
 }
 

@@ -15,7 +15,7 @@ class World;
 
 struct ScenarioLine {
     int number = 0;
-    std::string text;                // the line as written
+    std::string text;  // the line as written
     std::string verb;
     std::vector<std::string> args;  // quotes removed
 };
@@ -30,7 +30,7 @@ struct MalformedLine : std::runtime_error {
 };
 
 class ScenarioRunner {
-public:
+  public:
     struct Context {
         World& world;
         std::ostream& out;
@@ -64,7 +64,7 @@ public:
     // Frames run by "seconds" and friends.
     float frameSeconds = 1.0f / 60.0f;
 
-private:
+  private:
     const Verb* resolve(ScenarioLine& line) const;
     void addCoreVerbs();
 

@@ -51,7 +51,8 @@ class OperationTable {
     FieldFn findField(Name name) const {
         for (const OperationTable* t = this; t; t = t->base_) {
             for (const FieldEntry& f : t->fields_) {
-                if (f.id == name.id()) return f.fn;
+                if (f.id == name.id())
+                    return f.fn;
             }
         }
         return nullptr;

@@ -6,4 +6,6 @@ void registerGameScenes(engine::World& world) {
     (void)world;
 }
 
-std::string defaultSceneName() { return "training"; }
+std::string defaultSceneName() {
+    return "training";
+}
