@@ -13,8 +13,7 @@ std::string tooLargeText(std::size_t limit) {
 
 CurlTransfer::CurlTransfer(engine::WebRequest request)
     : request_(std::move(request)), easy_(curl_easy_init()) {
-    if (!easy_)
-        return;
+    if (!easy_) return;
     curl_easy_setopt(easy_, CURLOPT_URL, request_.url.c_str());
     curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L);
     // Threads and signals do not mix; name lookups time out through the total limit instead.
@@ -40,8 +39,7 @@ CurlTransfer::CurlTransfer(engine::WebRequest request)
 }
 
 CurlTransfer::~CurlTransfer() {
-    if (easy_)
-        curl_easy_cleanup(easy_);
+    if (easy_) curl_easy_cleanup(easy_);
 }
 
 std::size_t CurlTransfer::onBody(char* data, std::size_t size, std::size_t count, void* self) {
@@ -58,8 +56,7 @@ std::size_t CurlTransfer::onBody(char* data, std::size_t size, std::size_t count
 
 engine::WebResult CurlTransfer::finish(CURLcode code) {
     long status = 0;
-    if (easy_)
-        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    if (easy_) curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
     const int httpStatus = static_cast<int>(status);
     if (tooLarge_ || code == CURLE_FILESIZE_EXCEEDED) {
         return engine::WebResult::failure(tooLargeText(request_.maxBodyBytes), httpStatus);
@@ -88,8 +85,7 @@ engine::WebResult CurlTransfer::finish(CURLcode code) {
             error = curl_easy_strerror(code);
             break;
     }
-    if (errorText_[0] != '\0')
-        error += std::string(" (") + errorText_ + ")";
+    if (errorText_[0] != '\0') error += std::string(" (") + errorText_ + ")";
     return engine::WebResult::failure(std::move(error), httpStatus);
 }
 

@@ -32,12 +32,10 @@ void CurlWebClient::poll() {
         due.push_back(std::move(finished));
     for (auto& [id, result] : due) {
         auto it = callbacks_.find(id);
-        if (it == callbacks_.end())
-            continue;
+        if (it == callbacks_.end()) continue;
         Done done = std::move(it->second);
         callbacks_.erase(it);
-        if (done)
-            done(std::move(result));
+        if (done) done(std::move(result));
     }
 }
 

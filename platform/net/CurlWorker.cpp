@@ -21,13 +21,11 @@ void initCurlOnce() {
 CurlWorker::CurlWorker() {
     initCurlOnce();
     multi_ = curl_multi_init();
-    if (multi_)
-        thread_ = std::thread([this] { run(); });
+    if (multi_) thread_ = std::thread([this] { run(); });
 }
 
 CurlWorker::~CurlWorker() {
-    if (!multi_)
-        return;
+    if (!multi_) return;
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -70,11 +68,9 @@ void CurlWorker::startTransfers(
 void CurlWorker::collectDone() {
     int left = 0;
     while (CURLMsg* message = curl_multi_info_read(asMulti(multi_), &left)) {
-        if (message->msg != CURLMSG_DONE)
-            continue;
+        if (message->msg != CURLMSG_DONE) continue;
         auto it = active_.find(message->easy_handle);
-        if (it == active_.end())
-            continue;
+        if (it == active_.end()) continue;
         engine::WebResult result = it->second.second->finish(message->data.result);
         curl_multi_remove_handle(asMulti(multi_), message->easy_handle);
         const std::uint64_t id = it->second.first;
@@ -89,8 +85,7 @@ void CurlWorker::run() {
     for (;;) {
         {
             std::lock_guard lock(mutex_);
-            if (stopping_)
-                break;
+            if (stopping_) break;
             incoming.swap(incoming_);
         }
         startTransfers(incoming);
