@@ -23,11 +23,9 @@ bool Component::isActiveAndEnabled() const {
 }
 
 void Component::setEnabled(bool on) {
-    if (enabled_ == on)
-        return;
+    if (enabled_ == on) return;
     enabled_ = on;
-    if (destroyed_ || !object_ || !object_->activeInHierarchy())
-        return;
+    if (destroyed_ || !object_ || !object_->activeInHierarchy()) return;
     if (on) {
         world().runAwakeAndEnable(this);
     } else if (enableCalled_) {
@@ -38,8 +36,7 @@ void Component::setEnabled(bool on) {
 
 bool Component::callOperation(Name name, const Arg& arg) {
     OperationFn fn = operations().find(name);
-    if (!fn)
-        return false;
+    if (!fn) return false;
     fn(*this, arg);
     return true;
 }

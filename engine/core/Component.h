@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Collision.h"
 #include "engine/core/Ref.h"
@@ -56,6 +57,10 @@ class Component : public std::enable_shared_from_this<Component> {
     virtual const OperationTable& operations() const { return staticOperations(); }
     virtual std::string_view typeName() const { return "Component"; }
     static constexpr std::string_view staticTypeName() { return "Component"; }
+
+    // Which per-frame hooks a class overrides, so the frame loop calls only those.
+    enum Hook : unsigned { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4, kAllHooks = 7 };
+    virtual unsigned frameHooks() const { return kAllHooks; }
     bool hasOperation(Name name) const { return operations().find(name) != nullptr; }
     // Runs the named operation on this component; false when the class has none by that name.
     bool callOperation(Name name, const Arg& arg = {});
@@ -90,6 +95,9 @@ class Component : public std::enable_shared_from_this<Component> {
     bool destroyRequested_ = false;
     bool destroyed_ = false;
     std::size_t updateSlot_ = 0;
+    std::size_t fixedSlot_ = 0;
+    std::size_t lateSlot_ = 0;
+    unsigned hooks_ = 0;
 };
 
 template <class T>
@@ -101,18 +109,27 @@ using ComponentRef = Ref<T>;
 // wants operations reachable by name (messages, delayed calls, animation events, buttons) adds
 //   static void bindOperations(engine::Operations<Class>& ops) { ops.bind<&Class::Ready>("Ready");
 //   }
-#define KE_COMPONENT(Class, Base)                                                               \
-  public:                                                                                       \
-    static const ::engine::OperationTable& staticOperations() {                                 \
-        static const ::engine::OperationTable table = ::engine::buildOperations<Class, Base>(); \
-        return table;                                                                           \
-    }                                                                                           \
-    const ::engine::OperationTable& operations() const override {                               \
-        return staticOperations();                                                              \
-    }                                                                                           \
-    std::string_view typeName() const override {                                                \
-        return #Class;                                                                          \
-    }                                                                                           \
-    static constexpr std::string_view staticTypeName() {                                        \
-        return #Class;                                                                          \
+#define KE_COMPONENT(Class, Base)                                                                  \
+  public:                                                                                          \
+    static const ::engine::OperationTable& staticOperations() {                                    \
+        static const ::engine::OperationTable table = ::engine::buildOperations<Class, Base>();    \
+        return table;                                                                              \
+    }                                                                                              \
+    const ::engine::OperationTable& operations() const override {                                  \
+        return staticOperations();                                                                 \
+    }                                                                                              \
+    std::string_view typeName() const override {                                                   \
+        return #Class;                                                                             \
+    }                                                                                              \
+    static constexpr std::string_view staticTypeName() {                                           \
+        return #Class;                                                                             \
+    }                                                                                              \
+    unsigned frameHooks() const override {                                                         \
+        using KeBase = ::engine::Component;                                                        \
+        using KeHook = void (KeBase::*)();                                                         \
+        unsigned hooks = 0;                                                                        \
+        if (!std::is_same_v<decltype(&Class::update), KeHook>) hooks |= KeBase::kUpdate;           \
+        if (!std::is_same_v<decltype(&Class::fixedUpdate), KeHook>) hooks |= KeBase::kFixedUpdate; \
+        if (!std::is_same_v<decltype(&Class::lateUpdate), KeHook>) hooks |= KeBase::kLateUpdate;   \
+        return hooks;                                                                              \
     }

@@ -3,23 +3,19 @@
 namespace engine {
 
 void InputState::press(std::string_view key) {
-    if (held_.insert(std::string(key)).second)
-        down_.insert(std::string(key));
+    if (held_.insert(std::string(key)).second) down_.insert(std::string(key));
 }
 
 void InputState::release(std::string_view key) {
     auto it = held_.find(key);
-    if (it == held_.end())
-        return;
+    if (it == held_.end()) return;
     held_.erase(it);
     up_.insert(std::string(key));
 }
 
 void InputState::setAxis(std::string_view axis, float value) {
-    if (value > 1.0f)
-        value = 1.0f;
-    if (value < -1.0f)
-        value = -1.0f;
+    if (value > 1.0f) value = 1.0f;
+    if (value < -1.0f) value = -1.0f;
     axes_[std::string(axis)] = value;
 }
 

@@ -37,8 +37,7 @@ void Log::write(LogLevel level, std::string_view text) {
                      text.data());
     }
     s.lines.push_back({level, std::string(text)});
-    if (s.lines.size() > kMaxKept)
-        s.lines.pop_front();
+    if (s.lines.size() > kMaxKept) s.lines.pop_front();
 }
 
 const std::deque<LogLine>& Log::lines() {

@@ -25,8 +25,7 @@ std::mt19937_64& Random::generator() {
 }
 
 int Random::range(int a, int b) {
-    if (b <= a)
-        return a;
+    if (b <= a) return a;
     const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(b) - a);
     // Rejection keeps every value equally likely.
     const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;

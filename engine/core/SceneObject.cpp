@@ -22,8 +22,7 @@ SceneObject* SceneObject::findChild(std::string_view path) const {
 
 bool SceneObject::survivesSceneLoads() const {
     for (const SceneObject* o = this; o; o = o->parent()) {
-        if (o->persistent_)
-            return true;
+        if (o->persistent_) return true;
     }
     return false;
 }
@@ -33,14 +32,12 @@ Component* SceneObject::attach(std::shared_ptr<Component> component) {
     raw->object_ = this;
     components_.push_back(std::move(component));
     world_.componentAdded(raw);
-    if (activeInHierarchy_ && !destroyRequested_)
-        world_.runAwakeAndEnable(raw);
+    if (activeInHierarchy_ && !destroyRequested_) world_.runAwakeAndEnable(raw);
     return raw;
 }
 
 void SceneObject::setActive(bool active) {
-    if (activeSelf_ == active)
-        return;
+    if (activeSelf_ == active) return;
     activeSelf_ = active;
     SceneObject* p = parent();
     refreshActive(p ? p->activeInHierarchy_ : true);
@@ -59,8 +56,7 @@ void SceneObject::refreshActive(bool parentActive) {
             // Components run awake and enable as the object comes alive, parents first.
             for (std::size_t i = 0; i < components_.size(); ++i) {
                 Component* c = components_[i].get();
-                if (!c->destroyed_)
-                    world_.runAwakeAndEnable(c);
+                if (!c->destroyed_) world_.runAwakeAndEnable(c);
             }
         } else {
             for (std::size_t i = 0; i < components_.size(); ++i) {
@@ -86,10 +82,11 @@ bool SceneObject::deliver(Name name, const Arg& arg) {
     // Handlers may add components: walk by index over the ones present now.
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n && i < components_.size(); ++i) {
-        std::shared_ptr<Component> keep = components_[i];
-        if (keep->destroyed_)
-            continue;
-        if (OperationFn fn = keep->operations().find(name)) {
+        Component* c = components_[i].get();
+        if (c->destroyed_) continue;
+        if (OperationFn fn = c->operations().find(name)) {
+            // The handler may destroy its own object: hold the component for the call.
+            std::shared_ptr<Component> keep = components_[i];
             fn(*keep, arg);
             any = true;
         }
@@ -103,25 +100,21 @@ void SceneObject::reportMissingReceiver(Name name) const {
 
 bool SceneObject::sendMessage(Name name, const Arg& arg, SendOptions options) {
     bool any = activeInHierarchy_ && deliver(name, arg);
-    if (!any && options == SendOptions::RequireReceiver)
-        reportMissingReceiver(name);
+    if (!any && options == SendOptions::RequireReceiver) reportMissingReceiver(name);
     return any;
 }
 
 bool SceneObject::sendMessageUpwards(Name name, const Arg& arg, SendOptions options) {
     bool any = false;
     for (SceneObject* o = this; o; o = o->parent()) {
-        if (o->activeInHierarchy_)
-            any = o->deliver(name, arg) || any;
+        if (o->activeInHierarchy_) any = o->deliver(name, arg) || any;
     }
-    if (!any && options == SendOptions::RequireReceiver)
-        reportMissingReceiver(name);
+    if (!any && options == SendOptions::RequireReceiver) reportMissingReceiver(name);
     return any;
 }
 
 bool SceneObject::broadcastInto(Name name, const Arg& arg) {
-    if (!activeInHierarchy_)
-        return false;
+    if (!activeInHierarchy_) return false;
     bool any = deliver(name, arg);
     std::vector<Transform*> kids = transform_.children();
     for (Transform* c : kids)
@@ -131,8 +124,7 @@ bool SceneObject::broadcastInto(Name name, const Arg& arg) {
 
 bool SceneObject::broadcastMessage(Name name, const Arg& arg, SendOptions options) {
     bool any = broadcastInto(name, arg);
-    if (!any && options == SendOptions::RequireReceiver)
-        reportMissingReceiver(name);
+    if (!any && options == SendOptions::RequireReceiver) reportMissingReceiver(name);
     return any;
 }
 

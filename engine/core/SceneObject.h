@@ -61,10 +61,8 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     template <class T>
     T* getComponent() const {
         for (const auto& c : components_) {
-            if (c->destroyed_)
-                continue;
-            if (auto* t = dynamic_cast<T*>(c.get()))
-                return t;
+            if (c->destroyed_) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
         }
         return nullptr;
     }
@@ -72,23 +70,18 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_) {
-            if (c->destroyed_)
-                continue;
-            if (auto* t = dynamic_cast<T*>(c.get()))
-                out.push_back(t);
+            if (c->destroyed_) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         }
         return out;
     }
     // This object first, then its children depth-first in child order.
     template <class T>
     T* getComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy_)
-            return nullptr;
-        if (T* t = getComponent<T>())
-            return t;
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (T* t = getComponent<T>()) return t;
         for (Transform* c : transform_.children()) {
-            if (T* t = c->object().getComponentInChildren<T>(includeInactive))
-                return t;
+            if (T* t = c->object().getComponentInChildren<T>(includeInactive)) return t;
         }
         return nullptr;
     }
@@ -102,8 +95,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     template <class T>
     T* getComponentInParent() const {
         for (const SceneObject* o = this; o; o = o->parent()) {
-            if (T* t = o->getComponent<T>())
-                return t;
+            if (T* t = o->getComponent<T>()) return t;
         }
         return nullptr;
     }
@@ -126,8 +118,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
 
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !activeInHierarchy_)
-            return;
+        if (!includeInactive && !activeInHierarchy_) return;
         for (T* t : getComponents<T>())
             out.push_back(t);
         for (Transform* c : transform_.children())

@@ -17,8 +17,7 @@ class SingleInstance {
   public:
     static T& instance(World& world = *World::current()) {
         Cache& cache = cacheFor();
-        if (cache.world == &world && cache.ref)
-            return *cache.ref;
+        if (cache.world == &world && cache.ref) return *cache.ref;
         cache.world = &world;
         std::vector<T*> found = world.findObjectsOfType<T>(true);
         if (found.size() == 1) {

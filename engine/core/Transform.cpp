@@ -45,8 +45,7 @@ glm::mat4 Transform::localToWorld() const {
 }
 
 glm::vec3 Transform::position() const {
-    if (!parent_)
-        return localPosition_;
+    if (!parent_) return localPosition_;
     return glm::vec3(parent_->localToWorld() * glm::vec4(localPosition_, 1.0f));
 }
 
@@ -90,8 +89,7 @@ glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
 
 void Transform::lookAt(const glm::vec3& worldTarget, const glm::vec3& up) {
     glm::vec3 dir = worldTarget - position();
-    if (glm::length(dir) < 1e-6f)
-        return;
+    if (glm::length(dir) < 1e-6f) return;
     dir = glm::normalize(dir);
     // quatLookAt looks down -z; our forward is +z.
     setRotation(glm::quatLookAt(-dir, up));
@@ -109,11 +107,9 @@ Transform* Transform::find(std::string_view path) const {
                 break;
             }
         }
-        if (!next)
-            return nullptr;
+        if (!next) return nullptr;
         at = next;
-        if (slash == std::string_view::npos)
-            break;
+        if (slash == std::string_view::npos) break;
         path.remove_prefix(slash + 1);
     }
     return const_cast<Transform*>(at);
@@ -128,25 +124,20 @@ Transform* Transform::root() {
 
 bool Transform::isChildOf(const Transform& other) const {
     for (const Transform* p = this; p; p = p->parent_) {
-        if (p == &other)
-            return true;
+        if (p == &other) return true;
     }
     return false;
 }
 
 bool Transform::setParent(Transform* parent, bool worldPositionStays) {
-    if (parent == parent_)
-        return true;
-    if (parent && parent->isChildOf(*this))
-        return false;
+    if (parent == parent_) return true;
+    if (parent && parent->isChildOf(*this)) return false;
     const glm::vec3 pos = position();
     const glm::quat rot = rotation();
     const glm::vec3 scale = lossyScale();
-    if (parent_)
-        parent_->detachChild(this);
+    if (parent_) parent_->detachChild(this);
     parent_ = parent;
-    if (parent_)
-        parent_->children_.push_back(this);
+    if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         setPosition(pos);
         setRotation(rot);

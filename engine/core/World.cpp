@@ -21,8 +21,7 @@ World::~World() {
     // Components see a live world in their onDestroy; services go after, newest first.
     std::vector<SceneObject*> roots;
     for (auto& o : objects_) {
-        if (!o->parent())
-            roots.push_back(o.get());
+        if (!o->parent()) roots.push_back(o.get());
     }
     for (SceneObject* r : roots)
         destroyNow(r);
@@ -32,8 +31,7 @@ World::~World() {
     services_.clear();
     while (!serviceOrder_.empty())
         serviceOrder_.pop_back();
-    if (g_current == this)
-        g_current = previousCurrent_;
+    if (g_current == this) g_current = previousCurrent_;
 }
 
 World* World::current() {
@@ -44,86 +42,90 @@ SceneObject* World::createObject(std::string name, SceneObject* parent) {
     auto obj = std::make_shared<SceneObject>(*this, std::move(name), nextObjectId_++);
     SceneObject* raw = obj.get();
     objects_.push_back(std::move(obj));
-    if (parent)
-        raw->transform().setParent(&parent->transform(), false);
+    if (parent) raw->transform().setParent(&parent->transform(), false);
     return raw;
 }
 
 void World::componentAdded(Component* c) {
-    c->updateSlot_ = updateList_.size();
-    updateList_.push_back(c);
+    c->hooks_ = c->frameHooks();
+    if (c->hooks_ & Component::kUpdate) {
+        c->updateSlot_ = updateList_.size();
+        updateList_.push_back(c);
+    }
+    if (c->hooks_ & Component::kFixedUpdate) {
+        c->fixedSlot_ = fixedList_.size();
+        fixedList_.push_back(c);
+    }
+    if (c->hooks_ & Component::kLateUpdate) {
+        c->lateSlot_ = lateList_.size();
+        lateList_.push_back(c);
+    }
 }
 
 void World::runAwakeAndEnable(Component* c) {
-    if (c->destroyed_)
-        return;
+    if (c->destroyed_) return;
     if (!c->awoken_) {
         c->awoken_ = true;
         c->awake();
-        if (c->destroyed_ || !c->object_->activeInHierarchy())
-            return;
+        if (c->destroyed_ || !c->object_->activeInHierarchy()) return;
     }
     if (c->enabled_ && !c->enableCalled_) {
         c->enableCalled_ = true;
         c->onEnable();
-        if (!c->started_)
-            pendingStart_.push_back(c);
+        if (!c->started_) pendingStart_.push_back(c);
     }
 }
 
 void World::destroy(SceneObject* object, float delay) {
-    if (!object || object->destroyRequested_)
-        return;
+    if (!object || object->destroyRequested_) return;
     if (delay > 0.0f) {
         timedDestroys_.push_back({Ref<SceneObject>(object), time_.time + delay});
         return;
     }
     object->destroyRequested_ = true;
     destroyQueue_.push_back(object);
-    if (!inFrame_)
-        endOfFrame();
+    if (!inFrame_) endOfFrame();
 }
 
 void World::destroy(Component* component) {
-    if (!component || component->destroyRequested_)
-        return;
+    if (!component || component->destroyRequested_) return;
     component->destroyRequested_ = true;
     componentDestroyQueue_.push_back(component);
-    if (!inFrame_)
-        endOfFrame();
+    if (!inFrame_) endOfFrame();
 }
 
 void World::destroyImmediate(SceneObject* object) {
-    if (!object)
-        return;
+    if (!object) return;
     destroyNow(object);
 }
 
 void World::dontDestroyOnLoad(SceneObject* object) {
-    if (!object)
-        return;
+    if (!object) return;
     // Only a whole tree survives: the mark goes on the root.
     Transform* root = object->transform().root();
     root->object().persistent_ = true;
 }
 
 void World::destroyComponentNow(Component* c) {
-    if (c->destroyed_)
-        return;
+    if (c->destroyed_) return;
     if (c->enableCalled_) {
         c->enableCalled_ = false;
         c->onDisable();
     }
     c->destroyed_ = true;
     c->destroyRequested_ = true;
-    if (c->awoken_)
-        c->onDestroy();
+    if (c->awoken_) c->onDestroy();
     routines_.stopAll(c);
     delayed_.cancel(c);
-    if (c->updateSlot_ < updateList_.size() && updateList_[c->updateSlot_] == c) {
-        updateList_[c->updateSlot_] = nullptr;
-        updateListDirty_ = true;
-    }
+    auto unlist = [&](std::vector<Component*>& list, std::size_t slot) {
+        if (slot < list.size() && list[slot] == c) {
+            list[slot] = nullptr;
+            updateListDirty_ = true;
+        }
+    };
+    unlist(updateList_, c->updateSlot_);
+    unlist(fixedList_, c->fixedSlot_);
+    unlist(lateList_, c->lateSlot_);
     std::erase(pendingStart_, c);
 }
 
@@ -136,38 +138,39 @@ void World::destroyNow(SceneObject* object) {
         destroyNow(&k->object());
     for (auto& c : object->components_)
         destroyComponentNow(c.get());
-    if (Transform* p = object->transform().parent())
-        p->detachChild(&object->transform());
+    if (Transform* p = object->transform().parent()) p->detachChild(&object->transform());
     object->transform().parent_ = nullptr;
     auto it = std::find_if(objects_.begin(), objects_.end(),
                            [&](const auto& o) { return o.get() == object; });
-    if (it != objects_.end())
-        objects_.erase(it);
+    if (it != objects_.end()) objects_.erase(it);
     // Components drop with the object; Refs to them read null from here on.
     object->components_.clear();
 }
 
 void World::compactUpdateList() {
-    if (!updateListDirty_)
-        return;
+    if (!updateListDirty_) return;
     std::erase(updateList_, nullptr);
+    std::erase(fixedList_, nullptr);
+    std::erase(lateList_, nullptr);
     for (std::size_t i = 0; i < updateList_.size(); ++i)
         updateList_[i]->updateSlot_ = i;
+    for (std::size_t i = 0; i < fixedList_.size(); ++i)
+        fixedList_[i]->fixedSlot_ = i;
+    for (std::size_t i = 0; i < lateList_.size(); ++i)
+        lateList_[i]->lateSlot_ = i;
     updateListDirty_ = false;
 }
 
 SceneObject* World::find(std::string_view name) const {
     for (const auto& o : objects_) {
-        if (o->activeInHierarchy() && !o->destroyRequested_ && o->name() == name)
-            return o.get();
+        if (o->activeInHierarchy() && !o->destroyRequested_ && o->name() == name) return o.get();
     }
     return nullptr;
 }
 
 SceneObject* World::findWithTag(std::string_view tag) const {
     for (const auto& o : objects_) {
-        if (o->activeInHierarchy() && !o->destroyRequested_ && o->tag() == tag)
-            return o.get();
+        if (o->activeInHierarchy() && !o->destroyRequested_ && o->tag() == tag) return o.get();
     }
     return nullptr;
 }
@@ -185,8 +188,7 @@ std::vector<SceneObject*> World::findAllWithTag(std::string_view tag) const {
 std::vector<SceneObject*> World::objects(bool includeInactive) const {
     std::vector<SceneObject*> out;
     for (const auto& o : objects_) {
-        if (includeInactive || o->activeInHierarchy())
-            out.push_back(o.get());
+        if (includeInactive || o->activeInHierarchy()) out.push_back(o.get());
     }
     return out;
 }
@@ -228,8 +230,7 @@ std::shared_ptr<SceneLoad> World::loadSceneAsync(std::string_view name) {
 void World::performSceneLoad(const std::string& name) {
     std::vector<SceneObject*> roots;
     for (auto& o : objects_) {
-        if (!o->parent() && !o->persistent_)
-            roots.push_back(o.get());
+        if (!o->parent() && !o->persistent_) roots.push_back(o.get());
     }
     for (SceneObject* r : roots)
         destroyNow(r);
@@ -253,8 +254,7 @@ void World::runPendingStarts() {
     // start() may create objects whose start() then runs in this same pass.
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i];
-        if (!c || c->started_ || c->destroyed_ || !c->isActiveAndEnabled())
-            continue;
+        if (!c || c->started_ || c->destroyed_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
         c->start();
     }
@@ -274,11 +274,11 @@ void World::fixedPhase() {
         time_.time = time_.fixedTime;
         time_.deltaTime = step;
         runPendingStarts();
-        const std::size_t n = updateList_.size();
+        const std::size_t n = fixedList_.size();
         for (std::size_t i = 0; i < n; ++i) {
-            Component* c = updateList_[i];
-            if (c && c->started_ && c->isActiveAndEnabled())
-                c->fixedUpdate();
+            // enableCalled_ is exactly "enabled, active and not destroyed".
+            Component* c = fixedList_[i];
+            if (c && c->enableCalled_ && c->started_) c->fixedUpdate();
         }
         for (Subsystem* s : subsystems_)
             s->fixedStep(step);
@@ -288,13 +288,11 @@ void World::fixedPhase() {
         time_.time = frameTime;
         time_.deltaTime = frameDelta;
     }
-    if (steps == kMaxFixedStepsPerFrame && accumulator_ > step)
-        accumulator_ = 0.0;
+    if (steps == kMaxFixedStepsPerFrame && accumulator_ > step) accumulator_ = 0.0;
 }
 
 void World::step(float realDeltaSeconds) {
-    if (!std::isfinite(realDeltaSeconds) || realDeltaSeconds < 0.0f)
-        realDeltaSeconds = 0.0f;
+    if (!std::isfinite(realDeltaSeconds) || realDeltaSeconds < 0.0f) realDeltaSeconds = 0.0f;
     inFrame_ = true;
     time_.unscaledDeltaTime = realDeltaSeconds;
     time_.unscaledTime += realDeltaSeconds;
@@ -315,9 +313,9 @@ void World::step(float realDeltaSeconds) {
     {
         const std::size_t n = updateList_.size();
         for (std::size_t i = 0; i < n; ++i) {
+            // enableCalled_ is exactly "enabled, active and not destroyed".
             Component* c = updateList_[i];
-            if (c && c->started_ && c->isActiveAndEnabled())
-                c->update();
+            if (c && c->enableCalled_ && c->started_) c->update();
         }
     }
     routines_.setClock(time_.time, time_.unscaledTime);
@@ -328,11 +326,11 @@ void World::step(float realDeltaSeconds) {
     for (Subsystem* s : subsystems_)
         s->animate(time_.deltaTime);
     {
-        const std::size_t n = updateList_.size();
+        const std::size_t n = lateList_.size();
         for (std::size_t i = 0; i < n; ++i) {
-            Component* c = updateList_[i];
-            if (c && c->started_ && c->isActiveAndEnabled())
-                c->lateUpdate();
+            // enableCalled_ is exactly "enabled, active and not destroyed".
+            Component* c = lateList_[i];
+            if (c && c->enableCalled_ && c->started_) c->lateUpdate();
         }
     }
     for (Subsystem* s : subsystems_)
@@ -344,8 +342,7 @@ void World::step(float realDeltaSeconds) {
 void World::dispatchDelayedCall(const void* owner, Name name, const Arg& arg) {
     // The owner is still alive: destroying a component cancels its pending calls.
     auto* c = const_cast<Component*>(static_cast<const Component*>(owner));
-    if (c->destroyed_ || !c->object_->activeInHierarchy())
-        return;
+    if (c->destroyed_ || !c->object_->activeInHierarchy()) return;
     c->callOperation(name, arg);
 }
 
@@ -380,15 +377,13 @@ void World::endOfFrame() {
         for (SceneObject* o : objs)
             alive.push_back(o->weak_from_this());
         for (auto& w : alive) {
-            if (auto o = w.lock())
-                destroyNow(o.get());
+            if (auto o = w.lock()) destroyNow(o.get());
         }
     }
     compactUpdateList();
 
     for (auto& load : loads_) {
-        if (load->isDone)
-            continue;
+        if (load->isDone) continue;
         if (load->progress < 0.9f) {
             load->progress = std::min(0.9f, load->progress + 0.9f / kAsyncLoadFrames);
         } else if (load->allowSceneActivation && pendingScene_.empty()) {

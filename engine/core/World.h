@@ -73,10 +73,8 @@ class World {
     template <class T>
     T* findObjectOfType(bool includeInactive = false) const {
         for (const auto& o : objects_) {
-            if (o->destroyRequested_ || (!includeInactive && !o->activeInHierarchy()))
-                continue;
-            if (T* t = o->getComponent<T>())
-                return t;
+            if (o->destroyRequested_ || (!includeInactive && !o->activeInHierarchy())) continue;
+            if (T* t = o->getComponent<T>()) return t;
         }
         return nullptr;
     }
@@ -84,8 +82,7 @@ class World {
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (const auto& o : objects_) {
-            if (o->destroyRequested_ || (!includeInactive && !o->activeInHierarchy()))
-                continue;
+            if (o->destroyRequested_ || (!includeInactive && !o->activeInHierarchy())) continue;
             for (T* t : o->getComponents<T>())
                 out.push_back(t);
         }
@@ -111,8 +108,7 @@ class World {
     // Creates the service on first use with T(World&).
     template <class T>
     T& system() {
-        if (T* t = service<T>())
-            return *t;
+        if (T* t = service<T>()) return *t;
         auto owned = std::make_shared<T>(*this);
         T* raw = owned.get();
         addService<T>(std::move(owned));
@@ -122,8 +118,7 @@ class World {
     void addService(std::shared_ptr<T> service) {
         services_[std::type_index(typeid(T))] = service;
         serviceOrder_.push_back(service);
-        if constexpr (std::is_base_of_v<Subsystem, T>)
-            subsystems_.push_back(service.get());
+        if constexpr (std::is_base_of_v<Subsystem, T>) subsystems_.push_back(service.get());
     }
 
     // Frames.
@@ -160,7 +155,10 @@ class World {
     std::uint64_t nextObjectId_ = 1;
 
     std::vector<std::shared_ptr<SceneObject>> objects_;  // creation order
-    std::vector<Component*> updateList_;                 // creation order; null once gone
+    // Components by the per-frame hooks they override, creation order; null once gone.
+    std::vector<Component*> updateList_;
+    std::vector<Component*> fixedList_;
+    std::vector<Component*> lateList_;
     std::vector<Component*> pendingStart_;
     bool updateListDirty_ = false;
     std::vector<SceneObject*> destroyQueue_;

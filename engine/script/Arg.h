@@ -33,8 +33,14 @@ class Arg {
     bool isObject() const { return std::holds_alternative<std::weak_ptr<SceneObject>>(value_); }
 
     bool asBool() const;
-    int asInt() const;
-    float asFloat() const;
+    int asInt() const {
+        if (auto* i = std::get_if<int>(&value_)) return *i;
+        return slowInt();
+    }
+    float asFloat() const {
+        if (auto* f = std::get_if<float>(&value_)) return *f;
+        return slowFloat();
+    }
     std::string asString() const;
     std::shared_ptr<SceneObject> asObject() const;  // null when none or destroyed
 
@@ -44,6 +50,8 @@ class Arg {
     const Value& value() const { return value_; }
 
   private:
+    int slowInt() const;
+    float slowFloat() const;
     Value value_;
 };
 

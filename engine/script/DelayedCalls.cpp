@@ -31,15 +31,13 @@ void DelayedCalls::run(double now, const Dispatch& dispatch) {
     for (;;) {
         auto next = calls_.end();
         for (auto it = calls_.begin(); it != calls_.end(); ++it) {
-            if (it->seq >= fence || it->due > now)
-                continue;
+            if (it->seq >= fence || it->due > now) continue;
             if (next == calls_.end() || it->due < next->due ||
                 (it->due == next->due && it->seq < next->seq)) {
                 next = it;
             }
         }
-        if (next == calls_.end())
-            return;
+        if (next == calls_.end()) return;
         Call call = std::move(*next);
         calls_.erase(next);
         if (call.repeatEvery > 0.0) {

@@ -31,8 +31,7 @@ class Event {
             // A handler removed by an earlier handler of this same raise is skipped.
             bool stillThere = std::any_of(handlers_.begin(), handlers_.end(),
                                           [&](const Slot& h) { return h.fn == s.fn; });
-            if (stillThere)
-                (*s.fn)(args...);
+            if (stillThere) (*s.fn)(args...);
         }
     }
     std::size_t size() const { return handlers_.size(); }

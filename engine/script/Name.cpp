@@ -16,8 +16,7 @@ NameTable& table() {
 }  // namespace
 
 Name::Name(std::string_view text) {
-    if (text.empty())
-        return;
+    if (text.empty()) return;
     auto& t = table();
     auto found = t.ids.find(std::string(text));
     if (found != t.ids.end()) {

@@ -38,8 +38,7 @@ class OperationTable {
     OperationFn find(Name name) const {
         for (const OperationTable* t = this; t; t = t->base_) {
             for (const Entry& e : t->entries_) {
-                if (e.id == name.id())
-                    return e.fn;
+                if (e.id == name.id()) return e.fn;
             }
         }
         return nullptr;
@@ -51,8 +50,7 @@ class OperationTable {
     FieldFn findField(Name name) const {
         for (const OperationTable* t = this; t; t = t->base_) {
             for (const FieldEntry& f : t->fields_) {
-                if (f.id == name.id())
-                    return f.fn;
+                if (f.id == name.id()) return f.fn;
             }
         }
         return nullptr;

@@ -72,8 +72,7 @@ class Routine {
 
   private:
     void reset() {
-        if (handle_)
-            handle_.destroy();
+        if (handle_) handle_.destroy();
         handle_ = {};
     }
     Handle handle_;

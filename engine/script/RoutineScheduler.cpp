@@ -7,14 +7,12 @@ namespace engine {
 
 RoutineScheduler::~RoutineScheduler() {
     for (auto& e : entries_) {
-        if (e->root)
-            e->root.destroy();
+        if (e->root) e->root.destroy();
     }
 }
 
 RoutineId RoutineScheduler::start(Owner owner, std::string name, Routine routine) {
-    if (!routine.valid())
-        return 0;
+    if (!routine.valid()) return 0;
     auto entry = std::make_unique<Entry>();
     entry->id = nextId_++;
     entry->owner = owner;
@@ -25,8 +23,7 @@ RoutineId RoutineScheduler::start(Owner owner, std::string name, Routine routine
     entries_.push_back(std::move(entry));
     resume(e);
     RoutineId id = e.dead ? 0 : e.id;
-    if (running_ == 0)
-        purge();
+    if (running_ == 0) purge();
     return id;
 }
 
@@ -36,8 +33,7 @@ void RoutineScheduler::resume(Entry& e) {
         ++running_;
         h.resume();
         --running_;
-        if (e.dead)
-            return;
+        if (e.dead) return;
         if (h.promise().error) {
             try {
                 std::rethrow_exception(h.promise().error);
@@ -68,8 +64,7 @@ void RoutineScheduler::resume(Entry& e) {
 }
 
 void RoutineScheduler::report(const std::string& message) {
-    if (onError_)
-        onError_(message);
+    if (onError_) onError_(message);
 }
 
 void RoutineScheduler::arm(Entry& e, Routine::Wait& wait) {
@@ -91,8 +86,7 @@ void RoutineScheduler::arm(Entry& e, Routine::Wait& wait) {
 }
 
 bool RoutineScheduler::due(const Entry& e) const {
-    if (frame_ <= e.armedFrame)
-        return false;  // nothing resumes in the frame it waited in
+    if (frame_ <= e.armedFrame) return false;  // nothing resumes in the frame it waited in
     switch (e.kind) {
         case WaitKind::NextFrame:
             return true;
@@ -112,11 +106,9 @@ void RoutineScheduler::tickFixedStep() {
     const std::size_t n = entries_.size();
     for (std::size_t i = 0; i < n && i < entries_.size(); ++i) {
         Entry& e = *entries_[i];
-        if (!e.dead && e.kind == WaitKind::FixedStep && fixed_ > e.armedFixed)
-            resume(e);
+        if (!e.dead && e.kind == WaitKind::FixedStep && fixed_ > e.armedFixed) resume(e);
     }
-    if (running_ == 0)
-        purge();
+    if (running_ == 0) purge();
 }
 
 void RoutineScheduler::tickFrame() {
@@ -124,45 +116,36 @@ void RoutineScheduler::tickFrame() {
     const std::size_t n = entries_.size();
     for (std::size_t i = 0; i < n && i < entries_.size(); ++i) {
         Entry& e = *entries_[i];
-        if (!e.dead && e.kind != WaitKind::FixedStep && due(e))
-            resume(e);
+        if (!e.dead && e.kind != WaitKind::FixedStep && due(e)) resume(e);
     }
-    if (running_ == 0)
-        purge();
+    if (running_ == 0) purge();
 }
 
 void RoutineScheduler::stop(RoutineId id) {
     for (auto& e : entries_) {
-        if (e->id == id)
-            e->dead = true;
+        if (e->id == id) e->dead = true;
     }
-    if (running_ == 0)
-        purge();
+    if (running_ == 0) purge();
 }
 
 void RoutineScheduler::stop(Owner owner, std::string_view name) {
     for (auto& e : entries_) {
-        if (e->owner == owner && e->name == name)
-            e->dead = true;
+        if (e->owner == owner && e->name == name) e->dead = true;
     }
-    if (running_ == 0)
-        purge();
+    if (running_ == 0) purge();
 }
 
 void RoutineScheduler::stopAll(Owner owner) {
     for (auto& e : entries_) {
-        if (e->owner == owner)
-            e->dead = true;
+        if (e->owner == owner) e->dead = true;
     }
-    if (running_ == 0)
-        purge();
+    if (running_ == 0) purge();
 }
 
 void RoutineScheduler::stopEverything() {
     for (auto& e : entries_)
         e->dead = true;
-    if (running_ == 0)
-        purge();
+    if (running_ == 0) purge();
 }
 
 bool RoutineScheduler::isRunning(RoutineId id) const {
@@ -196,8 +179,7 @@ void RoutineScheduler::purge() {
     entries_.erase(split, entries_.end());
     ++running_;
     for (auto& e : dead) {
-        if (e->root)
-            e->root.destroy();  // nested frames are owned by the frames awaiting them
+        if (e->root) e->root.destroy();  // nested frames are owned by the frames awaiting them
     }
     --running_;
 }
