@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds and runs every benchmark program, then prints one table of the ratios they report
+# (each measured against its baseline in the same run). Usage: bench/report.sh [build-dir]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dir="${1:-build}"
+cmake -S . -B "$dir" -G Ninja -DKESTRAVA_BENCH=ON >/dev/null
+cmake --build "$dir" -j "$(nproc)" >/dev/null
+out="$(mktemp)"
+trap 'rm -f "$out"' EXIT
+for prog in "$dir"/bench/*; do
+  [ -x "$prog" ] || continue
+  echo "running $(basename "$prog")" >&2
+  "$prog" --benchmark_min_time=0.05 2>/dev/null | grep '^RATIO ' >>"$out" || echo "RATIO $(basename "$prog")_failed nan report" >>"$out"
+done
+printf '%-48s %12s  %s\n' "measure" "value" "target"
+printf '%-48s %12s  %s\n' "-------" "-----" "------"
+while read -r _ name value target; do
+  verdict=""
+  if [[ "$target" == target\<=* ]]; then
+    limit="${target#target<=}"
+    if awk -v v="$value" -v l="$limit" 'BEGIN { exit !(v <= l) }'; then verdict="ok"; else verdict="OVER"; fi
+  fi
+  printf '%-48s %12s  %s %s\n' "$name" "$value" "$target" "$verdict"
+done <"$out"
