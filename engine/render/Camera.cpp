@@ -1,34 +1,51 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <tuple>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 
 Camera* Camera::main(World& world) {
-    for (Camera* c : world.findObjectsOfType<Camera>()) {
-        if (c->enabled() && c->object().compareTag(kMainCameraTag))
-            return c;
+    RenderSystem* rs = world.service<RenderSystem>();
+    if (!rs) return nullptr;
+    // "First" is in creation order, whatever order the cameras were switched on in.
+    Camera* first = nullptr;
+    for (Camera* c : rs->cameras()) {
+        if (c->object().compareTag(kMainCameraTag) &&
+            (!first || c->object().id() < first->object().id())) {
+            first = c;
+        }
     }
-    return nullptr;
+    return first;
 }
 
 Camera* Camera::current(World& world) {
+    RenderSystem* rs = world.service<RenderSystem>();
+    if (!rs) return nullptr;
     Camera* best = nullptr;
-    for (Camera* c : world.findObjectsOfType<Camera>()) {
-        if (!c->enabled())
-            continue;
-        if (!best || c->depth > best->depth ||
-            (c->depth == best->depth && c->object().compareTag(kMainCameraTag) &&
-             !best->object().compareTag(kMainCameraTag))) {
-            best = c;
-        }
+    auto rank = [](const Camera* c) {
+        return std::tuple{c->depth, c->object().compareTag(kMainCameraTag),
+                          -static_cast<std::int64_t>(c->object().id())};
+    };
+    for (Camera* c : rs->cameras()) {
+        if (!best || rank(c) > rank(best)) best = c;
     }
     return best;
+}
+
+void Camera::onEnable() {
+    world().system<RenderSystem>().add(this);
+}
+
+void Camera::onDisable() {
+    if (RenderSystem* rs = world().service<RenderSystem>()) rs->remove(this);
 }
 
 glm::vec2 Camera::screenSize() const {
@@ -37,8 +54,7 @@ glm::vec2 Camera::screenSize() const {
 }
 
 float Camera::aspect() const {
-    if (aspectOverride > 0.0f)
-        return aspectOverride;
+    if (aspectOverride > 0.0f) return aspectOverride;
     glm::vec2 s = screenSize();
     return s.x / s.y;
 }
@@ -61,8 +77,7 @@ glm::vec3 Camera::worldToScreenPoint(const glm::vec3& world) const {
     glm::vec4 eye = viewMatrix() * glm::vec4(world, 1.0f);
     glm::vec4 clip = projectionMatrix() * eye;
     float depthAhead = -eye.z;
-    if (std::abs(clip.w) < 1e-9f)
-        return {0.0f, 0.0f, depthAhead};
+    if (std::abs(clip.w) < 1e-9f) return {0.0f, 0.0f, depthAhead};
     glm::vec2 ndc = glm::vec2(clip) / clip.w;
     glm::vec2 pixel = (ndc * 0.5f + 0.5f) * screenSize();
     return {pixel, depthAhead};

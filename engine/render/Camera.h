@@ -44,6 +44,9 @@ class Camera : public Component {
     glm::vec3 worldToScreenPoint(const glm::vec3& world) const;
     // The ray from the camera through a screen pixel (bottom-left origin).
     Ray screenPointToRay(const glm::vec2& pixel) const;
+
+    void onEnable() override;
+    void onDisable() override;
 };
 
 }  // namespace engine

@@ -12,8 +12,7 @@ Frustum Frustum::fromMatrix(const glm::mat4& m) {
     for (int i = 0; i < 6; ++i) {
         glm::vec3 n(rows[i]);
         float len = glm::length(n);
-        if (len < 1e-12f)
-            len = 1.0f;
+        if (len < 1e-12f) len = 1.0f;
         f.planes_[static_cast<std::size_t>(i)] = Plane{n / len, rows[i].w / len};
     }
     return f;
@@ -21,8 +20,7 @@ Frustum Frustum::fromMatrix(const glm::mat4& m) {
 
 bool Frustum::contains(const glm::vec3& point) const {
     for (const Plane& p : planes_) {
-        if (p.signedDistance(point) < 0.0f)
-            return false;
+        if (p.signedDistance(point) < 0.0f) return false;
     }
     return true;
 }
@@ -33,8 +31,7 @@ bool Frustum::intersects(const Bounds& box) const {
         glm::vec3 far(p.normal.x >= 0.0f ? box.max.x : box.min.x,
                       p.normal.y >= 0.0f ? box.max.y : box.min.y,
                       p.normal.z >= 0.0f ? box.max.z : box.min.z);
-        if (p.signedDistance(far) < 0.0f)
-            return false;
+        if (p.signedDistance(far) < 0.0f) return false;
     }
     return true;
 }

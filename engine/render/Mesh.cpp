@@ -19,8 +19,7 @@ void Mesh::recalculateNormals() {
     normals.assign(positions.size(), glm::vec3(0.0f));
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         std::uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
-        if (a >= positions.size() || b >= positions.size() || c >= positions.size())
-            continue;
+        if (a >= positions.size() || b >= positions.size() || c >= positions.size()) continue;
         // The cross product's length is twice the area, which gives the weighting for free.
         glm::vec3 n = glm::cross(positions[b] - positions[a], positions[c] - positions[a]);
         normals[a] += n;
@@ -34,14 +33,10 @@ void Mesh::recalculateNormals() {
 }
 
 bool Mesh::isValid() const {
-    if (positions.empty() || indices.empty() || indices.size() % 3 != 0)
-        return false;
-    if (normals.size() != positions.size())
-        return false;
-    if (!colours.empty() && colours.size() != positions.size())
-        return false;
-    if (!uvs.empty() && uvs.size() != positions.size())
-        return false;
+    if (positions.empty() || indices.empty() || indices.size() % 3 != 0) return false;
+    if (normals.size() != positions.size()) return false;
+    if (!colours.empty() && colours.size() != positions.size()) return false;
+    if (!uvs.empty() && uvs.size() != positions.size()) return false;
     std::uint32_t highest = *std::max_element(indices.begin(), indices.end());
     return highest < positions.size();
 }

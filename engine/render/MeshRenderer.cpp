@@ -6,8 +6,17 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
+
+void MeshRenderer::onEnable() {
+    world().system<RenderSystem>().add(this);
+}
+
+void MeshRenderer::onDisable() {
+    if (RenderSystem* rs = world().service<RenderSystem>()) rs->remove(this);
+}
 
 Bounds MeshRenderer::worldBounds() const {
     const Transform& t = transform();
@@ -23,23 +32,19 @@ bool MeshRenderer::isVisible() const {
         return false;
     }
     Camera* camera = Camera::main(world());
-    if (!camera)
-        camera = Camera::current(world());
+    if (!camera) camera = Camera::current(world());
     return camera && camera->frustum().intersects(worldBounds());
 }
 
 std::optional<BlobShadow> MeshRenderer::blobShadow(const RenderSettings& settings) const {
-    if (!castShadow || !enabled() || !object().activeInHierarchy() || !mesh)
-        return std::nullopt;
+    if (!castShadow || !enabled() || !object().activeInHierarchy() || !mesh) return std::nullopt;
     Bounds b = worldBounds();
     float height = b.min.y - settings.groundHeight;
-    if (height < -0.05f || height > settings.shadowFadeHeight)
-        return std::nullopt;
+    if (height < -0.05f || height > settings.shadowFadeHeight) return std::nullopt;
     glm::vec3 e = b.extents();
     float radius =
         shadowRadius > 0.0f ? shadowRadius : std::max(e.x, e.z) * settings.shadowRadiusScale;
-    if (radius <= 0.0f)
-        return std::nullopt;
+    if (radius <= 0.0f) return std::nullopt;
     float fade = 1.0f - std::max(height, 0.0f) / std::max(settings.shadowFadeHeight, 1e-3f);
     // A higher object casts a wider, fainter disc.
     glm::vec3 centre = b.center();

@@ -44,6 +44,9 @@ class MeshRenderer : public Component {
     // The shadow disc, or nothing when it casts none, is hidden, or is too high above the
     // ground (or below it) for one.
     std::optional<BlobShadow> blobShadow(const RenderSettings& settings) const;
+
+    void onEnable() override;
+    void onDisable() override;
 };
 
 }  // namespace engine

@@ -46,10 +46,8 @@ void addLathe(Mesh& m, int segments, int rows, RowFn row) {
             // Rows climb upwards and angles turn from +z towards +x (rightwards seen from
             // outside), so a, b, c, d runs counter-clockwise. Degenerate pole triangles are
             // skipped.
-            if (m.positions[a] != m.positions[b])
-                m.indices.insert(m.indices.end(), {a, b, c});
-            if (m.positions[c] != m.positions[d])
-                m.indices.insert(m.indices.end(), {a, c, d});
+            if (m.positions[a] != m.positions[b]) m.indices.insert(m.indices.end(), {a, b, c});
+            if (m.positions[c] != m.positions[d]) m.indices.insert(m.indices.end(), {a, c, d});
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 namespace {
@@ -41,15 +42,18 @@ void ParticleEmitter::awake() {
 }
 
 void ParticleEmitter::onEnable() {
+    world().system<RenderSystem>().add(this);
     // The first play waits for start(): a template sets its fields after adding the emitter.
-    if (started_ && playOnEnable)
-        play();
+    if (started_ && playOnEnable) play();
+}
+
+void ParticleEmitter::onDisable() {
+    if (RenderSystem* rs = world().service<RenderSystem>()) rs->remove(this);
 }
 
 void ParticleEmitter::start() {
     started_ = true;
-    if (playOnEnable)
-        play();
+    if (playOnEnable) play();
 }
 
 void ParticleEmitter::play() {
@@ -74,8 +78,7 @@ void ParticleEmitter::emit(int count) {
 
 void ParticleEmitter::spawnOne() {
     // A full pool drops the newcomer: the effect thins out instead of growing without end.
-    if (particles_.size() >= static_cast<std::size_t>(std::max(maxParticles, 0)))
-        return;
+    if (particles_.size() >= static_cast<std::size_t>(std::max(maxParticles, 0))) return;
     const Transform& t = transform();
     Particle p;
     glm::vec3 dir = randomInCone(t.transformDirection(direction), glm::radians(spreadAngle));
@@ -95,16 +98,14 @@ void ParticleEmitter::spawnOne() {
 }
 
 void ParticleEmitter::simulate(float dt) {
-    if (dt <= 0.0f)
-        return;
+    if (dt <= 0.0f) return;
     if (emitting_) {
         emitTime_ += dt;
         emitCarry_ += emissionRate * dt;
         int due = static_cast<int>(emitCarry_);
         emitCarry_ -= static_cast<float>(due);
         emit(due);
-        if (!loop && emitTime_ >= duration)
-            emitting_ = false;
+        if (!loop && emitTime_ >= duration) emitting_ = false;
     }
     const glm::vec3 fall(0.0f, -kGravity * gravity, 0.0f);
     const float keep = std::max(0.0f, 1.0f - drag * dt);
@@ -122,8 +123,7 @@ void ParticleEmitter::simulate(float dt) {
         p.angle += p.spin * dt;
         ++i;
     }
-    if (destroyWhenFinished && !isAlive())
-        world().destroy(&object());
+    if (destroyWhenFinished && !isAlive()) world().destroy(&object());
 }
 
 void ParticleEmitter::update() {

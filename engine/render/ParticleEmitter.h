@@ -70,6 +70,7 @@ class ParticleEmitter : public Component {
 
     void awake() override;
     void onEnable() override;
+    void onDisable() override;
     void start() override;
     void update() override;
 

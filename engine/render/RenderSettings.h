@@ -33,10 +33,8 @@ class RenderSettings {
     }
     // 0 near, 1 fully fogged; 0 everywhere without fog.
     float fogAmount(float distance) const {
-        if (!fog)
-            return 0.0f;
-        if (fogEnd <= fogStart)
-            return distance >= fogEnd ? 1.0f : 0.0f;
+        if (!fog) return 0.0f;
+        if (fogEnd <= fogStart) return distance >= fogEnd ? 1.0f : 0.0f;
         return glm::clamp((distance - fogStart) / (fogEnd - fogStart), 0.0f, 1.0f);
     }
 };

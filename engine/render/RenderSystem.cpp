@@ -3,8 +3,7 @@
 namespace engine {
 
 void RenderSystem::render() {
-    if (!renderer_)
-        return;
+    if (!renderer_) return;
     renderer_->render(world_);
     ++framesRendered_;
 }

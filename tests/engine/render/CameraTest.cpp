@@ -85,10 +85,8 @@ TEST_P(Visibility, FollowsTheMainCamerasView) {
     SceneObject* o = world.createObject("Box", parent);
     o->transform().setPosition(c.position);
     auto* renderer = o->addComponent<MeshRenderer>(makeBox(), glm::vec4(1, 0, 0, 1));
-    if (c.disabled)
-        renderer->setEnabled(false);
-    if (c.parentInactive)
-        parent->setActive(false);
+    if (c.disabled) renderer->setEnabled(false);
+    if (c.parentInactive) parent->setActive(false);
     EXPECT_EQ(renderer->isVisible(), c.expected);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShapes.h"
 #include "engine/render/RenderSettings.h"
@@ -55,8 +56,7 @@ TEST(BlobShadow, SitsOnTheGroundAndFadesWithHeight) {
         o->transform().setPosition({3, c.bottom + 1.0f, -2});
         auto s = r->blobShadow(settings);
         ASSERT_EQ(s.has_value(), c.has) << "bottom at " << c.bottom;
-        if (!s)
-            continue;
+        if (!s) continue;
         EXPECT_EQ(s->centre, glm::vec3(3, 0, -2));
         EXPECT_GT(s->radius, 0.5f);
         EXPECT_LT(s->opacity, lastOpacity);
@@ -80,6 +80,37 @@ TEST(RenderSettings, FogIsLinearBetweenItsDistances) {
     s.fogEnd = s.fogStart;  // a wall of fog instead of a division by zero
     EXPECT_EQ(s.fogAmount(9.0f), 0.0f);
     EXPECT_EQ(s.fogAmount(10.0f), 1.0f);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(RenderSystem, ListsOnlyWhatIsSwitchedOnAndForgetsTheDestroyed) {
+    World world;
+    RenderSystem& rs = world.system<RenderSystem>();
+    SceneObject* a = world.createObject("A");
+    SceneObject* b = world.createObject("B");
+    auto* ra = a->addComponent<MeshRenderer>(makeBox());
+    auto* rb = b->addComponent<MeshRenderer>(makeBox());
+    auto* cam = b->addComponent<Camera>();
+    EXPECT_EQ(rs.meshRenderers(), (std::vector<MeshRenderer*>{ra, rb}));
+    EXPECT_EQ(rs.cameras(), (std::vector<Camera*>{cam}));
+
+    ra->setEnabled(false);
+    b->setActive(false);
+    EXPECT_TRUE(rs.meshRenderers().empty());
+    EXPECT_TRUE(rs.cameras().empty());
+
+    ra->setEnabled(true);
+    b->setActive(true);
+    EXPECT_EQ(rs.meshRenderers().size(), 2u);
+    world.destroy(b);
+    world.runFrames(1);
+    EXPECT_EQ(rs.meshRenderers(), (std::vector<MeshRenderer*>{ra}));
+    EXPECT_TRUE(rs.cameras().empty());
 }
 
 }  // namespace
