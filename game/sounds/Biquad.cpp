@@ -4,8 +4,7 @@
 #include <cmath>
 
 void Biquad::setCutoff(float cutoffHz, float q) {
-    if (type_ == FilterType::None)
-        return;
+    if (type_ == FilterType::None) return;
     const float nyquist = sampleRate_ * 0.5f;
     const float f = std::clamp(cutoffHz, 10.0f, nyquist * 0.95f);
     const float w = 2.0f * 3.14159265f * f / sampleRate_;
@@ -40,8 +39,7 @@ void Biquad::setCutoff(float cutoffHz, float q) {
 }
 
 float Biquad::process(float x) {
-    if (type_ == FilterType::None)
-        return x;
+    if (type_ == FilterType::None) return x;
     const float y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
     x2_ = x1_;
     x1_ = x;

@@ -29,11 +29,9 @@ float oscillator(Wave wave, float phase, SynthRandom& rng) {
 }
 
 float envelope(const SoundLayer& l, float t) {
-    if (t < l.attack)
-        return l.attack > 0.0f ? t / l.attack : 1.0f;
+    if (t < l.attack) return l.attack > 0.0f ? t / l.attack : 1.0f;
     const float afterHold = t - l.attack - l.hold;
-    if (afterHold <= 0.0f)
-        return 1.0f;
+    if (afterHold <= 0.0f) return 1.0f;
     return l.decay > 0.0f ? std::exp(-afterHold / l.decay) : 0.0f;
 }
 
@@ -42,8 +40,7 @@ float layerLength(const SoundLayer& l) {
 }
 
 float sweep(float from, float to, float progress) {
-    if (to <= 0.0f || from <= 0.0f)
-        return from;
+    if (to <= 0.0f || from <= 0.0f) return from;
     return from * std::pow(to / from, progress);
 }
 
@@ -52,8 +49,7 @@ float sweep(float from, float to, float progress) {
 void renderPass(const SoundLayer& l, std::vector<float>& out, int rate, SynthRandom& rng,
                 float startSeconds, float pitchScale, float gainScale, bool wrap) {
     const std::size_t total = out.size();
-    if (total == 0)
-        return;
+    if (total == 0) return;
     const float length = layerLength(l);
     const auto frames = static_cast<std::size_t>(length * static_cast<float>(rate));
     const long long first = std::llround(startSeconds * static_cast<float>(rate));
@@ -70,8 +66,7 @@ void renderPass(const SoundLayer& l, std::vector<float>& out, int rate, SynthRan
         long long at = first + static_cast<long long>(i);
         if (wrap) {
             at %= static_cast<long long>(total);
-            if (at < 0)
-                at += static_cast<long long>(total);
+            if (at < 0) at += static_cast<long long>(total);
         } else if (at < 0) {
             continue;
         } else if (at >= static_cast<long long>(total)) {
@@ -100,8 +95,7 @@ void renderPass(const SoundLayer& l, std::vector<float>& out, int rate, SynthRan
             amp *= 1.0f - l.tremoloDepth * 0.5f * (1.0f - std::cos(kTwoPi * l.tremoloRate * t));
         }
         const float tail = static_cast<float>(frames - i);
-        if (tail < fadeFrames)
-            amp *= tail / fadeFrames;
+        if (tail < fadeFrames) amp *= tail / fadeFrames;
         out[static_cast<std::size_t>(at)] += s * amp;
     }
 }
@@ -124,8 +118,7 @@ float midiToHz(int note) {
 
 // The hit strength at a step of a pattern: 'X' accent, 'x' hit, anything else a rest.
 float stepHit(const std::string& pattern, int step) {
-    if (pattern.empty())
-        return 0.0f;
+    if (pattern.empty()) return 0.0f;
     const char c = pattern[static_cast<std::size_t>(step) % pattern.size()];
     return c == 'X' ? 1.0f : (c == 'x' ? 0.7f : 0.0f);
 }
@@ -191,11 +184,9 @@ void renderMusic(const MusicSpec& m, std::vector<float>& out, int rate, SynthRan
         }
         auto note = [&](const std::vector<int>& notes, Wave wave, float cutoff, float gain,
                         float decay) {
-            if (notes.empty())
-                return;
+            if (notes.empty()) return;
             const int n = notes[static_cast<std::size_t>(step) % notes.size()];
-            if (n < 0)
-                return;
+            if (n < 0) return;
             SoundLayer l;
             l.wave = wave;
             l.frequency = midiToHz(n);
@@ -215,8 +206,7 @@ void normalise(std::vector<float>& samples, float peak) {
     float loudest = 0.0f;
     for (float s : samples)
         loudest = std::max(loudest, std::abs(s));
-    if (loudest <= 0.0f)
-        return;
+    if (loudest <= 0.0f) return;
     const float scale = std::clamp(peak, 0.0f, 1.0f) / loudest;
     for (float& s : samples)
         s *= scale;
@@ -242,13 +232,11 @@ std::vector<float> renderSamples(const SoundRecipe& recipe, int sampleRate) {
     std::vector<float> out(
         static_cast<std::size_t>(std::max(seconds, 0.0f) * static_cast<float>(sampleRate)), 0.0f);
     SynthRandom rng(recipe.seed);
-    if (recipe.music)
-        renderMusic(recipe.musicSpec, out, sampleRate, rng);
+    if (recipe.music) renderMusic(recipe.musicSpec, out, sampleRate, rng);
     for (const SoundLayer& l : recipe.layers)
         renderLayer(l, out, sampleRate, rng, recipe.music);
     normalise(out, recipe.peak);
-    if (!recipe.music)
-        fadeEdges(out, sampleRate);
+    if (!recipe.music) fadeEdges(out, sampleRate);
     return out;
 }
 

@@ -10,8 +10,7 @@ class SynthRandom {
 
     std::uint32_t next() {
         // xorshift32; a zero state would stick at zero.
-        if (state_ == 0)
-            state_ = 0x6d2b79f5u;
+        if (state_ == 0) state_ = 0x6d2b79f5u;
         state_ ^= state_ << 13;
         state_ ^= state_ >> 17;
         state_ ^= state_ << 5;

@@ -1,0 +1,42 @@
+#pragma once
+// Every sound of the game by name, made from the recipes in data/sounds.json when the game
+// starts. Nothing is loaded from sound files: the clips are synthesized, the same each run.
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "game/sounds/SoundRecipeReader.h"
+
+namespace engine {
+class World;
+class Resources;
+}  // namespace engine
+
+class SoundCatalogue {
+  public:
+    static constexpr std::string_view kDataFile = "sounds.json";
+
+    // Synthesizes every recipe.
+    explicit SoundCatalogue(const SoundCatalogueData& data);
+    // Reads and synthesizes a catalogue file; throws engine::DataError naming the file and
+    // the field when the file is missing or wrong.
+    static SoundCatalogue load(std::string_view dataFileName = kDataFile);
+
+    engine::AudioClipPtr clip(std::string_view name) const;  // null when there is none
+    bool has(std::string_view name) const { return clip(name) != nullptr; }
+    std::vector<std::string> names() const;  // sorted
+    std::size_t size() const { return clips_.size(); }
+
+    void registerInto(engine::Resources& resources) const;
+
+  private:
+    std::map<std::string, engine::AudioClipPtr, std::less<>> clips_;
+};
+
+// Makes the game's sounds and registers them with the world's resources, so components find
+// their clips by name. Throws engine::DataError when the catalogue file is refused: the game
+// does not start with a broken sound table.
+void installGameSounds(engine::World& world,
+                       std::string_view dataFileName = SoundCatalogue::kDataFile);

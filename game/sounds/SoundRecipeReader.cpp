@@ -1,0 +1,189 @@
+#include "game/sounds/SoundRecipeReader.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "engine/resources/DataReader.h"
+
+namespace {
+
+using engine::DataNode;
+
+constexpr float kLongestSound = 60.0f;  // seconds
+constexpr float kHighestFrequency = 20000.0f;
+
+template <class E>
+using Choices = std::map<std::string, E, std::less<>>;
+
+const Choices<Wave> kWaves = {{"sine", Wave::Sine},
+                              {"square", Wave::Square},
+                              {"saw", Wave::Saw},
+                              {"triangle", Wave::Triangle},
+                              {"noise", Wave::Noise}};
+
+const Choices<FilterType> kFilters = {{"lowpass", FilterType::LowPass},
+                                      {"highpass", FilterType::HighPass},
+                                      {"bandpass", FilterType::BandPass}};
+
+// A field that must be an object (or list) when present; a wrong kind is reported here.
+std::optional<DataNode> section(const DataNode& n, std::string_view key, bool list = false) {
+    std::optional<DataNode> s = n.find(key);
+    if (!s) return std::nullopt;
+    if (list ? !s->isArray() : !s->isObject()) {
+        n.report(s->error(std::string("expected ") + (list ? "a list" : "an object") + ", got " +
+                          s->kind()));
+        return std::nullopt;
+    }
+    return s;
+}
+
+template <class E>
+void readChoice(const DataNode& n, std::string_view key, const Choices<E>& choices, E& out) {
+    std::string text;
+    if (!n.read(key, text)) return;
+    auto it = choices.find(text);
+    if (it == choices.end()) {
+        std::string names;
+        for (const auto& entry : choices)
+            names += (names.empty() ? "" : ", ") + entry.first;
+        n.report(n.errorAt(key, "unknown value \"" + text + "\", expected one of " + names));
+        return;
+    }
+    out = it->second;
+}
+
+template <class T>
+void optionalInRange(const DataNode& n, std::string_view key, T& out, T lowest, T highest) {
+    if (n.has(key)) n.read(key, out, lowest, highest);
+}
+
+void readFilter(const DataNode& n, FilterSpec& f) {
+    readChoice(n, "type", kFilters, f.type);
+    n.read("cutoff", f.cutoff, 10.0f, kHighestFrequency);
+    optionalInRange(n, "cutoffEnd", f.cutoffEnd, 10.0f, kHighestFrequency);
+    optionalInRange(n, "q", f.q, 0.1f, 40.0f);
+}
+
+void readRepeat(const DataNode& n, Repeat& r) {
+    n.read("count", r.count, 1, 1000);
+    n.read("interval", r.interval, 0.0f, kLongestSound);
+    optionalInRange(n, "timeJitter", r.timeJitter, 0.0f, 10.0f);
+    optionalInRange(n, "pitchJitter", r.pitchJitter, 0.0f, 0.9f);
+    optionalInRange(n, "gainJitter", r.gainJitter, 0.0f, 1.0f);
+}
+
+void readLayer(const DataNode& n, SoundLayer& l) {
+    readChoice(n, "wave", kWaves, l.wave);
+    if (l.wave != Wave::Noise) n.read("frequency", l.frequency, 1.0f, kHighestFrequency);
+    optionalInRange(n, "frequencyEnd", l.frequencyEnd, 1.0f, kHighestFrequency);
+    optionalInRange(n, "gain", l.gain, 0.0f, 4.0f);
+    optionalInRange(n, "start", l.start, 0.0f, kLongestSound);
+    optionalInRange(n, "attack", l.attack, 0.0f, kLongestSound);
+    optionalInRange(n, "hold", l.hold, 0.0f, kLongestSound);
+    optionalInRange(n, "decay", l.decay, 0.0f, kLongestSound);
+    optionalInRange(n, "length", l.length, 0.0f, kLongestSound);
+    optionalInRange(n, "vibratoRate", l.vibratoRate, 0.0f, 100.0f);
+    optionalInRange(n, "vibratoDepth", l.vibratoDepth, 0.0f, 0.9f);
+    optionalInRange(n, "tremoloRate", l.tremoloRate, 0.0f, 100.0f);
+    optionalInRange(n, "tremoloDepth", l.tremoloDepth, 0.0f, 1.0f);
+    if (auto f = section(n, "filter")) readFilter(*f, l.filter);
+    if (auto list = section(n, "formants", true)) {
+        for (const DataNode& item : list->items()) {
+            Formant f;
+            item.read("frequency", f.frequency, 20.0f, kHighestFrequency);
+            optionalInRange(item, "q", f.q, 0.1f, 40.0f);
+            optionalInRange(item, "gain", f.gain, 0.0f, 4.0f);
+            l.formants.push_back(f);
+        }
+    }
+    if (auto r = section(n, "repeat")) readRepeat(*r, l.repeat);
+}
+
+void readPattern(const DataNode& n, std::string_view key, std::string& out) {
+    if (!n.has(key) || !n.read(key, out)) return;
+    if (out.find_first_not_of("xX.") != std::string::npos) {
+        n.report(n.errorAt(key, "may hold only 'x', 'X' and '.', got \"" + out + "\""));
+    }
+}
+
+void readNotes(const DataNode& n, std::string_view key, std::vector<int>& out) {
+    auto list = section(n, key, true);
+    if (!list) return;
+    for (const DataNode& item : list->items()) {
+        try {
+            out.push_back(item.asInRange<int>(-1, 127));
+        } catch (const engine::DataError& e) {
+            n.report(e);
+        }
+    }
+}
+
+void readMusic(const DataNode& n, MusicSpec& m) {
+    n.read("bpm", m.bpm, 40.0f, 240.0f);
+    n.read("bars", m.bars, 1, 64);
+    readPattern(n, "kick", m.kick);
+    readPattern(n, "snare", m.snare);
+    readPattern(n, "hat", m.hat);
+    readNotes(n, "bassNotes", m.bassNotes);
+    readNotes(n, "leadNotes", m.leadNotes);
+    optionalInRange(n, "bassCutoff", m.bassCutoff, 40.0f, kHighestFrequency);
+    optionalInRange(n, "kickGain", m.kickGain, 0.0f, 4.0f);
+    optionalInRange(n, "snareGain", m.snareGain, 0.0f, 4.0f);
+    optionalInRange(n, "hatGain", m.hatGain, 0.0f, 4.0f);
+    optionalInRange(n, "bassGain", m.bassGain, 0.0f, 4.0f);
+    optionalInRange(n, "leadGain", m.leadGain, 0.0f, 4.0f);
+}
+
+SoundRecipe readRecipe(const DataNode& n) {
+    SoundRecipe r;
+    n.read("name", r.name);
+    if (r.name.empty() && n.has("name")) n.report(n.errorAt("name", "must not be empty"));
+    std::int64_t seed = 1;
+    if (n.has("seed") && n.read("seed", seed, std::int64_t{0}, std::int64_t{0xffffffff})) {
+        r.seed = static_cast<std::uint32_t>(seed);
+    }
+    optionalInRange(n, "peak", r.peak, 0.01f, 1.0f);
+    if (auto m = section(n, "music")) {
+        r.music = true;
+        readMusic(*m, r.musicSpec);
+    } else {
+        n.read("duration", r.duration, 0.01f, kLongestSound);
+    }
+    if (auto layers = section(n, "layers", true)) {
+        for (const DataNode& item : layers->items()) {
+            SoundLayer l;
+            readLayer(item, l);
+            r.layers.push_back(l);
+        }
+    }
+    if (!r.music && r.layers.empty()) n.report(n.error("needs \"layers\" or \"music\""));
+    return r;
+}
+
+}  // namespace
+
+SoundCatalogueData readSoundCatalogue(const engine::DataFile& file) {
+    const DataNode root = file.root();
+    SoundCatalogueData data;
+    if (root.has("sampleRate")) root.read("sampleRate", data.sampleRate, 8000, 96000);
+    std::set<std::string, std::less<>> names;
+    if (auto sounds = section(root, "sounds", true)) {
+        for (const DataNode& item : sounds->items()) {
+            SoundRecipe r = readRecipe(item);
+            if (!r.name.empty() && !names.insert(r.name).second) {
+                item.report(item.errorAt("name", "\"" + r.name + "\" is used twice"));
+            }
+            data.recipes.push_back(std::move(r));
+        }
+    } else if (!root.has("sounds")) {
+        root.report(root.errorAt("sounds", "missing"));
+    }
+    file.check();
+    return data;
+}
+
+SoundCatalogueData readSoundCatalogue(std::string_view dataFileName) {
+    return readSoundCatalogue(engine::DataReader::open(dataFileName));
+}
