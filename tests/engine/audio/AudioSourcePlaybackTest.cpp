@@ -39,6 +39,10 @@ struct GainCase {
     float expected;
 };
 
+void PrintTo(const GainCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class AudioSourceGain : public test::AudioWorld, public ::testing::WithParamInterface<GainCase> {};
 
 TEST_P(AudioSourceGain, VoiceGainIsVolumeTimesMuteTimesGroup) {

@@ -21,6 +21,10 @@ struct DistanceCase {
     float expected;
 };
 
+void PrintTo(const DistanceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class AudioDistance : public test::AudioWorld,
                       public ::testing::WithParamInterface<DistanceCase> {};
 

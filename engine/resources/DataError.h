@@ -1,0 +1,18 @@
+#pragma once
+// A fault in a data file, naming the file and the field:
+//   "data/fighters.json: fighters[1].damage: expected a number, got a string"
+// A fault in the file as a whole (unreadable, malformed) has no field.
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+struct DataError : std::runtime_error {
+    DataError(std::string file, std::string field, std::string message);
+
+    std::string file;
+    std::string field;
+    std::string message;
+};
+
+}  // namespace engine
