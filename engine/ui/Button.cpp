@@ -1,0 +1,15 @@
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+bool Button::press() {
+    if (!isInteractable()) return false;
+    onClick.raise();
+    return true;
+}
+
+void Button::onPointerClick(const PointerData&) {
+    press();
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+namespace {
+
+float sanitisedAlpha(float alpha) {
+    return std::isfinite(alpha) ? std::clamp(alpha, 0.0f, 1.0f) : 1.0f;
+}
+
+}  // namespace
+
+UiGroupState applyGroups(const UiGroupState& parent, const SceneObject& object) {
+    UiGroupState state = parent;
+    for (const CanvasGroup* g : object.getComponents<CanvasGroup>()) {
+        if (!g->enabled()) continue;
+        if (g->ignoreParentGroups) state = UiGroupState{};
+        state.alpha *= sanitisedAlpha(g->alpha);
+        state.interactable = state.interactable && g->interactable;
+        state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
+    }
+    return state;
+}
+
+UiGroupState groupStateOf(const SceneObject& object) {
+    std::vector<const SceneObject*> chain;
+    for (const SceneObject* o = &object; o; o = o->parent())
+        chain.push_back(o);
+    UiGroupState state;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        state = applyGroups(state, **it);
+    return state;
+}
+
+}  // namespace engine

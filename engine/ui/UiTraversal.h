@@ -1,0 +1,27 @@
+#pragma once
+// The walk shared by drawing and hit-testing, so both agree on what lies on top: layers
+// (root canvases, and nested canvases that override sorting) by sortOrder, equal orders in
+// creation order; within a layer a parent before its children and children in sibling
+// order. Later means on top. Inactive objects, objects being destroyed and the branches of
+// disabled canvases are left out.
+#include <functional>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiLayout.h"
+
+namespace engine {
+
+class Canvas;
+class SceneObject;
+class World;
+
+struct UiVisit {
+    SceneObject& object;
+    const UiPlacement& placement;
+    const UiGroupState& groups;
+    const Canvas& layer;
+};
+
+void walkInDrawOrder(World& world, const std::function<void(const UiVisit&)>& visit);
+
+}  // namespace engine
