@@ -1,0 +1,186 @@
+// Animation events: once per pass over their time, in game time, never while paused or
+// disabled, and safe when a handler changes the animator's state.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "AnimationTestRig.h"
+
+using namespace engine;
+using animtest::Rig;
+
+namespace {
+
+// Idle loops; "Punch1" plays a 0.5 s punch whose hit lands at 0.2 s and ends at 0.45 s.
+std::shared_ptr<AnimatorController> puncher() {
+    auto c = std::make_shared<AnimatorController>("puncher");
+    c->state("Idle", ClipBuilder("idle", 1.0f).loop());
+    c->state("Punch1", ClipBuilder("punch1", 0.5f)
+                           .key("UpperArm.R", 0.0f, euler(0, 0, 0))
+                           .key("UpperArm.R", 0.2f, euler(0, 90, 0))
+                           .event(0.2f, "Check4Hit")
+                           .event(0.45f, "Ready"));
+    c->transition("Idle", "Punch1").whenTrigger("Punch1");
+    c->transition("Punch1", "Idle").onClipEnd();
+    return c;
+}
+
+TEST(AnimationEvents, AttackEventsFireOnceEachAtTheirTimes) {
+    Rig rig;
+    rig.animator->setController(puncher());
+    rig.animator->setTrigger("Punch1");
+    const std::uint64_t start = rig.world.time().frameCount;  // the punch starts next frame
+    rig.frames(60);
+    ASSERT_EQ(rig.recorder->names(), (std::vector<std::string>{"Check4Hit", "Ready"}));
+    // At 60 frames a second: 0.2 s is the 12th frame, 0.45 s the 27th.
+    EXPECT_NEAR(double(rig.recorder->calls[0].frame - start), 12.0, 1.0);
+    EXPECT_NEAR(double(rig.recorder->calls[1].frame - start), 27.0, 1.0);
+}
+
+TEST(AnimationEvents, OneLongFrameFiresEveryEventItStepsOver) {
+    Rig rig;
+    rig.animator->setController(puncher());
+    rig.animator->setTrigger("Punch1");
+    rig.world.step(1.0f / 3.0f);
+    EXPECT_EQ(rig.recorder->names(), (std::vector<std::string>{"Check4Hit"}));
+    rig.world.step(1.0f / 3.0f);  // over the end event and out of the clip
+    EXPECT_EQ(rig.recorder->names(), (std::vector<std::string>{"Check4Hit", "Ready"}));
+    EXPECT_TRUE(rig.animator->isInState("Idle"));
+
+    Rig both;
+    both.animator->setController(puncher());
+    both.animator->play("Punch1", 0.1f / 0.5f);
+    both.world.step(1.0f / 3.0f);  // 0.1 -> 0.433: over the hit
+    both.world.step(0.05f);        // 0.433 -> 0.483: over the end
+    both.frames(30);
+    EXPECT_EQ(both.recorder->names(), (std::vector<std::string>{"Check4Hit", "Ready"}));
+}
+
+TEST(AnimationEvents, EventsFollowTheTimeScale) {
+    auto framesUntilHit = [](float timeScale) {
+        Rig rig;
+        rig.world.time().timeScale = timeScale;
+        rig.animator->setController(puncher());
+        rig.animator->setTrigger("Punch1");
+        for (int frame = 1; frame <= 200; ++frame) {
+            rig.frames(1);
+            if (rig.recorder->count("Check4Hit") > 0) return frame;
+        }
+        return -1;
+    };
+    const int normal = framesUntilHit(1.0f);
+    const int slow = framesUntilHit(0.3f);
+    ASSERT_GT(normal, 0);
+    ASSERT_GT(slow, 0);
+    EXPECT_NEAR(double(slow) / normal, 1.0 / 0.3, 0.3);
+}
+
+TEST(AnimationEvents, NothingFiresOrMovesWhilePaused) {
+    Rig rig;
+    rig.animator->setController(puncher());
+    rig.animator->setTrigger("Punch1");
+    rig.frames(10);  // just before the hit
+    const float normalized = rig.animator->normalizedTime();
+    rig.world.time().timeScale = 0.0f;
+    rig.frames(120);
+    EXPECT_EQ(rig.recorder->calls.size(), 0u);
+    EXPECT_FLOAT_EQ(rig.animator->normalizedTime(), normalized);
+    rig.world.time().timeScale = 1.0f;
+    rig.frames(60);
+    EXPECT_EQ(rig.recorder->names(), (std::vector<std::string>{"Check4Hit", "Ready"}));
+}
+
+TEST(AnimationEvents, DisabledAnimatorNeitherAdvancesNorFires) {
+    Rig rig;
+    rig.animator->setController(puncher());
+    rig.animator->setTrigger("Punch1");
+    rig.frames(1);
+    const glm::quat pose = rig.arm->transform().localRotation();
+    rig.animator->setEnabled(false);
+    rig.frames(60);
+    EXPECT_TRUE(rig.recorder->calls.empty());
+    EXPECT_TRUE(rig.animator->isInState("Punch1"));
+    EXPECT_EQ(rig.arm->transform().localRotation(), pose);
+    rig.animator->setEnabled(true);
+    rig.frames(60);
+    EXPECT_EQ(rig.recorder->names(), (std::vector<std::string>{"Check4Hit", "Ready"}));
+}
+
+TEST(AnimationEvents, InactiveModelFiresNothing) {
+    Rig rig;
+    rig.animator->setController(puncher());
+    rig.animator->setTrigger("Punch1");
+    rig.frames(1);
+    rig.model->setActive(false);
+    rig.frames(60);
+    EXPECT_TRUE(rig.recorder->calls.empty());
+    EXPECT_EQ(rig.world.system<AnimationSystem>().animatorCount(), 0u);
+}
+
+TEST(AnimationEvents, LoopingClipFiresEachPassEvenWithinOneFrame) {
+    Rig rig;
+    auto c = std::make_shared<AnimatorController>();
+    c->state("Run", ClipBuilder("run", 0.1f).loop().event(0.0f, "Start_Work").event(0.05f, "Step"));
+    rig.animator->setController(c);
+    rig.world.step(0.01f);  // entering the state fires its start event
+    EXPECT_EQ(rig.recorder->names(), (std::vector<std::string>{"Start_Work"}));
+    rig.world.step(0.3f);  // 0.01 -> 0.31: three more passes begin, three steps land
+    EXPECT_EQ(rig.recorder->names(),
+              (std::vector<std::string>{"Start_Work", "Step", "Start_Work", "Step", "Start_Work",
+                                        "Step", "Start_Work"}));
+}
+
+TEST(AnimationEvents, EventArgumentsReachTheOperation) {
+    Rig rig;
+    auto c = std::make_shared<AnimatorController>();
+    c->state("Land", ClipBuilder("land", 0.3f).event(0.1f, "PlaySFX", "Drop"));
+    rig.animator->setController(c);
+    rig.frames(30);
+    ASSERT_EQ(rig.recorder->calls.size(), 1u);
+    EXPECT_EQ(rig.recorder->calls[0].argument, "Drop");
+}
+
+// A handler that changes state lets the rest of the frame's pass of the old state fire,
+// each event once, and only then moves on.
+TEST(AnimationEvents, HandlerChangingStateFinishesThePassFirst) {
+    enum class How { Play, Trigger, Controller };
+    for (How how : {How::Play, How::Trigger, How::Controller}) {
+        SCOPED_TRACE(int(how));
+        Rig rig;
+        auto c = puncher();
+        c->state("Hit1", ClipBuilder("hit1", 1.0f).event(0.0f, "Start_Work"));
+        c->anyState("Hit1").whenTrigger("Hit1");
+        auto other = std::make_shared<AnimatorController>("other");
+        other->state("Stunned", ClipBuilder("stunned", 1.0f).event(0.0f, "Start_Work"));
+        rig.animator->setController(c);
+        rig.recorder->onCall = [&](const std::string& name) {
+            if (name != "Check4Hit") return;
+            if (how == How::Play) rig.animator->play("Hit1");
+            if (how == How::Trigger) rig.animator->setTrigger("Hit1");
+            if (how == How::Controller) rig.animator->setController(other);
+        };
+        rig.animator->play("Punch1", 0.3f);  // 0.15 s in: the next long frame covers both events
+        rig.world.step(1.0f / 3.0f);
+        EXPECT_EQ(rig.recorder->names(), (std::vector<std::string>{"Check4Hit", "Ready"}));
+        EXPECT_EQ(rig.animator->currentStateName(), how == How::Controller ? "Stunned" : "Hit1");
+        rig.frames(1);
+        EXPECT_EQ(rig.recorder->names(),
+                  (std::vector<std::string>{"Check4Hit", "Ready", "Start_Work"}));
+        rig.frames(30);
+        EXPECT_EQ(rig.recorder->count("Check4Hit"), 1);
+        EXPECT_EQ(rig.recorder->count("Ready"), 1);
+    }
+}
+
+TEST(AnimationEvents, HandlerDisablingTheAnimatorStopsThePass) {
+    Rig rig;
+    rig.animator->setController(puncher());
+    rig.recorder->onCall = [&](const std::string& name) {
+        if (name == "Check4Hit") rig.animator->setEnabled(false);
+    };
+    rig.animator->play("Punch1", 0.3f);
+    rig.world.step(1.0f / 3.0f);
+    EXPECT_EQ(rig.recorder->names(), (std::vector<std::string>{"Check4Hit"}));
+}
+
+}  // namespace
