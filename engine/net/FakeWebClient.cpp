@@ -36,8 +36,7 @@ void FakeWebClient::forget(const std::string& url) {
 }
 
 WebResult FakeWebClient::resultFor(const WebRequest& request, const Script* script) const {
-    if (!script)
-        return WebResult::failure(unscriptedError_);
+    if (!script) return WebResult::failure(unscriptedError_);
     switch (script->kind) {
         case Script::Kind::Failure:
             return WebResult::failure(script->error);
@@ -83,8 +82,7 @@ void FakeWebClient::poll() {
         }
     }
     for (Waiting& w : due) {
-        if (w.done)
-            w.done(std::move(w.result));
+        if (w.done) w.done(std::move(w.result));
     }
 }
 

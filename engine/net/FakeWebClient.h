@@ -25,6 +25,8 @@ class FakeWebClient : public WebClient {
     void get(const WebRequest& request, Done done) override;
     void poll() override;
     std::size_t pending() const override { return waiting_.size(); }
+    bool networkReachable() const override { return reachable_; }
+    void setNetworkReachable(bool on) { reachable_ = on; }
 
     const std::vector<WebRequest>& requests() const { return requests_; }
     std::size_t requestCount(const std::string& url) const;
@@ -49,6 +51,7 @@ class FakeWebClient : public WebClient {
     std::map<std::string, Script> scripts_;
     std::vector<Waiting> waiting_;
     std::vector<WebRequest> requests_;
+    bool reachable_ = true;
     std::string unscriptedError_ = "could not connect (no scripted answer)";
 };
 

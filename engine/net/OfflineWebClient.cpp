@@ -10,8 +10,7 @@ void OfflineWebClient::poll() {
     std::vector<Done> due;
     due.swap(waiting_);
     for (Done& done : due) {
-        if (done)
-            done(WebResult::failure("offline"));
+        if (done) done(WebResult::failure("offline"));
     }
 }
 

@@ -12,6 +12,7 @@ class OfflineWebClient : public WebClient {
     void get(const WebRequest& request, Done done) override;
     void poll() override;
     std::size_t pending() const override { return waiting_.size(); }
+    bool networkReachable() const override { return false; }
 
   private:
     std::vector<Done> waiting_;

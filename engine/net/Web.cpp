@@ -14,8 +14,7 @@ Web::Web(World&)
 Web::~Web() = default;
 
 void Web::setClient(std::unique_ptr<WebClient> client) {
-    if (!client)
-        client = std::make_unique<OfflineWebClient>();
+    if (!client) client = std::make_unique<OfflineWebClient>();
     // The old client never answers again; its callers still get an answer.
     for (auto& [call, done] : calls_) {
         answered_.emplace_back(call, WebResult::failure("cancelled (network client replaced)"));
@@ -33,7 +32,7 @@ void Web::setLinkOpener(std::unique_ptr<LinkOpener> opener) {
 void Web::get(WebRequest request, WebClient::Done done) {
     const std::uint64_t call = nextCall_++;
     calls_.emplace(call, std::move(done));
-    const std::string problem = webUrlProblem(request.url);
+    const std::string problem = webRequestProblem(request);
     if (!problem.empty()) {
         Log::warning("web request refused: " + problem + ": " + printableUrl(request.url));
         answered_.emplace_back(call, WebResult::failure(problem));
@@ -66,17 +65,14 @@ WebAwaiter Web::getPicture(std::string url) {
 
 void Web::finish(std::uint64_t call, WebResult result) {
     auto it = calls_.find(call);
-    if (it == calls_.end())
-        return;  // already answered as cancelled
+    if (it == calls_.end()) return;  // already answered as cancelled
     WebClient::Done done = std::move(it->second);
     calls_.erase(it);
-    if (done)
-        done(std::move(result));
+    if (done) done(std::move(result));
 }
 
 void Web::poll() {
-    if (polling_)
-        return;
+    if (polling_) return;
     polling_ = true;
     std::vector<std::pair<std::uint64_t, WebResult>> due;
     due.swap(answered_);

@@ -7,9 +7,9 @@
 //   web.get(request, [](WebResult r) { ... });                           // callback form
 //
 // Answers are handed back during the input phase of a later frame, on the main thread, and
-// never from inside get(). Only http and https addresses are fetched; anything else fails
-// without touching the network. Until a platform client is set, every request fails with
-// "offline" and links are only logged.
+// never from inside get(). Only http and https addresses are fetched, within positive time
+// limits; anything else fails without touching the network. Until a platform client is set, every
+// request fails with "offline" and links are only logged.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -45,6 +45,7 @@ class Web : public Subsystem {
     WebAwaiter getPicture(std::string url);
 
     std::size_t pending() const { return calls_.size(); }
+    bool networkReachable() const { return client_->networkReachable(); }
     // Hands back finished requests; the frame loop calls it every frame.
     void poll();
 

@@ -20,6 +20,8 @@ class WebClient {
     virtual void poll() = 0;
     // Requests asked for and not yet handed back.
     virtual std::size_t pending() const = 0;
+    // Whether the device has any network connection at all (not that a server answers).
+    virtual bool networkReachable() const = 0;
 };
 
 }  // namespace engine

@@ -18,4 +18,8 @@ struct WebRequest {
     std::size_t maxPicturePixels = 4096 * 4096;
 };
 
+// Empty when the request may be sent; otherwise why not (a bad address, a limit that is not
+// a limit: a zero timeout would mean "wait forever" to the network library).
+std::string webRequestProblem(const WebRequest& request);
+
 }  // namespace engine

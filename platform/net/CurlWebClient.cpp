@@ -1,7 +1,7 @@
 #include "platform/net/CurlWebClient.h"
 
-#include "engine/net/WebUrl.h"
 #include "platform/net/CurlWorker.h"
+#include "platform/net/NetworkReachability.h"
 
 namespace platform {
 
@@ -15,7 +15,7 @@ CurlWebClient::~CurlWebClient() {
 void CurlWebClient::get(const engine::WebRequest& request, Done done) {
     const std::uint64_t id = nextId_++;
     callbacks_.emplace(id, std::move(done));
-    const std::string problem = engine::webUrlProblem(request.url);
+    const std::string problem = engine::webRequestProblem(request);
     if (!problem.empty()) {
         refused_.emplace_back(id, engine::WebResult::failure(problem));
     } else if (!worker_->running()) {
@@ -23,6 +23,10 @@ void CurlWebClient::get(const engine::WebRequest& request, Done done) {
     } else {
         worker_->submit(id, request);
     }
+}
+
+bool CurlWebClient::networkReachable() const {
+    return hasNetworkConnection();
 }
 
 void CurlWebClient::poll() {

@@ -22,6 +22,7 @@ class CurlWebClient : public engine::WebClient {
     void get(const engine::WebRequest& request, Done done) override;
     void poll() override;
     std::size_t pending() const override { return callbacks_.size(); }
+    bool networkReachable() const override;
 
   private:
     std::unique_ptr<CurlWorker> worker_;

@@ -59,8 +59,7 @@ class WebServiceTest : public ::testing::Test {
     int runUntilAnswered(const Downloader* d) {
         for (int frame = 1; frame <= kFrameBudget; ++frame) {
             world.step(1.0f / 60.0f);
-            if (d->result)
-                return frame;
+            if (d->result) return frame;
         }
         return -1;
     }
@@ -79,6 +78,7 @@ TEST(WebServiceDefaults, WithoutANetworkEveryRequestFailsAsOffline) {
     EXPECT_FALSE(d->result->ok);
     EXPECT_EQ(d->result->error, "offline");
     EXPECT_EQ(d->result->status, 0);
+    EXPECT_FALSE(world.system<Web>().networkReachable());
 }
 
 TEST_F(WebServiceTest, ARoutineResumesWithTheBodyOnceTheDelayedAnswerArrives) {
@@ -131,6 +131,31 @@ TEST_F(WebServiceTest, OtherSchemesFailWithoutReachingTheNetwork) {
     EXPECT_EQ(d->result->error, "unsupported scheme 'file'");
     EXPECT_TRUE(fake->requests().empty());
     EXPECT_TRUE(Log::containsSubstring("web request refused: unsupported scheme 'file'"));
+}
+
+TEST_F(WebServiceTest, LimitsThatWouldMeanWaitForeverAreRefused) {
+    struct Case {
+        WebRequest request;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{.url = "https://a.example.com/", .connectTimeoutMs = 0},
+         "invalid request: connect timeout must be positive"},
+        {{.url = "https://a.example.com/", .totalTimeoutMs = -5},
+         "invalid request: total timeout must be positive"},
+        {{.url = "https://a.example.com/", .maxRedirects = -1},
+         "invalid request: redirect limit must not be negative"},
+    };
+    Web& web = world.system<Web>();
+    std::vector<std::string> errors;
+    for (const Case& c : cases) {
+        web.get(c.request, [&](WebResult r) { errors.push_back(r.error); });
+    }
+    world.step(1.0f / 60.0f);
+    ASSERT_EQ(errors.size(), std::size(cases));
+    for (std::size_t i = 0; i < errors.size(); ++i)
+        EXPECT_EQ(errors[i], cases[i].error);
+    EXPECT_TRUE(fake->requests().empty());
 }
 
 TEST_F(WebServiceTest, ARoutineWhoseOwnerIsDestroyedFirstIsNeverResumed) {
