@@ -32,8 +32,14 @@ class Downloader : public Component {
 
     Routine fetch() {
         Web& web = world().system<Web>();
-        WebAwaiter request = picture ? web.getPicture(url) : web.get(url);
-        WebResult r = co_await request;
+        // Awaited directly, as game code writes it (a co_await on a ?: expression sends
+        // the request twice with GCC 12, so each form gets its own statement).
+        WebResult r;
+        if (picture) {
+            r = co_await web.getPicture(url);
+        } else {
+            r = co_await web.get(url);
+        }
         resumed = true;
         result = std::move(r);
     }
