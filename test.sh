@@ -21,7 +21,7 @@ if [ "$mode" = "--sanitize" ]; then
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 else
   dir=build
-  extra=()
+  extra=(-DCMAKE_BUILD_TYPE=Release)
 fi
 
 cmake -S . -B "$dir" -G Ninja "${extra[@]}"
