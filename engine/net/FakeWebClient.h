@@ -1,6 +1,6 @@
 #pragma once
-// A scripted network for tests of game code: answers are set per address, optionally held
-// back for a number of polls, and every request is recorded.
+// A scripted network for tests of game code: answers are set per address and given to every
+// request for it, optionally held back for a number of polls; every request is recorded.
 #include <cstddef>
 #include <map>
 #include <string>

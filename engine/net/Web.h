@@ -8,8 +8,8 @@
 //
 // Answers are handed back during the input phase of a later frame, on the main thread, and
 // never from inside get(). Only http and https addresses are fetched, within positive time
-// limits; anything else fails without touching the network. Until a platform client is set, every
-// request fails with "offline" and links are only logged.
+// limits; anything else fails without touching the network. Until a platform client is set,
+// every request fails with "offline" and links are only logged.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -40,9 +40,10 @@ class Web : public Subsystem {
     WebClient& client() { return *client_; }
 
     void get(WebRequest request, WebClient::Done done);
-    WebAwaiter get(const WebRequest& request);
-    WebAwaiter get(std::string url);
-    WebAwaiter getPicture(std::string url);
+    // The request starts here; co_await the result (dropping it would lose the answer).
+    [[nodiscard]] WebAwaiter get(const WebRequest& request);
+    [[nodiscard]] WebAwaiter get(std::string url);
+    [[nodiscard]] WebAwaiter getPicture(std::string url);
 
     std::size_t pending() const { return calls_.size(); }
     bool networkReachable() const { return client_->networkReachable(); }
