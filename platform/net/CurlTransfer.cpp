@@ -70,7 +70,23 @@ engine::WebResult CurlTransfer::finish(CURLcode code) {
             error = "timed out";
             break;
         case CURLE_UNSUPPORTED_PROTOCOL:
-            error = "unsupported scheme";
+            // Addresses are checked before sending, so this is a redirect elsewhere or an
+            // answer in no HTTP version curl accepts.
+            error = httpStatus >= 300 && httpStatus < 400 ? "unsupported scheme in redirect"
+                                                          : "malformed answer";
+            break;
+        case CURLE_WEIRD_SERVER_REPLY:
+        case CURLE_BAD_CONTENT_ENCODING:
+            error = "malformed answer";
+            break;
+        case CURLE_GOT_NOTHING:
+            error = "server sent no answer";
+            break;
+        case CURLE_PARTIAL_FILE:
+            error = "answer cut short";
+            break;
+        case CURLE_RECV_ERROR:
+            error = "receiving failed";
             break;
         case CURLE_TOO_MANY_REDIRECTS:
             error = "too many redirects";
