@@ -146,7 +146,7 @@ void UiSystem::updateHover(int pointerId, SceneObject* hit) {
 
 void UiSystem::pointerDown(int pointerId, glm::vec2 screenPos) {
     if (auto it = pointers_.find(pointerId); it != pointers_.end() && it->second.down) {
-        pointerUp(pointerId, it->second.position);
+        release(pointerId, it->second.position, false);
     }
     SceneObject* hit = findTopmost(screenPos);
     {
@@ -208,6 +208,16 @@ void UiSystem::pointerMove(int pointerId, glm::vec2 screenPos) {
 }
 
 SceneObject* UiSystem::pointerUp(int pointerId, glm::vec2 screenPos) {
+    return release(pointerId, screenPos, true);
+}
+
+void UiSystem::cancelPointer(int pointerId) {
+    if (auto it = pointers_.find(pointerId); it != pointers_.end()) {
+        release(pointerId, it->second.position, false);
+    }
+}
+
+SceneObject* UiSystem::release(int pointerId, glm::vec2 screenPos, bool mayClick) {
     auto it = pointers_.find(pointerId);
     if (it == pointers_.end() || !it->second.down) return nullptr;
     // Taken out first: handlers may start new presses with the same pointer.
@@ -222,7 +232,7 @@ SceneObject* UiSystem::pointerUp(int pointerId, glm::vec2 screenPos) {
     send<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.onPointerUp(data); });
 
     SceneObject* clicked = nullptr;
-    if (press && findHandler<PointerClickHandler>(hit) == press) {
+    if (mayClick && press && findHandler<PointerClickHandler>(hit) == press) {
         clicked = press;
         send<PointerClickHandler>(press, [&](PointerClickHandler& h) { h.onPointerClick(data); });
     }

@@ -8,7 +8,7 @@
 // widget and up its parents; up, drag and click then go to the object that took the press.
 // Every pointer id is followed on its own, so one finger can hold the stick while another
 // taps the buttons. A release that never came is made up when the same pointer goes down
-// again, so a lost event cannot leave a button held forever.
+// again (as a cancel, without a click), so a lost event cannot leave a button held forever.
 //
 // Tests and scenarios drive it directly: pointerDown / pointerMove / pointerUp, click, and
 // pressButton, which clicks at the centre of a widget exactly as a finger would (a widget
@@ -40,6 +40,8 @@ class UiSystem : public Subsystem {
     void pointerDown(int pointerId, glm::vec2 screenPos);
     void pointerMove(int pointerId, glm::vec2 screenPos);
     SceneObject* pointerUp(int pointerId, glm::vec2 screenPos);
+    // Ends a press without a click (a touch the system cancelled, the window losing focus).
+    void cancelPointer(int pointerId);
 
     // A tap (down and up at one point) with a pointer of its own; returns what got the click.
     SceneObject* click(glm::vec2 screenPos);
@@ -79,6 +81,7 @@ class UiSystem : public Subsystem {
     };
 
     PointerState& stateFor(int pointerId);
+    SceneObject* release(int pointerId, glm::vec2 screenPos, bool mayClick);
     void updateHover(int pointerId, SceneObject* hit);
     PointerData pointerData(int pointerId, const PointerState& state, SceneObject* hit) const;
 

@@ -46,7 +46,7 @@ class PointerProbe : public engine::Component,
     KE_COMPONENT(PointerProbe, engine::Component)
   public:
     std::vector<std::string> events;
-    std::vector<engine::PointerData> data;
+    std::vector<engine::PointerData> data;  // of the events other than enter and exit
 
     void onPointerDown(const engine::PointerData& p) override { note("down", p); }
     void onPointerUp(const engine::PointerData& p) override { note("up", p); }
@@ -69,7 +69,7 @@ class PointerProbe : public engine::Component,
   private:
     void note(const char* what, const engine::PointerData& p) {
         events.emplace_back(what);
-        data.push_back(p);
+        if (std::string(what) != "enter" && std::string(what) != "exit") data.push_back(p);
     }
 };
 
