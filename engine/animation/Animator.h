@@ -20,6 +20,9 @@
 // state, which plays (and fires its events) from its start. A transition may interrupt a
 // blend in progress: the new blend starts from the pose on screen.
 //
+// Disabling the animator (or deactivating its object) holds it where it is: it resumes from
+// the same state and time when enabled again.
+//
 // Poses. A key's rotation is the joint's local rotation; a key's offset is added to the
 // joint's rest position (its local pose when the animator first bound it). Joints a clip
 // does not key rest in that pose. Root motion is the clip's displacement curve: with

@@ -88,6 +88,20 @@ TEST(AnimationClipPose, BareJointNamesAndPathsBothFindJoints) {
     EXPECT_TRUE(Log::containsSubstring("clip 'paths' animates 'Tail', which the model lacks"));
 }
 
+TEST(AnimationClipPose, JointRemovedFromTheRigIsSkipped) {
+    Rig rig;
+    rig.animator->setController(single(ClipBuilder("sway", 1.0f)
+                                           .loop()
+                                           .key("UpperArm.R", 0.0f, euler(0, 0, 0))
+                                           .key("UpperArm.R", 1.0f, euler(0, 90, 0))
+                                           .key("Head", 0.0f, euler(0, 0, 0))
+                                           .key("Head", 1.0f, euler(0, 90, 0))));
+    rig.world.step(0.1f);
+    rig.world.destroy(rig.arm);
+    rig.world.step(0.15f);
+    EXPECT_NEAR(yawDegrees(rig.world.find("Head")->transform().localRotation()), 22.5f, 0.01f);
+}
+
 TEST(ClipBuilderChecks, UnsortedKeysAndEventsAreOrdered) {
     ClipPtr clip = ClipBuilder("punch1", 0.5f)
                        .event(0.45f, "Ready")
