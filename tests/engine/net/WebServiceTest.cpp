@@ -100,6 +100,15 @@ TEST_F(WebServiceTest, ARoutineResumesWithTheBodyOnceTheDelayedAnswerArrives) {
     EXPECT_EQ(fake->requestCount("https://ads.example.com/inst/inst_links.html"), 1u);
 }
 
+TEST_F(WebServiceTest, AnswersStillArriveWhileTheGameIsPaused) {
+    world.time().timeScale = 0.0f;
+    fake->answer("https://geo.example.com/json/", 200, "{\"countryCode\":\"XX\"}", 2);
+    Downloader* d = spawn("https://geo.example.com/json/");
+    ASSERT_GT(runUntilAnswered(d), 0);
+    EXPECT_TRUE(d->result->ok);
+    EXPECT_EQ(d->result->body, "{\"countryCode\":\"XX\"}");
+}
+
 TEST_F(WebServiceTest, AnErrorStatusIsAFailureThatKeepsStatusAndBody) {
     fake->answer("http://ads.example.com/missing", 404, "<h1>Not Found</h1>");
     Downloader* d = spawn("http://ads.example.com/missing");
