@@ -23,16 +23,13 @@ void InputManager::start() {
 }
 
 void InputManager::update() {
-    if (inputType == INPUTTYPE::KEYBOARD)
-        pollKeyboard();
-    if (inputType == INPUTTYPE::JOYPAD)
-        pollJoypad();
+    if (inputType == INPUTTYPE::KEYBOARD) pollKeyboard();
+    if (inputType == INPUTTYPE::JOYPAD) pollJoypad();
 }
 
 void InputManager::OnTouchScreenInputEvent(const std::string& action, BUTTONSTATE buttonState) {
     onInputEvent.raise(action, buttonState);
-    if (action == "Defend")
-        defendKeyDown = buttonState == BUTTONSTATE::PRESS;
+    if (action == "Defend") defendKeyDown = buttonState == BUTTONSTATE::PRESS;
 }
 
 void InputManager::OnTouchScreenJoystickEvent(glm::vec2 joystickDir) {
@@ -40,8 +37,7 @@ void InputManager::OnTouchScreenJoystickEvent(glm::vec2 joystickDir) {
 }
 
 void InputManager::DirectionEvent(glm::vec2 dir, bool doubleTapActive) {
-    if (!onDirectionInputEvent.empty())
-        onDirectionInputEvent.raise(dir, doubleTapActive);
+    if (!onDirectionInputEvent.empty()) onDirectionInputEvent.raise(dir, doubleTapActive);
 }
 
 bool InputManager::DetectDoubleTap(const std::string& action) {
@@ -59,40 +55,30 @@ void InputManager::pollKeyboard() {
     bool doubleTap = false;
     for (const InputControl& control : keyBoardControls) {
         // Nobody listens: the whole pass is skipped, the direction event included.
-        if (onInputEvent.empty())
-            return;
+        if (onInputEvent.empty()) return;
         const bool held = input.key(control.key);
         if (input.keyDown(control.key)) {
             doubleTap = DetectDoubleTap(control.Action);
             onInputEvent.raise(control.Action, BUTTONSTATE::PRESS);
         }
-        if (input.keyUp(control.key))
-            onInputEvent.raise(control.Action, BUTTONSTATE::RELEASE);
+        if (input.keyUp(control.key)) onInputEvent.raise(control.Action, BUTTONSTATE::RELEASE);
         if (held) {
-            if (control.Action == "Left")
-                dir.x = -1.0f;
-            if (control.Action == "Right")
-                dir.x = 1.0f;
-            if (control.Action == "Up")
-                dir.y = 1.0f;
-            if (control.Action == "Down")
-                dir.y = -1.0f;
+            if (control.Action == "Left") dir.x = -1.0f;
+            if (control.Action == "Right") dir.x = 1.0f;
+            if (control.Action == "Up") dir.y = 1.0f;
+            if (control.Action == "Down") dir.y = -1.0f;
         }
-        if (control.Action == "Defend")
-            defendKeyDown = held;
+        if (control.Action == "Defend") defendKeyDown = held;
     }
     DirectionEvent(dir, doubleTap);
 }
 
 void InputManager::pollJoypad() {
-    if (onInputEvent.empty())
-        return;
+    if (onInputEvent.empty()) return;
     const engine::InputState& input = world().input();
     for (const InputControl& control : joypadControls) {
-        if (input.keyDown(control.key))
-            onInputEvent.raise(control.Action, BUTTONSTATE::PRESS);
-        if (control.Action == "Defend")
-            defendKeyDown = input.key(control.key);
+        if (input.keyDown(control.key)) onInputEvent.raise(control.Action, BUTTONSTATE::PRESS);
+        if (control.Action == "Defend") defendKeyDown = input.key(control.key);
     }
     const glm::vec2 stick(input.axis(kJoypadHorizontalAxis), input.axis(kJoypadVerticalAxis));
     DirectionEvent(normalisedOrZero(stick), false);

@@ -70,8 +70,7 @@ std::vector<std::string> writeStartupDefaults(engine::SettingsStore& store,
                                               const StartupFlags& flags) {
     std::vector<std::string> written;
     for (const Default& d : startupList(flags)) {
-        if (store.hasKey(d.key))
-            continue;
+        if (store.hasKey(d.key)) continue;
         write(store, d);
         written.push_back(d.key);
     }

@@ -9,8 +9,7 @@
 namespace {
 int readWithDefault(engine::World& world, std::string_view key, int fallback) {
     engine::SettingsStore& store = engine::settings(world);
-    if (!store.hasKey(key))
-        store.setInt(key, fallback);
+    if (!store.hasKey(key)) store.setInt(key, fallback);
     return store.getInt(key);
 }
 }  // namespace

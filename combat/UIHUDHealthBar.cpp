@@ -1,0 +1,58 @@
+#include "combat/UIHUDHealthBar.h"
+
+#include "combat/HealthSystem.h"
+#include "combat/INamedUnit.h"
+#include "engine/core/World.h"
+
+void UIHUDHealthBar::onEnable() {
+    HealthSystem::onHealthChange.add(this, [this](float percentage, engine::SceneObject* unit) {
+        OnHealthChange(percentage, unit);
+    });
+}
+
+void UIHUDHealthBar::onDisable() {
+    HealthSystem::onHealthChange.remove(this);
+}
+
+void UIHUDHealthBar::onDestroy() {
+    HealthSystem::onHealthChange.remove(this);
+}
+
+void UIHUDHealthBar::start() {
+    if (!isPlayer) {
+        // The enemy bar stays hidden until an enemy is hit.
+        invoke("HideOnDestroy", world().time().deltaTime);
+        return;
+    }
+    engine::SceneObject* player = world().findWithTag("Player");
+    HealthSystem* health = player ? player->getComponent<HealthSystem>() : nullptr;
+    if (!health) return;
+    if (playerPortrait) playerPortrait->sprite = health->HUDPortrait;
+    if (nameField) nameField->text = health->PlayerName;
+}
+
+void UIHUDHealthBar::OnHealthChange(float percentage, engine::SceneObject* unit) {
+    if (!unit) return;
+    if (isPlayer) {
+        if (unit->compareTag("Player") && HpSlider) HpSlider->setValue(percentage);
+        return;
+    }
+    if (!unit->compareTag("Enemy")) return;
+    if (HpSlider) {
+        HpSlider->object().setActive(true);
+        HpSlider->setValue(percentage);
+    }
+    if (nameField) {
+        const INamedUnit* named = nullptr;
+        for (const auto& c : unit->components()) {
+            if ((named = dynamic_cast<const INamedUnit*>(c.get()))) break;
+        }
+        nameField->text = named ? named->displayName() : std::string();
+    }
+    if (percentage == 0.0f) invoke("HideOnDestroy", 2.0f);
+}
+
+void UIHUDHealthBar::HideOnDestroy() {
+    if (HpSlider) HpSlider->object().setActive(false);
+    if (nameField) nameField->text.clear();
+}

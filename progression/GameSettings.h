@@ -1,0 +1,22 @@
+#pragma once
+// The audio and pacing settings record, loaded by name ("GameSettings") from the game's
+// resources. Fields left out of the record keep the class defaults.
+#include <optional>
+
+namespace engine {
+class World;
+}
+
+struct GameSettings {
+    static constexpr const char* kResourceName = "GameSettings";
+
+    float timeScale = 1.0f;
+    int framerate = 60;
+    bool showFPSCounter = false;
+    float MusicVolume = 0.7f;
+    float SFXVolume = 0.9f;
+
+    // Empty when there is no such record. A record with a bad field is reported in the log
+    // (file and field) and that field keeps its default.
+    static std::optional<GameSettings> load(engine::World& world);
+};
