@@ -91,6 +91,14 @@ ClipBuilder& ClipBuilder::key(std::string_view joint, float time, const glm::qua
     return *this;
 }
 
+ClipBuilder& ClipBuilder::keys(
+    float time, std::initializer_list<std::pair<std::string_view, glm::quat>> rotations,
+    Ease ease) {
+    for (const auto& [joint, rotation] : rotations)
+        key(joint, time, rotation, ease);
+    return *this;
+}
+
 ClipBuilder& ClipBuilder::offset(std::string_view joint, float time, const glm::vec3& offset,
                                  Ease ease) {
     glm::vec3 v = offset;

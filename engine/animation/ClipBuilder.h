@@ -12,8 +12,10 @@
 // Keys may be given in any order. build() checks what was written: a length that is not a
 // positive number, a time outside the clip or an event without a name is reported in the log
 // and replaced by the nearest sound value (or dropped when nothing sound is left).
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/animation/AnimationClip.h"
 
@@ -30,6 +32,11 @@ class ClipBuilder {
     ClipBuilder& loop(bool on = true);
     ClipBuilder& key(std::string_view joint, float time, const glm::quat& rotation,
                      Ease ease = Ease::Linear);
+    // Several joints keyed at one time: .keys(0.2f, {{"UpperArm.R", euler(-90, 0, 10)},
+    //                                             {"LowerArm.R", euler(0, 0, 5)}})
+    ClipBuilder& keys(float time,
+                      std::initializer_list<std::pair<std::string_view, glm::quat>> rotations,
+                      Ease ease = Ease::Linear);
     ClipBuilder& offset(std::string_view joint, float time, const glm::vec3& offset,
                         Ease ease = Ease::Linear);
     ClipBuilder& pose(std::string_view joint, float time, const glm::quat& rotation,

@@ -102,6 +102,19 @@ TEST(AnimationClipPose, JointRemovedFromTheRigIsSkipped) {
     EXPECT_NEAR(yawDegrees(rig.world.find("Head")->transform().localRotation()), 22.5f, 0.01f);
 }
 
+TEST(ClipBuilderChecks, KeysOfSeveralJointsAtOnceMatchSingleKeys) {
+    ClipPtr clip =
+        ClipBuilder("guard", 0.3f)
+            .keys(0.1f, {{"UpperArm.R", euler(0, 40, 0)}, {"Head", euler(0, 5, 0)}}, Ease::Smooth)
+            .key("Head", 0.2f, euler(0, 10, 0))
+            .build();
+    ASSERT_EQ(clip->tracks().size(), 2u);
+    EXPECT_EQ(clip->tracks()[0].path, "UpperArm.R");
+    EXPECT_EQ(clip->tracks()[0].rotations[0].ease, Ease::Smooth);
+    EXPECT_EQ(clip->tracks()[1].path, "Head");
+    EXPECT_EQ(clip->tracks()[1].rotations.size(), 2u);
+}
+
 TEST(ClipBuilderChecks, UnsortedKeysAndEventsAreOrdered) {
     ClipPtr clip = ClipBuilder("punch1", 0.5f)
                        .event(0.45f, "Ready")

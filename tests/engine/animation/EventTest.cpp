@@ -90,6 +90,19 @@ TEST(AnimationEvents, NothingFiresOrMovesWhilePaused) {
     EXPECT_EQ(rig.recorder->names(), (std::vector<std::string>{"Check4Hit", "Ready"}));
 }
 
+TEST(AnimationEvents, StateStartedWhilePausedShowsItsPoseButWaitsToFire) {
+    Rig rig;
+    rig.world.time().timeScale = 0.0f;
+    rig.animator->setController(puncher());
+    rig.animator->play("Punch1", 0.42f);  // at the hit pose, just past the hit
+    rig.frames(3);
+    EXPECT_NEAR(animtest::yawDegrees(rig.arm->transform().localRotation()), 90.0f, 0.01f);
+    EXPECT_TRUE(rig.recorder->calls.empty());
+    rig.world.time().timeScale = 1.0f;
+    rig.frames(30);
+    EXPECT_EQ(rig.recorder->names(), (std::vector<std::string>{"Ready"}));
+}
+
 TEST(AnimationEvents, DisabledAnimatorNeitherAdvancesNorFires) {
     Rig rig;
     rig.animator->setController(puncher());
@@ -117,17 +130,29 @@ TEST(AnimationEvents, InactiveModelFiresNothing) {
     EXPECT_EQ(rig.world.system<AnimationSystem>().animatorCount(), 0u);
 }
 
-TEST(AnimationEvents, LoopingClipFiresEachPassEvenWithinOneFrame) {
-    Rig rig;
-    auto c = std::make_shared<AnimatorController>();
-    c->state("Run", ClipBuilder("run", 0.1f).loop().event(0.0f, "Start_Work").event(0.05f, "Step"));
-    rig.animator->setController(c);
-    rig.world.step(0.01f);  // entering the state fires its start event
-    EXPECT_EQ(rig.recorder->names(), (std::vector<std::string>{"Start_Work"}));
-    rig.world.step(0.3f);  // 0.01 -> 0.31: three more passes begin, three steps land
-    EXPECT_EQ(rig.recorder->names(),
-              (std::vector<std::string>{"Start_Work", "Step", "Start_Work", "Step", "Start_Work",
-                                        "Step", "Start_Work"}));
+TEST(AnimationEvents, LoopingStateFiresEachPassEvenWithinOneFrame) {
+    // Looping comes from the clip, or from the state overriding a one-shot clip.
+    for (bool stateLoops : {false, true}) {
+        SCOPED_TRACE(stateLoops);
+        Rig rig;
+        auto c = std::make_shared<AnimatorController>();
+        ClipPtr run = ClipBuilder("run", 0.1f)
+                          .loop(!stateLoops)
+                          .event(0.0f, "Start_Work")
+                          .event(0.05f, "Step");
+        if (stateLoops) {
+            c->state("Run", run).loop(true);
+        } else {
+            c->state("Run", run);
+        }
+        rig.animator->setController(c);
+        rig.world.step(0.01f);  // entering the state fires its start event
+        EXPECT_EQ(rig.recorder->names(), (std::vector<std::string>{"Start_Work"}));
+        rig.world.step(0.3f);  // 0.01 -> 0.31: three more passes begin, three steps land
+        EXPECT_EQ(rig.recorder->names(),
+                  (std::vector<std::string>{"Start_Work", "Step", "Start_Work", "Step",
+                                            "Start_Work", "Step", "Start_Work"}));
+    }
 }
 
 TEST(AnimationEvents, EventArgumentsReachTheOperation) {
