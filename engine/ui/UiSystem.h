@@ -45,8 +45,10 @@ class UiSystem : public Subsystem {
 
     // A tap (down and up at one point) with a pointer of its own; returns what got the click.
     SceneObject* click(glm::vec2 screenPos);
-    // Taps the centre of the widget; true when the tap landed on it (or inside it) and made a
-    // click. A widget with no RectTransform is reported and not pressed.
+    // Taps the centre of the widget; true when the tap landed on it (or inside it, not on
+    // something covering it) and a click handler took it. Whether the widget then acted (a
+    // button that is not interactable does not) is the widget's business. A widget with no
+    // RectTransform is reported and not pressed.
     bool pressButton(SceneObject& widget);
 
     // The topmost widget that takes touches at the point, or null.
