@@ -1,5 +1,6 @@
 #include "engine/resources/DataNode.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -129,6 +130,20 @@ std::vector<std::pair<std::string, DataNode>> DataNode::fields() const {
         out.emplace_back(it.key(), DataNode(state_, &it.value(), childPath(it.key())));
     }
     return out;
+}
+
+bool DataNode::checkKnownFields(std::initializer_list<std::string_view> known) const {
+    if (!value_->is_object()) {
+        report(error(expectedButGot("an object", *this)));
+        return false;
+    }
+    bool clean = true;
+    for (auto it = value_->begin(); it != value_->end(); ++it) {
+        if (std::find(known.begin(), known.end(), it.key()) != known.end()) continue;
+        report(errorAt(it.key(), "is not a known field"));
+        clean = false;
+    }
+    return clean;
 }
 
 DataError DataNode::error(std::string message) const {

@@ -7,6 +7,7 @@
 //                                 all faults at once (DataFile::ok / check / report).
 #include <concepts>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -109,6 +110,10 @@ class DataNode {
     bool readOptional(std::string_view key, T& out) const {
         return collect([&] { out = getOr<T>(key, out); });
     }
+
+    // Keeps a fault for every field of this object not among `known`: a misspelt optional
+    // field would otherwise be dropped without a word. False when there was any.
+    bool checkKnownFields(std::initializer_list<std::string_view> known) const;
 
     // A fault at this place, for checks the loader makes itself ("no fighter named 'x'").
     DataError error(std::string message) const;

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "engine/resources/DataRoot.h"
@@ -23,6 +24,64 @@ std::string parseProblem(const std::string& what) {
     const std::size_t bracket = what.find("] ");
     return bracket == std::string::npos ? what : what.substr(bracket + 2);
 }
+
+// nlohmann keeps the last of two equal keys; in a data file that is a slip that would
+// silently drop a value, so the parse watches the keys of each object as they come.
+class DuplicateKeyCheck {
+  public:
+    explicit DuplicateKeyCheck(const std::string& file) : file_(file) {}
+
+    bool operator()(int /*depth*/, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        switch (event) {
+            case Event::object_start:
+                frames_.push_back({true, {}, {}, 0});
+                break;
+            case Event::array_start:
+                frames_.push_back({false, {}, {}, 0});
+                break;
+            case Event::key: {
+                Frame& top = frames_.back();
+                top.key = parsed.get<std::string>();
+                if (!top.keys.insert(top.key).second) {
+                    throw DataError(file_, path(), "appears twice in the same object");
+                }
+                break;
+            }
+            case Event::value:
+                if (!frames_.empty() && !frames_.back().isObject) ++frames_.back().index;
+                break;
+            case Event::object_end:
+            case Event::array_end:
+                frames_.pop_back();
+                if (!frames_.empty() && !frames_.back().isObject) ++frames_.back().index;
+                break;
+        }
+        return true;
+    }
+
+  private:
+    struct Frame {
+        bool isObject;
+        std::set<std::string> keys;
+        std::string key;
+        std::size_t index;
+    };
+    std::string path() const {
+        std::string out;
+        for (const Frame& f : frames_) {
+            if (f.isObject) {
+                out += (out.empty() ? "" : ".") + f.key;
+            } else {
+                out += "[" + std::to_string(f.index) + "]";
+            }
+        }
+        return out;
+    }
+
+    const std::string& file_;
+    std::vector<Frame> frames_;
+};
 
 }  // namespace
 
@@ -69,7 +128,8 @@ XmlFile DataReader::openXml(std::string_view name) {
 DataFile DataReader::parse(std::string_view text, std::string displayName) {
     if (text.starts_with(kUtf8Bom)) text.remove_prefix(kUtf8Bom.size());
     try {
-        return DataFile(std::move(displayName), nlohmann::json::parse(text));
+        nlohmann::json root = nlohmann::json::parse(text, DuplicateKeyCheck(displayName));
+        return DataFile(std::move(displayName), std::move(root));
     } catch (const nlohmann::json::parse_error& e) {
         // e.byte counts from 1 and points just past the offending character.
         const std::size_t at = e.byte > 0 ? e.byte - 1 : 0;

@@ -171,8 +171,31 @@ INSTANTIATE_TEST_SUITE_P(
                       "data/levels.json: line 4, column 1: "},
         MalformedCase{"TrailingComma", "[1, 2,\n]", "data/levels.json: line 2, column 1: "},
         MalformedCase{"Truncated", "{\"waves\": [1, 2", "data/levels.json: line 1, column "},
-        MalformedCase{"TwoDocuments", "{} {}", "data/levels.json: line 1, column 4: "}),
+        MalformedCase{"TwoDocuments", "{} {}", "data/levels.json: line 1, column 4: "},
+        MalformedCase{"NotJsonAtAll", "waves = 3", "data/levels.json: line 1, column 1: "}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DataReader, AKeyWrittenTwiceIsRefusedWithItsPath) {
+    const char* text = R"({"fighters": [{"damage": 1}, {"damage": 2, "hits": 1, "damage": 3}]})";
+    try {
+        DataReader::parse(text, "data/fighters.json");
+        FAIL() << "parsed";
+    } catch (const DataError& e) {
+        EXPECT_STREQ(e.what(),
+                     "data/fighters.json: fighters[1].damage: appears twice in the same object");
+    }
+    EXPECT_NO_THROW(DataReader::parse(R"([{"a": 1}, {"a": 2}, [{"a": 3}]])", "data/ok.json"))
+        << "the same key in different objects is fine";
+}
+
+TEST(DataReader, AMisspeltFieldIsReported) {
+    const DataFile f =
+        DataReader::parse(R"({"waves": 3, "damgae": 4, "time": 60})", "data/levels.json");
+    EXPECT_FALSE(f.root().checkKnownFields({"waves", "damage", "time"}));
+    ASSERT_EQ(f.errors().size(), 1u);
+    EXPECT_STREQ(f.errors()[0].what(), "data/levels.json: damgae: is not a known field");
+    EXPECT_TRUE(DataReader::parse("{}", "data/x.json").root().checkKnownFields({"waves"}));
+}
 
 class DataReaderFiles : public test::TempDataRoot {};
 
