@@ -237,8 +237,23 @@ void Animator::enterState(int state, float normalizedTime, float blend) {
     --busy_;
 }
 
+void Animator::restart() {
+    for (std::size_t i = 0; i < parameters_.size(); ++i) {
+        const AnimatorParameter& p = controller_->parameters()[i];
+        parameters_[i] = ParameterValue{p.defaultBool, p.defaultFloat, p.defaultInt};
+    }
+    state_ = -1;
+    blendDuration_ = 0.0f;
+    poseDirty_ = true;
+    if (controller_->defaultStateIndex() >= 0) {
+        enterState(controller_->defaultStateIndex(), 0.0f, 0.0f);
+    }
+}
+
 void Animator::apply(Request r) {
-    if (r.kind == Request::Kind::Controller) {
+    if (r.kind == Request::Kind::Restart) {
+        if (r.controller == controller_) restart();
+    } else if (r.kind == Request::Kind::Controller) {
         swapController(std::move(r.controller));
     } else if (r.kind == Request::Kind::Play && r.controller == controller_) {
         enterState(r.state, r.normalizedTime, r.blend);
@@ -260,9 +275,17 @@ void Animator::settle() {
 
 void Animator::onEnable() {
     world().system<AnimationSystem>().add(this);
+    if (!std::exchange(wasDisabled_, false) || keepStateOnDisable || !controller_) return;
+    if (busy_ > 0) {
+        pending_ = Request{Request::Kind::Restart, controller_};
+        return;
+    }
+    restart();
+    settle();
 }
 
 void Animator::onDisable() {
+    wasDisabled_ = true;
     if (auto* system = world().service<AnimationSystem>()) system->remove(this);
 }
 
@@ -335,8 +358,9 @@ void Animator::run(double seconds) {
             b->onStateUpdate(*this, state);
     }
     --busy_;
-    if (pending_.kind != Request::Kind::None && alive()) settle();
-    pending_ = {};
+    // Asked for by a handler that also disabled the animator: applied all the same, as a
+    // play() on a disabled animator would be.
+    settle();
 }
 
 bool Animator::conditionsHold(const AnimatorTransition& t) const {

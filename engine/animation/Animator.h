@@ -20,8 +20,10 @@
 // state, which plays (and fires its events) from its start. A transition may interrupt a
 // blend in progress: the new blend starts from the pose on screen.
 //
-// Disabling the animator (or deactivating its object) holds it where it is: it resumes from
-// the same state and time when enabled again.
+// Disabling the animator (or deactivating its object) stops it. Enabled again, it starts
+// over from the default state with the controller's starting parameter values (a camera
+// move or a blinking hint replays from its start), unless keepStateOnDisable is set, which
+// resumes the same state at the same time with the same parameters.
 //
 // Poses. A key's rotation is the joint's local rotation; a key's offset is added to the
 // joint's rest position (its local pose when the animator first bound it). Joints a clip
@@ -49,6 +51,7 @@ class Animator : public Component {
 
     bool applyRootMotion = false;
     float speed = 1.0f;  // multiplies every state's speed; 0 holds the pose
+    bool keepStateOnDisable = false;
 
     // Switching to another controller resets the parameters to its starting values and
     // enters its default state. Handing over the controller already in use changes nothing.
@@ -105,7 +108,7 @@ class Animator : public Component {
         glm::vec3 position{0.0f};
     };
     struct Request {
-        enum class Kind { None, Play, Controller };
+        enum class Kind { None, Play, Controller, Restart };
         Kind kind = Kind::None;
         ControllerPtr controller;  // the controller the request was made under, or the new one
         int state = -1;
@@ -119,6 +122,7 @@ class Animator : public Component {
     bool request(Name state, float normalizedTime, float blend, const char* use);
 
     void swapController(ControllerPtr controller);
+    void restart();
     void enterState(int state, float normalizedTime, float blend);
     void apply(Request r);
     void settle();
@@ -159,6 +163,7 @@ class Animator : public Component {
 
     Request pending_;
     int busy_ = 0;  // inside events or behaviour hooks: state changes wait
+    bool wasDisabled_ = false;
     mutable std::vector<Name> warned_;
 };
 

@@ -81,8 +81,11 @@ TEST(AnimationClipPose, BareJointNamesAndPathsBothFindJoints) {
     rig.animator->setController(single(ClipBuilder("paths", 1.0f)
                                            .key("Hips/Spine/Head", 0.0f, euler(0, 10, 0))
                                            .key("UpperArm.R", 0.0f, euler(0, 20, 0))
-                                           .key("Tail", 0.0f, euler(0, 30, 0))));
+                                           .key("Tail", 0.0f, euler(0, 30, 0))
+                                           .key("", 0.0f, euler(0, 40, 0))));
     rig.world.step(0.1f);
+    // An empty path is the model itself (a camera animating its own object).
+    EXPECT_NEAR(yawDegrees(rig.model->transform().localRotation()), 40.0f, 0.01f);
     EXPECT_NEAR(yawDegrees(rig.world.find("Head")->transform().localRotation()), 10.0f, 0.01f);
     EXPECT_NEAR(yawDegrees(rig.arm->transform().localRotation()), 20.0f, 0.01f);
     EXPECT_TRUE(Log::containsSubstring("clip 'paths' animates 'Tail', which the model lacks"));

@@ -104,19 +104,27 @@ TEST(AnimationEvents, StateStartedWhilePausedShowsItsPoseButWaitsToFire) {
 }
 
 TEST(AnimationEvents, DisabledAnimatorNeitherAdvancesNorFires) {
-    Rig rig;
-    rig.animator->setController(puncher());
-    rig.animator->setTrigger("Punch1");
-    rig.frames(1);
-    const glm::quat pose = rig.arm->transform().localRotation();
-    rig.animator->setEnabled(false);
-    rig.frames(60);
-    EXPECT_TRUE(rig.recorder->calls.empty());
-    EXPECT_TRUE(rig.animator->isInState("Punch1"));
-    EXPECT_EQ(rig.arm->transform().localRotation(), pose);
-    rig.animator->setEnabled(true);
-    rig.frames(60);
-    EXPECT_EQ(rig.recorder->names(), (std::vector<std::string>{"Check4Hit", "Ready"}));
+    for (bool keep : {false, true}) {
+        SCOPED_TRACE(keep);
+        Rig rig;
+        rig.animator->keepStateOnDisable = keep;
+        rig.animator->setController(puncher());
+        rig.animator->setTrigger("Punch1");
+        rig.frames(1);
+        const glm::quat pose = rig.arm->transform().localRotation();
+        rig.animator->setEnabled(false);
+        rig.frames(60);
+        EXPECT_TRUE(rig.recorder->calls.empty());
+        EXPECT_TRUE(rig.animator->isInState("Punch1"));
+        EXPECT_EQ(rig.arm->transform().localRotation(), pose);
+        // Enabled again it either resumes the punch or starts over from idle.
+        rig.animator->setEnabled(true);
+        EXPECT_EQ(rig.animator->currentStateName(), keep ? "Punch1" : "Idle");
+        rig.frames(60);
+        const std::vector<std::string> expected =
+            keep ? std::vector<std::string>{"Check4Hit", "Ready"} : std::vector<std::string>{};
+        EXPECT_EQ(rig.recorder->names(), expected);
+    }
 }
 
 TEST(AnimationEvents, InactiveModelFiresNothing) {
