@@ -12,14 +12,15 @@ using animtest::Rig;
 namespace {
 
 // Idle loops; "Punch1" plays a 0.5 s punch whose hit lands at 0.2 s and ends at 0.45 s.
-std::shared_ptr<AnimatorController> puncher() {
+std::shared_ptr<AnimatorController> puncher(float punchSpeed = 1.0f) {
     auto c = std::make_shared<AnimatorController>("puncher");
     c->state("Idle", ClipBuilder("idle", 1.0f).loop());
     c->state("Punch1", ClipBuilder("punch1", 0.5f)
                            .key("UpperArm.R", 0.0f, euler(0, 0, 0))
                            .key("UpperArm.R", 0.2f, euler(0, 90, 0))
                            .event(0.2f, "Check4Hit")
-                           .event(0.45f, "Ready"));
+                           .event(0.45f, "Ready"))
+        .speed(punchSpeed);
     c->transition("Idle", "Punch1").whenTrigger("Punch1");
     c->transition("Punch1", "Idle").onClipEnd();
     return c;
@@ -73,6 +74,32 @@ TEST(AnimationEvents, EventsFollowTheTimeScale) {
     ASSERT_GT(normal, 0);
     ASSERT_GT(slow, 0);
     EXPECT_NEAR(double(slow) / normal, 1.0 / 0.3, 0.3);
+}
+
+TEST(AnimationEvents, EventsFollowStateAndAnimatorSpeed) {
+    struct Case {
+        float stateSpeed;
+        float animatorSpeed;
+        int hitFrame;  // the hit lands 0.2 s into the clip; -1: never within 60 frames
+    };
+    const Case cases[] = {{1.0f, 1.0f, 12}, {2.0f, 1.0f, 6}, {1.0f, 0.5f, 24}, {1.0f, 0.0f, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.stateSpeed << " x " << c.animatorSpeed);
+        Rig rig;
+        rig.animator->speed = c.animatorSpeed;
+        rig.animator->setController(puncher(c.stateSpeed));
+        rig.animator->setTrigger("Punch1");
+        int hit = -1;
+        for (int frame = 1; frame <= 60 && hit < 0; ++frame) {
+            rig.frames(1);
+            if (rig.recorder->count("Check4Hit") > 0) hit = frame;
+        }
+        if (c.hitFrame < 0) {
+            EXPECT_EQ(hit, -1);
+        } else {
+            EXPECT_NEAR(hit, c.hitFrame, 1);
+        }
+    }
 }
 
 TEST(AnimationEvents, NothingFiresOrMovesWhilePaused) {
