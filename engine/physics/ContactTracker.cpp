@@ -1,0 +1,182 @@
+#include "engine/physics/ContactTracker.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsEntry.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+namespace {
+
+// Bullet keeps a contact point from a couple of centimetres apart, and its solver already
+// slows a body over that gap: counting those points as touching reports the impact at the
+// speed it came in with, and keeps resting contacts from flickering.
+const btScalar kTouchDistance = gContactBreakingThreshold;
+
+glm::vec3 velocityOf(const PhysicsEntry& e) {
+    switch (e.kind) {
+        case PhysicsEntry::Kind::Dynamic:
+            return e.stepVelocity;
+        case PhysicsEntry::Kind::Static:
+            if (!e.movedStatic) return glm::vec3(0.0f);
+            [[fallthrough]];
+        default:
+            return toGlm(e.object->getLinearVelocity());
+    }
+}
+
+bool keyLess(std::uint64_t a1, std::uint64_t b1, std::uint64_t a2, std::uint64_t b2) {
+    return a1 != a2 ? a1 < a2 : b1 < b2;
+}
+
+SceneObject* reportedObject(Collider* c) {
+    Rigidbody* body = c->attachedRigidbody();
+    return body ? &body->object() : &c->object();
+}
+
+}  // namespace
+
+void ContactTracker::collect(btDispatcher& dispatcher) {
+    current_.clear();
+    const int manifolds = dispatcher.getNumManifolds();
+    for (int m = 0; m < manifolds; ++m) {
+        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+        const int count = manifold->getNumContacts();
+        if (count == 0) continue;
+        const PhysicsEntry* ea = PhysicsEntry::of(manifold->getBody0());
+        const PhysicsEntry* eb = PhysicsEntry::of(manifold->getBody1());
+        if (!ea || !eb) continue;
+        const std::size_t first = current_.size();
+        for (int i = 0; i < count; ++i) {
+            const btManifoldPoint& pt = manifold->getContactPoint(i);
+            if (pt.getDistance() > kTouchDistance) continue;
+            Collider* ca = ea->partAt(pt.m_index0);
+            Collider* cb = eb->partAt(pt.m_index1);
+            if (!ca || !cb || ca == cb) continue;
+            auto found = std::find_if(current_.begin() + first, current_.end(),
+                                      [&](const Pair& p) { return p.a == ca && p.b == cb; });
+            if (found == current_.end()) {
+                Pair p;
+                p.a = ca;
+                p.b = cb;
+                p.trigger = ea->trigger || eb->trigger;
+                p.velocityA = velocityOf(*ea);
+                p.velocityB = velocityOf(*eb);
+                current_.push_back(p);
+                found = current_.end() - 1;
+            }
+            found->points += 1;
+            found->point += toGlm((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
+            found->normal += toGlm(pt.m_normalWorldOnB);
+        }
+        for (std::size_t i = first; i < current_.size(); ++i) {
+            Pair& p = current_[i];
+            p.point /= static_cast<float>(p.points);
+            const float len = glm::length(p.normal);
+            p.normal = len > 0.0f ? p.normal / len : glm::vec3(0, 1, 0);
+            if (p.a->creationOrder() > p.b->creationOrder()) {
+                std::swap(p.a, p.b);
+                std::swap(p.velocityA, p.velocityB);
+                p.normal = -p.normal;
+            }
+            p.keyA = p.a->creationOrder();
+            p.keyB = p.b->creationOrder();
+        }
+    }
+    std::sort(current_.begin(), current_.end(),
+              [](const Pair& x, const Pair& y) { return keyLess(x.keyA, x.keyB, y.keyA, y.keyB); });
+
+    events_.clear();
+    std::size_t i = 0, j = 0;
+    while (i < previous_.size() || j < current_.size()) {
+        if (j == current_.size() ||
+            (i < previous_.size() &&
+             keyLess(previous_[i].keyA, previous_[i].keyB, current_[j].keyA, current_[j].keyB))) {
+            events_.push_back({previous_[i++], false});
+        } else if (i == previous_.size() || keyLess(current_[j].keyA, current_[j].keyB,
+                                                    previous_[i].keyA, previous_[i].keyB)) {
+            events_.push_back({current_[j++], true});
+        } else {
+            ++i;
+            ++j;
+        }
+    }
+    previous_.swap(current_);
+}
+
+void ContactTracker::report() {
+    for (std::size_t k = 0; k < events_.size(); ++k) {
+        deliver(k, true);
+        deliver(k, false);
+    }
+    events_.clear();
+}
+
+void ContactTracker::deliver(std::size_t k, bool toA) {
+    auto alive = [this, k] { return events_[k].pair.a && events_[k].pair.b; };
+    if (!alive()) return;
+    Collider* self = toA ? events_[k].pair.a : events_[k].pair.b;
+    SceneObject* targets[2] = {&self->object(), nullptr};
+    if (Rigidbody* body = self->attachedRigidbody(); body && &body->object() != targets[0]) {
+        targets[1] = &body->object();
+    }
+    // Handlers may destroy things: hold the objects, check the pair before every call.
+    std::shared_ptr<SceneObject> keep[2];
+    for (int t = 0; t < 2; ++t) {
+        if (targets[t]) keep[t] = targets[t]->shared_from_this();
+    }
+    for (SceneObject* target : targets) {
+        if (!target) continue;
+        for (std::size_t i = 0; i < target->components().size(); ++i) {
+            if (!alive()) return;
+            std::shared_ptr<Component> c = target->components()[i];
+            if (!c->isActiveAndEnabled()) continue;
+            const Event& ev = events_[k];
+            Collider* other = toA ? ev.pair.b : ev.pair.a;
+            if (ev.pair.trigger) {
+                if (ev.enter) {
+                    c->onTriggerEnter(*other);
+                } else {
+                    c->onTriggerExit(*other);
+                }
+                continue;
+            }
+            Collision collision;
+            collision.collider = other;
+            collision.object = reportedObject(other);
+            collision.point = ev.pair.point;
+            collision.normal = toA ? ev.pair.normal : -ev.pair.normal;
+            collision.relativeVelocity =
+                toA ? ev.pair.velocityB - ev.pair.velocityA : ev.pair.velocityA - ev.pair.velocityB;
+            if (ev.enter) {
+                c->onCollisionEnter(collision);
+            } else {
+                c->onCollisionExit(collision);
+            }
+        }
+    }
+}
+
+void ContactTracker::forget(const Collider* c) {
+    std::erase_if(previous_, [c](const Pair& p) { return p.a == c || p.b == c; });
+    for (Event& e : events_) {
+        if (e.pair.a == c || e.pair.b == c) {
+            e.pair.a = nullptr;
+            e.pair.b = nullptr;
+        }
+    }
+}
+
+void ContactTracker::clear() {
+    previous_.clear();
+    current_.clear();
+    events_.clear();
+}
+
+}  // namespace engine

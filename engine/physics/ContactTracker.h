@@ -1,0 +1,50 @@
+#pragma once
+// Finds which pairs of colliders touch after a step, from Bullet's contact manifolds, and
+// reports the pairs that began or ended since the previous step. Internal to engine/physics.
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+class btDispatcher;
+
+namespace engine {
+
+class Collider;
+
+class ContactTracker {
+  public:
+    // Rebuilds the touching pairs from the dispatcher's manifolds.
+    void collect(btDispatcher& dispatcher);
+    // Calls the enter and exit hooks of the pairs that changed since the last collect.
+    void report();
+    // The collider leaves: its pairs end without an exit, and queued calls to it are dropped.
+    void forget(const Collider* c);
+    void clear();
+    std::size_t touchingPairs() const { return previous_.size(); }
+
+  private:
+    struct Pair {
+        Collider* a = nullptr;  // the collider created first
+        Collider* b = nullptr;
+        std::uint64_t keyA = 0;
+        std::uint64_t keyB = 0;
+        bool trigger = false;
+        int points = 0;
+        glm::vec3 point{0.0f};
+        glm::vec3 normal{0.0f};  // from b towards a
+        glm::vec3 velocityA{0.0f};
+        glm::vec3 velocityB{0.0f};
+    };
+    struct Event {
+        Pair pair;
+        bool enter = true;
+    };
+    void deliver(std::size_t event, bool toA);
+
+    std::vector<Pair> previous_;
+    std::vector<Pair> current_;
+    std::vector<Event> events_;
+};
+
+}  // namespace engine
