@@ -11,6 +11,13 @@
 //   c->transition("Punch1", "Idle").onClipEnd().blend(0.1f);
 //   c->anyState("Hit1").whenTrigger("Hit1").canTransitionToSelf();
 //
+// How transitions fire: transitions from any state are tried first, then the current
+// state's, each in the order written; the first whose conditions all hold fires and clears
+// the triggers it tests. One with an exit time also waits for the current state to reach
+// that normalized time: a one-shot state waits at its end until the conditions hold, a
+// looping state is tried each time a pass crosses the exit time. A transition from any
+// state does not re-enter the state it leads to unless canTransitionToSelf is set.
+//
 // Conditions declare the parameters they test when those are not declared yet. Mistakes
 // (an unknown state, a parameter tested as the wrong kind) are logged, and the transition
 // concerned never fires.
