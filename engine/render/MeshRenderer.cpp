@@ -42,8 +42,10 @@ std::optional<BlobShadow> MeshRenderer::blobShadow(const RenderSettings& setting
     float height = b.min.y - settings.groundHeight;
     if (height < -0.05f || height > settings.shadowFadeHeight) return std::nullopt;
     glm::vec3 e = b.extents();
-    float radius =
-        shadowRadius > 0.0f ? shadowRadius : std::max(e.x, e.z) * settings.shadowRadiusScale;
+    // The disc reaches past the footprint's corners, so a box stands inside its shadow.
+    float radius = shadowRadius > 0.0f
+                       ? shadowRadius
+                       : glm::length(glm::vec2(e.x, e.z)) * settings.shadowRadiusScale;
     if (radius <= 0.0f) return std::nullopt;
     float fade = 1.0f - std::max(height, 0.0f) / std::max(settings.shadowFadeHeight, 1e-3f);
     // A higher object casts a wider, fainter disc.

@@ -24,7 +24,7 @@ class RenderSettings {
     float groundHeight = 0.0f;       // blob shadows lie on this plane
     float shadowOpacity = 0.5f;      // right under an object standing on the ground
     float shadowFadeHeight = 4.0f;   // gone this far above the ground
-    float shadowRadiusScale = 1.1f;  // of the object's footprint
+    float shadowRadiusScale = 1.2f;  // of the footprint's half diagonal
 
     // Unit vector towards the light, for shading; straight down when the direction is zero.
     glm::vec3 towardsLight() const {

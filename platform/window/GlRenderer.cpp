@@ -1,0 +1,278 @@
+#include "platform/window/GlRenderer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UiDrawList.h"
+#include "platform/window/GlShaders.h"
+#include "platform/window/UiPainter.h"
+
+namespace platform {
+GlRenderer::GlRenderer() : ui_(std::make_unique<UiPainter>(quadShader_, batch_, white_)) {}
+
+GlRenderer::~GlRenderer() = default;
+
+bool GlRenderer::initialise(bool gles) {
+    gles_ = gles;
+    ready_ = false;
+    if (!gl.loaded) {
+        engine::Log::error("The renderer needs a current OpenGL context");
+        return false;
+    }
+    if (!meshProgram_.build("mesh", gles, shaders::kMeshVertex, shaders::kMeshFragment,
+                            {"aPosition", "aNormal", "aColour", "aUv"}) ||
+        !quadShader_.build(gles)) {
+        return false;
+    }
+    const GLuint p = meshProgram_.id();
+    auto u = [&](const char* name) { return gl.GetUniformLocation(p, name); };
+    mesh_ = {u("uModel"),       u("uNormalMatrix"), u("uViewProjection"),
+             u("uColour"),      u("uEmissive"),     u("uTowardsLight"),
+             u("uLightColour"), u("uAmbient"),      u("uCameraPosition"),
+             u("uFogColour"),   u("uFog"),          u("uTexture"),
+             u("uTextured")};
+    const std::uint8_t whitePixel[4] = {255, 255, 255, 255};
+    white_.upload(1, 1, whitePixel, false);
+    ui_->initialiseText();
+    ready_ = true;
+    return true;
+}
+
+void GlRenderer::setDrawableSize(int width, int height) {
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+}
+
+void GlRenderer::setPictureLookup(PictureLookup lookup) {
+    ui_->setPictureLookup(std::move(lookup));
+}
+
+void GlRenderer::render(engine::World& world) {
+    stats_ = {};
+    if (!ready_) return;
+    ++frames_;
+    gl.Viewport(0, 0, width_, height_);
+    gl.DepthMask(GL_TRUE);
+    engine::Camera* camera = engine::Camera::current(world);
+    glm::vec4 clear = camera ? camera->clearColour : glm::vec4(0, 0, 0, 1);
+    gl.ClearColor(clear.r, clear.g, clear.b, clear.a);
+    gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (camera) drawScene(world, *camera);
+    if (uiSource_) {
+        if (const engine::UiDrawList* list = uiSource_(world)) {
+            stats_.widgets = ui_->draw(*list, width_, height_);
+        }
+    }
+    if (frames_ % 300 == 0) meshes_.collect();
+}
+
+void GlRenderer::setMeshFrame(const engine::Camera& camera, const engine::RenderSettings& s) {
+    meshProgram_.use();
+    glm::mat4 vp = camera.viewProjection();
+    gl.UniformMatrix4fv(mesh_.viewProjection, 1, GL_FALSE, glm::value_ptr(vp));
+    glm::vec3 towards = s.towardsLight();
+    gl.Uniform3f(mesh_.towardsLight, towards.x, towards.y, towards.z);
+    glm::vec3 light = s.lightColour * s.lightIntensity;
+    gl.Uniform3f(mesh_.lightColour, light.r, light.g, light.b);
+    gl.Uniform3f(mesh_.ambient, s.ambientColour.r, s.ambientColour.g, s.ambientColour.b);
+    glm::vec3 eye = camera.transform().position();
+    gl.Uniform3f(mesh_.cameraPosition, eye.x, eye.y, eye.z);
+    gl.Uniform3f(mesh_.fogColour, s.fogColour.r, s.fogColour.g, s.fogColour.b);
+    gl.Uniform3f(mesh_.fog, s.fogStart, s.fogEnd, s.fog ? 1.0f : 0.0f);
+    gl.Uniform1i(mesh_.texture, 0);
+    gl.Uniform1i(mesh_.textured, 0);
+    white_.bind();
+}
+
+void GlRenderer::drawMesh(const std::shared_ptr<engine::Mesh>& mesh, const glm::mat4& model,
+                          const glm::vec4& colour, const glm::vec3& emissive) {
+    const GlMesh* m = meshes_.get(mesh);
+    if (!m) return;
+    glm::mat4 normalMatrix = glm::transpose(glm::inverse(model));
+    gl.UniformMatrix4fv(mesh_.model, 1, GL_FALSE, glm::value_ptr(model));
+    gl.UniformMatrix4fv(mesh_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    gl.Uniform4f(mesh_.colour, colour.r, colour.g, colour.b, colour.a);
+    gl.Uniform3f(mesh_.emissive, emissive.r, emissive.g, emissive.b);
+    gl.BindVertexArray(m->vao);
+    gl.DrawElements(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr);
+    gl.BindVertexArray(0);
+    ++stats_.meshesDrawn;
+}
+
+void GlRenderer::drawScene(engine::World& world, const engine::Camera& camera) {
+    engine::RenderSettings& settings = world.system<engine::RenderSettings>();
+    engine::RenderSystem* rs = world.service<engine::RenderSystem>();
+    if (!rs) return;
+    const engine::Frustum frustum = camera.frustum();
+    const glm::mat4 viewProjection = camera.viewProjection();
+    const glm::vec3 eye = camera.transform().position();
+
+    gl.Enable(GL_DEPTH_TEST);
+    gl.DepthFunc(GL_LEQUAL);
+    gl.Enable(GL_CULL_FACE);
+    gl.CullFace(GL_BACK);
+    // The camera's view mirrors the world (see Camera), which turns front faces clockwise.
+    gl.FrontFace(GL_CW);
+    gl.Disable(GL_BLEND);
+    gl.DepthMask(GL_TRUE);
+    setMeshFrame(camera, settings);
+
+    transparent_.clear();
+    for (const engine::MeshRenderer* r : rs->meshRenderers()) {
+        if (!r->mesh) continue;
+        if (!frustum.intersects(r->worldBounds())) {
+            ++stats_.meshesCulled;
+            continue;
+        }
+        if (r->colour.a < 0.999f) {
+            transparent_.push_back(r);
+            continue;
+        }
+        drawMesh(r->mesh, r->transform().localToWorld(), r->colour, r->emissive);
+    }
+
+    drawShadows(world, settings, viewProjection);
+
+    if (!transparent_.empty()) {
+        // Far to near, so nearer glass blends over farther.
+        std::sort(transparent_.begin(), transparent_.end(), [&](auto* a, auto* b) {
+            return glm::distance(a->worldBounds().center(), eye) >
+                   glm::distance(b->worldBounds().center(), eye);
+        });
+        meshProgram_.use();
+        white_.bind();
+        gl.Enable(GL_BLEND);
+        gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        gl.DepthMask(GL_FALSE);
+        for (const engine::MeshRenderer* r : transparent_) {
+            drawMesh(r->mesh, r->transform().localToWorld(), r->colour, r->emissive);
+        }
+        gl.DepthMask(GL_TRUE);
+        gl.Disable(GL_BLEND);
+    }
+
+    drawParticles(world, camera, viewProjection);
+    gl.Disable(GL_CULL_FACE);
+    gl.Disable(GL_DEPTH_TEST);
+}
+
+void GlRenderer::drawShadows(engine::World& world, const engine::RenderSettings& settings,
+                             const glm::mat4& viewProjection) {
+    engine::RenderSystem* rs = world.service<engine::RenderSystem>();
+    for (const engine::MeshRenderer* r : rs->meshRenderers()) {
+        auto shadow = r->blobShadow(settings);
+        if (!shadow) continue;
+        // Lifted a hair so the disc wins the depth test against the ground it lies on.
+        const glm::vec3 c = shadow->centre + glm::vec3(0.0f, 0.01f, 0.0f);
+        const float s = shadow->radius;
+        const QuadCorner corners[4] = {
+            {c + glm::vec3(-s, 0, -s), {0, 0}, {0, 0}},
+            {c + glm::vec3(s, 0, -s), {1, 0}, {1, 0}},
+            {c + glm::vec3(s, 0, s), {1, 1}, {1, 1}},
+            {c + glm::vec3(-s, 0, s), {0, 1}, {0, 1}},
+        };
+        batch_.add(corners, glm::vec4(0, 0, 0, shadow->opacity));
+        ++stats_.shadows;
+    }
+    if (batch_.empty()) return;
+    gl.Disable(GL_CULL_FACE);
+    gl.Enable(GL_BLEND);
+    gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    gl.DepthMask(GL_FALSE);
+    quadShader_.begin(viewProjection);
+    white_.bind();
+    quadShader_.setMode(QuadMode::SoftDisc);
+    batch_.flush();
+    gl.DepthMask(GL_TRUE);
+    gl.Disable(GL_BLEND);
+    gl.Enable(GL_CULL_FACE);
+}
+
+void GlRenderer::drawParticles(engine::World& world, const engine::Camera& camera,
+                               const glm::mat4& viewProjection) {
+    engine::RenderSystem* rs = world.service<engine::RenderSystem>();
+    const glm::vec3 right = camera.transform().right();
+    const glm::vec3 up = camera.transform().up();
+    bool stateSet = false;
+    for (const engine::ParticleEmitter* e : rs->particleEmitters()) {
+        if (e->particleCount() == 0) continue;
+        stats_.particles += static_cast<int>(e->particleCount());
+        if (e->mesh) {
+            // Debris: small lit copies of the mesh, turning as they fly.
+            gl.Enable(GL_CULL_FACE);
+            gl.Disable(GL_BLEND);
+            gl.DepthMask(GL_TRUE);
+            meshProgram_.use();
+            white_.bind();
+            stateSet = false;
+            for (const engine::Particle& p : e->particles()) {
+                glm::mat4 model = glm::translate(glm::mat4(1.0f), p.position) *
+                                  glm::rotate(glm::mat4(1.0f), p.angle, p.axis) *
+                                  glm::scale(glm::mat4(1.0f), glm::vec3(e->sizeOf(p)));
+                drawMesh(e->mesh, model, e->colourOf(p), glm::vec3(0.0f));
+            }
+            continue;
+        }
+        for (const engine::Particle& p : e->particles()) {
+            const float h = e->sizeOf(p) * 0.5f;
+            const glm::vec3 a = right * h, b = up * h;
+            const QuadCorner corners[4] = {
+                {p.position - a - b, {0, 0}, {0, 0}},
+                {p.position + a - b, {1, 0}, {1, 0}},
+                {p.position + a + b, {1, 1}, {1, 1}},
+                {p.position - a + b, {0, 1}, {0, 1}},
+            };
+            batch_.add(corners, e->colourOf(p));
+        }
+        if (!stateSet) {
+            gl.Disable(GL_CULL_FACE);
+            gl.Enable(GL_BLEND);
+            gl.DepthMask(GL_FALSE);
+            quadShader_.begin(viewProjection);
+            white_.bind();
+            quadShader_.setMode(QuadMode::SoftDisc);
+            stateSet = true;
+        }
+        if (e->additive) {
+            gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        } else {
+            gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        }
+        batch_.flush();
+    }
+    gl.DepthMask(GL_TRUE);
+    gl.Disable(GL_BLEND);
+}
+
+bool GlRenderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+    if (!ready_) return false;
+    width = width_;
+    height = height_;
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    rgba.resize(row * static_cast<std::size_t>(height));
+    gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl.ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    // GL hands the bottom row first; pictures start at the top.
+    std::vector<std::uint8_t> swap(row);
+    for (int y = 0; y < height / 2; ++y) {
+        std::uint8_t* a = rgba.data() + static_cast<std::size_t>(y) * row;
+        std::uint8_t* b = rgba.data() + static_cast<std::size_t>(height - 1 - y) * row;
+        std::memcpy(swap.data(), a, row);
+        std::memcpy(a, b, row);
+        std::memcpy(b, swap.data(), row);
+    }
+    return gl.GetError() == GL_NO_ERROR;
+}
+
+}  // namespace platform

@@ -1,0 +1,96 @@
+#pragma once
+// The OpenGL renderer: lit meshes under one directional light with ambient and fog, blob
+// shadows, particles, then the interface widgets over the scene. Works on GL 3.3 core and on
+// GLES 3.0 with the same shaders.
+//
+// Make the context current and load `gl` first (WindowApp does both), then initialise().
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Renderer.h"
+#include "platform/window/GlMeshCache.h"
+#include "platform/window/GlProgram.h"
+#include "platform/window/GlQuadBatch.h"
+#include "platform/window/GlQuadShader.h"
+#include "platform/window/GlTexture.h"
+
+namespace engine {
+class Camera;
+class MeshRenderer;
+class ParticleEmitter;
+class RenderSettings;
+struct UiDrawList;
+struct RgbaPicture;
+}  // namespace engine
+
+namespace platform {
+
+class UiPainter;
+
+class GlRenderer : public engine::Renderer {
+  public:
+    // Pictures by name (sprites of images, textures of raw images); null when unknown.
+    using PictureLookup = std::function<const engine::RgbaPicture*(std::string_view name)>;
+    // The interface to draw over the scene this frame; null draws none.
+    using UiSource = std::function<const engine::UiDrawList*(engine::World&)>;
+
+    struct FrameStats {
+        int meshesDrawn = 0;
+        int meshesCulled = 0;
+        int shadows = 0;
+        int particles = 0;
+        int widgets = 0;
+    };
+
+    GlRenderer();
+    ~GlRenderer() override;
+
+    bool initialise(bool gles);
+    void setDrawableSize(int width, int height);
+    void setPictureLookup(PictureLookup lookup);
+    void setUiSource(UiSource source) { uiSource_ = std::move(source); }
+
+    void render(engine::World& world) override;
+    // The back buffer as drawn so far (call it before the swap), rows from the top.
+    bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) override;
+    const FrameStats& lastFrame() const { return stats_; }
+    UiPainter& ui() { return *ui_; }
+
+  private:
+    struct MeshUniforms {
+        GLint model, normalMatrix, viewProjection, colour, emissive, towardsLight, lightColour,
+            ambient, cameraPosition, fogColour, fog, texture, textured;
+    };
+
+    void drawScene(engine::World& world, const engine::Camera& camera);
+    void setMeshFrame(const engine::Camera& camera, const engine::RenderSettings& settings);
+    void drawMesh(const std::shared_ptr<engine::Mesh>& mesh, const glm::mat4& model,
+                  const glm::vec4& colour, const glm::vec3& emissive);
+    void drawShadows(engine::World& world, const engine::RenderSettings& settings,
+                     const glm::mat4& viewProjection);
+    void drawParticles(engine::World& world, const engine::Camera& camera,
+                       const glm::mat4& viewProjection);
+
+    bool ready_ = false;
+    bool gles_ = false;
+    int width_ = 1280;
+    int height_ = 720;
+    GlProgram meshProgram_;
+    GlQuadShader quadShader_;
+    MeshUniforms mesh_{};
+    GlMeshCache meshes_;
+    GlQuadBatch batch_;
+    GlTexture white_;
+    std::unique_ptr<UiPainter> ui_;
+    UiSource uiSource_;
+    FrameStats stats_;
+    std::vector<const engine::MeshRenderer*> transparent_;
+    std::uint64_t frames_ = 0;
+};
+
+}  // namespace platform

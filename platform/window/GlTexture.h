@@ -1,0 +1,33 @@
+#pragma once
+// An RGBA texture owned by the renderer.
+#include <cstdint>
+#include <utility>
+
+#include "platform/window/GlApi.h"
+
+namespace platform {
+
+class GlTexture {
+  public:
+    GlTexture() = default;
+    GlTexture(const GlTexture&) = delete;
+    GlTexture& operator=(const GlTexture&) = delete;
+    GlTexture(GlTexture&& other) noexcept { *this = std::move(other); }
+    GlTexture& operator=(GlTexture&& other) noexcept;
+    ~GlTexture();
+
+    // Rows from the top, as pictures and text come; uploaded bottom row first so that v = 0
+    // is the picture's bottom, like the interface's uv rectangles.
+    void upload(int width, int height, const std::uint8_t* rgba, bool smooth = true);
+    void bind(int unit = 0) const;
+    bool valid() const { return id_ != 0; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+  private:
+    GLuint id_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+}  // namespace platform

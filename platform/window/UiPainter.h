@@ -1,0 +1,85 @@
+#pragma once
+// Draws the interface's draw list over the scene: coloured and filled rectangles (radial
+// fills too), pictures as textures, and labels through the TextRenderer. Text textures are
+// cached per string and layout, picture textures per picture; a steady interface uploads
+// nothing and allocates nothing.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/window/GlQuadBatch.h"
+#include "platform/window/GlQuadShader.h"
+#include "platform/window/GlTexture.h"
+#include "platform/window/TextRenderer.h"
+
+namespace engine {
+struct RgbaPicture;
+struct UiDrawItem;
+struct UiDrawList;
+}  // namespace engine
+
+namespace platform {
+
+class UiPainter {
+  public:
+    using PictureLookup = std::function<const engine::RgbaPicture*(std::string_view name)>;
+
+    UiPainter(GlQuadShader& shader, GlQuadBatch& batch, GlTexture& white);
+
+    bool initialiseText() { return text_.initialise(); }
+    TextRenderer& text() { return text_; }
+    void setPictureLookup(PictureLookup lookup) { lookup_ = std::move(lookup); }
+
+    // Returns how many widgets it drew.
+    int draw(const engine::UiDrawList& list, int width, int height);
+    std::size_t cachedTexts() const { return texts_.size(); }
+
+  private:
+    struct CachedText {
+        std::string text;
+        TextRequest request;  // as asked for; its text view points at `text`
+        int fitMin = 0;       // best-fit size range in pixels; 0 without best fit
+        int fitMax = 0;
+        GlTexture texture;
+        int width = 0;
+        int height = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    struct CachedPicture {
+        std::uint64_t serial = 0;
+        GlTexture texture;
+        std::uint64_t lastUsed = 0;
+    };
+    struct StringHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+
+    bool drawImage(const engine::UiDrawItem& item);
+    bool drawRawImage(const engine::UiDrawItem& item);
+    bool drawLabel(const engine::UiDrawItem& item);
+    const GlTexture* texture(const engine::RgbaPicture* picture, CachedPicture& slot);
+    const GlTexture* namedTexture(std::string_view name);
+    const CachedText* textTexture(const TextRequest& request, int fitMin, int fitMax);
+    // The largest size in fitMin..fitMax whose layout fits the request's box.
+    int bestFitSize(TextRequest request, int fitMin, int fitMax);
+    void evictStale();
+
+    GlQuadShader& shader_;
+    GlQuadBatch& batch_;
+    GlTexture& white_;
+    TextRenderer text_;
+    TextImage scratch_;
+    PictureLookup lookup_;
+    std::unordered_multimap<std::uint64_t, CachedText> texts_;
+    std::unordered_map<std::string, CachedPicture, StringHash, std::equal_to<>> named_;
+    std::unordered_map<std::uint64_t, CachedPicture> bySerial_;
+    std::uint64_t frame_ = 0;
+    bool warnedNoFont_ = false;
+};
+
+}  // namespace platform

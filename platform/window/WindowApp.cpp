@@ -1,0 +1,217 @@
+#include "platform/window/WindowApp.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
+#include "platform/window/GlApi.h"
+#include "platform/window/PngWriter.h"
+
+namespace platform {
+
+WindowApp::WindowApp() : renderer_(std::make_shared<GlRenderer>()) {}
+
+WindowApp::~WindowApp() {
+    close();
+}
+
+bool WindowApp::createContext() {
+    struct Attempt {
+        int profile, major, minor;
+        bool gles;
+    };
+    const Attempt attempts[] = {{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, false},
+                                {SDL_GL_CONTEXT_PROFILE_ES, 3, 0, true}};
+    for (const Attempt& a : attempts) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, a.profile);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, a.major);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, a.minor);
+        context_ = SDL_GL_CreateContext(window_);
+        if (context_) {
+            gles_ = a.gles;
+            return true;
+        }
+        engine::Log::warning(std::string(a.gles ? "GLES 3.0" : "OpenGL 3.3 core") +
+                             " context refused: " + SDL_GetError());
+    }
+    return false;
+}
+
+bool WindowApp::open(const WindowOptions& options) {
+    if (window_) return true;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+            engine::Log::error(std::string("Video cannot start: ") + SDL_GetError());
+            return false;
+        }
+        ownsVideo_ = true;
+    }
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+    window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         std::max(options.width, 1), std::max(options.height, 1), flags);
+    if (!window_) {
+        engine::Log::error(std::string("The window cannot open: ") + SDL_GetError());
+        close();
+        return false;
+    }
+    fullscreen_ = options.fullscreen;
+    if (!createContext()) {
+        engine::Log::error("No OpenGL context: neither 3.3 core nor GLES 3.0");
+        close();
+        return false;
+    }
+    SDL_GL_MakeCurrent(window_, context_);
+    if (!gl.load()) {
+        close();
+        return false;
+    }
+    vsyncOn_ = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
+    if (!options.vsync) SDL_GL_SetSwapInterval(0);
+    frameRate_ = std::max(options.frameRate, 0);
+    engine::Log::info("Video: " + glVersion() + (vsyncOn_ ? ", vsync" : ""));
+    refreshSizes(nullptr);
+    if (!renderer_->initialise(gles_)) {
+        close();
+        return false;
+    }
+    lastPresent_ = nextFrame_ = std::chrono::steady_clock::now();
+    // Controllers already plugged in announce themselves as added devices.
+    return true;
+}
+
+void WindowApp::close() {
+    if (context_) {
+        // GL objects must go while their context is still alive.
+        renderer_ = std::make_shared<GlRenderer>();
+        SDL_GL_DeleteContext(context_);
+        context_ = nullptr;
+        gl = GlApi{};
+    }
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+    }
+    if (ownsVideo_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+        ownsVideo_ = false;
+    }
+}
+
+std::string WindowApp::glVersion() const {
+    if (!gl.loaded) return "no OpenGL";
+    const auto* v = reinterpret_cast<const char*>(gl.GetString(GL_VERSION));
+    const auto* r = reinterpret_cast<const char*>(gl.GetString(GL_RENDERER));
+    return std::string(v ? v : "?") + " on " + (r ? r : "?");
+}
+
+void WindowApp::install(engine::World& world) {
+    world.system<engine::RenderSystem>().setRenderer(renderer_);
+    world.input().screenSize = glm::vec2(drawable_);
+}
+
+void WindowApp::refreshSizes(engine::InputState* input) {
+    if (!window_) return;
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    if (dw <= 0 || dh <= 0) {
+        dw = ww;
+        dh = wh;
+    }
+    drawable_ = {std::max(dw, 1), std::max(dh, 1)};
+    input_.setSizes({ww, wh}, drawable_);
+    renderer_->setDrawableSize(drawable_.x, drawable_.y);
+    if (input) input->screenSize = glm::vec2(drawable_);
+}
+
+void WindowApp::setFullscreen(bool on) {
+    if (!window_ || on == fullscreen_) return;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+        fullscreen_ = on;
+    }
+}
+
+bool WindowApp::pumpEvents(engine::InputState& input) {
+    if (!window_) return false;
+    bool keepRunning = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                keepRunning = false;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_RESIZED) {
+                    refreshSizes(&input);
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat && (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
+                                      (e.key.keysym.scancode == SDL_SCANCODE_RETURN &&
+                                       (e.key.keysym.mod & KMOD_ALT)))) {
+                    setFullscreen(!fullscreen_);
+                    break;
+                }
+                input_.handle(e, input);
+                break;
+            default:
+                input_.handle(e, input);
+                break;
+        }
+    }
+    refreshSizes(&input);
+    input_.updateAxes(input);
+    return keepRunning;
+}
+
+void WindowApp::present() {
+    if (!window_) return;
+    SDL_GL_SwapWindow(window_);
+    auto now = std::chrono::steady_clock::now();
+    // Without vsync (or when the driver ignores it) the loop waits for its own frame slot.
+    if (frameRate_ > 0) {
+        const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(1.0 / frameRate_));
+        nextFrame_ += period;
+        if (nextFrame_ < now - period) nextFrame_ = now;  // fell far behind: start afresh
+        if (!vsyncOn_ || now + period / 4 < nextFrame_) {
+            if (nextFrame_ > now) std::this_thread::sleep_until(nextFrame_);
+        }
+        now = std::chrono::steady_clock::now();
+    }
+    frameSeconds_ = std::chrono::duration<float>(now - lastPresent_).count();
+    frameSeconds_ = std::clamp(frameSeconds_, 0.0f, 0.25f);
+    lastPresent_ = now;
+}
+
+bool WindowApp::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+    return window_ && renderer_->readPixels(rgba, width, height);
+}
+
+bool WindowApp::screenshot(const std::string& path) {
+    std::vector<std::uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!readPixels(rgba, w, h)) {
+        engine::Log::error("Screenshot " + path + " failed: no picture to read");
+        return false;
+    }
+    return writePng(path, w, h, rgba);
+}
+
+}  // namespace platform

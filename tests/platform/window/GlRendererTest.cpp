@@ -1,0 +1,249 @@
+// Draws real frames through Mesa in an offscreen GL context (no display needed).
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshShapes.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/UiDrawList.h"
+#include "platform/window/WindowApp.h"
+
+namespace platform {
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 180;
+
+struct Pixel {
+    int r, g, b, a;
+};
+
+class GlRendererTest : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        app = new WindowApp();
+        WindowOptions options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.hidden = true;
+        options.vsync = false;
+        options.frameRate = 0;
+        opened = app->open(options);
+    }
+    static void TearDownTestSuite() {
+        delete app;
+        app = nullptr;
+    }
+    void SetUp() override {
+        if (!opened) GTEST_SKIP() << "no offscreen OpenGL context on this machine";
+        app->install(world);
+        app->renderer().setUiSource(nullptr);
+    }
+
+    // Ground, a red box on it, and a camera looking at the box from the front and above.
+    engine::MeshRenderer* buildScene() {
+        engine::SceneObject* cam = world.createObject("Main Camera");
+        cam->setTag("MainCamera");
+        camera = cam->addComponent<engine::Camera>();
+        camera->clearColour = {0.1f, 0.2f, 0.4f, 1.0f};
+        cam->transform().setPosition({0, 3, -7});
+        cam->transform().lookAt({0, 0.5f, 0});
+
+        engine::SceneObject* ground = world.createObject("Ground");
+        ground->addComponent<engine::MeshRenderer>(engine::makePlane({30, 30}),
+                                                   glm::vec4(0.6f, 0.6f, 0.6f, 1));
+        engine::SceneObject* box = world.createObject("Box");
+        box->transform().setPosition({0, 0.5f, 0});
+        auto* r = box->addComponent<engine::MeshRenderer>(engine::makeBox(),
+                                                          glm::vec4(0.9f, 0.1f, 0.1f, 1));
+        r->castShadow = true;
+        return r;
+    }
+
+    void frame() {
+        ASSERT_TRUE(app->pumpEvents(world.input()));
+        world.step(1.0f / 60.0f);
+        ASSERT_TRUE(app->readPixels(pixels, width, height));
+        if (const char* keep = std::getenv("KESTRAVA_TEST_SHOT")) app->screenshot(keep);
+        app->present();
+    }
+
+    // Screen pixels from the bottom-left, like the engine's screen points.
+    Pixel at(int x, int y) const {
+        std::size_t i =
+            (static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) +
+             static_cast<std::size_t>(x)) *
+            4;
+        return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
+    }
+
+    static WindowApp* app;
+    static bool opened;
+    engine::World world;
+    engine::Camera* camera = nullptr;
+    std::vector<std::uint8_t> pixels;
+    int width = 0, height = 0;
+};
+
+WindowApp* GlRendererTest::app = nullptr;
+bool GlRendererTest::opened = false;
+
+TEST_F(GlRendererTest, DrawsTheBoxInItsColourOnTheGroundUnderTheSky) {
+    engine::MeshRenderer* box = buildScene();
+    frame();
+    ASSERT_EQ(width, kWidth);
+    ASSERT_EQ(height, kHeight);
+    EXPECT_EQ(world.input().screenSize, glm::vec2(kWidth, kHeight));
+
+    glm::vec3 centre = camera->worldToScreenPoint(box->transform().position());
+    Pixel c = at(static_cast<int>(centre.x), static_cast<int>(centre.y));
+    EXPECT_GT(c.r, 90) << "the lit box is red";
+    EXPECT_GT(c.r, c.g * 2);
+    EXPECT_GT(c.r, c.b * 2);
+
+    Pixel sky = at(kWidth / 2, kHeight - 2);
+    EXPECT_NEAR(sky.b, 102, 2) << "the clear colour fills the sky";
+    Pixel ground = at(5, 5);
+    EXPECT_NEAR(ground.r, ground.g, 3) << "the grey ground";
+    EXPECT_GT(ground.r, 40);
+
+    // Right next to the box's foot on the side facing the camera the blob shadow darkens
+    // the ground.
+    glm::vec3 nearFoot = camera->worldToScreenPoint({0.0f, 0.0f, -0.6f});
+    Pixel shade = at(static_cast<int>(nearFoot.x), static_cast<int>(nearFoot.y) - 1);
+    glm::vec3 farAway = camera->worldToScreenPoint({3.5f, 0.0f, -0.6f});
+    Pixel open = at(static_cast<int>(farAway.x), static_cast<int>(farAway.y) - 1);
+    EXPECT_LT(shade.r + 10, open.r) << "shadow " << shade.r << " vs open ground " << open.r;
+    EXPECT_EQ(app->renderer().lastFrame().shadows, 1);
+}
+
+TEST_F(GlRendererTest, TheBoxSeenFromTheRightSideAppearsRightOfCentre) {
+    buildScene();
+    engine::SceneObject* marker = world.createObject("Marker");
+    marker->transform().setPosition(camera->transform().right() * 2.5f + glm::vec3(0, 0.5f, 0));
+    marker->addComponent<engine::MeshRenderer>(engine::makeBox(glm::vec3(0.6f)),
+                                               glm::vec4(0.1f, 0.9f, 0.1f, 1));
+    frame();
+    // The green marker sits on the camera's right, so it must land right of the middle.
+    int greenLeft = 0, greenRight = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            Pixel p = at(x, y);
+            if (p.g > 80 && p.g > p.r * 2 && p.g > p.b * 2)
+                (x < width / 2 ? greenLeft : greenRight)++;
+        }
+    }
+    EXPECT_GT(greenRight, 20);
+    EXPECT_EQ(greenLeft, 0);
+}
+
+TEST_F(GlRendererTest, HiddenAndCulledRenderersAreNotDrawn) {
+    engine::MeshRenderer* box = buildScene();
+    engine::SceneObject* behind = world.createObject("Behind");
+    behind->transform().setPosition({0, 3, -20});
+    behind->addComponent<engine::MeshRenderer>(engine::makeBox());
+    box->setEnabled(false);
+    frame();
+    glm::vec3 centre = camera->worldToScreenPoint({0, 0.5f, 0});
+    Pixel c = at(static_cast<int>(centre.x), static_cast<int>(centre.y));
+    EXPECT_LT(std::abs(c.r - c.g), 5) << "only the ground is left where the box stood";
+    EXPECT_EQ(app->renderer().lastFrame().meshesDrawn, 1);
+    EXPECT_EQ(app->renderer().lastFrame().meshesCulled, 1);
+}
+
+TEST_F(GlRendererTest, ParticlesGlowOverTheScene) {
+    buildScene();
+    engine::SceneObject* sparks = world.createObject("Sparks");
+    sparks->transform().setPosition({-2, 1.5f, 0});
+    auto* e = sparks->addComponent<engine::ParticleEmitter>();
+    e->burstCount = 30;
+    e->speedMin = e->speedMax = 0.0f;
+    e->startSize = e->endSize = 0.8f;
+    e->startColour = e->endColour = {1, 1, 0.2f, 1};
+    e->lifetimeMin = e->lifetimeMax = 5.0f;
+    frame();
+    EXPECT_EQ(app->renderer().lastFrame().particles, 30);
+    glm::vec3 p = camera->worldToScreenPoint({-2, 1.5f, 0});
+    Pixel c = at(static_cast<int>(p.x), static_cast<int>(p.y));
+    EXPECT_GT(c.r, 200);
+    EXPECT_GT(c.g, 200);
+}
+
+TEST_F(GlRendererTest, FogFadesFarObjectsIntoTheFogColour) {
+    buildScene();
+    engine::RenderSettings& s = world.system<engine::RenderSettings>();
+    s.fog = true;
+    s.fogColour = {0.0f, 1.0f, 1.0f};
+    s.fogStart = 0.5f;
+    s.fogEnd = 1.0f;
+    frame();
+    glm::vec3 centre = camera->worldToScreenPoint({0, 0.5f, 0});
+    Pixel c = at(static_cast<int>(centre.x), static_cast<int>(centre.y));
+    EXPECT_LT(c.r, 10);
+    EXPECT_GT(c.g, 245);
+}
+
+TEST_F(GlRendererTest, WidgetsDrawOverTheSceneWithRadialFills) {
+    buildScene();
+    engine::UiDrawList list;
+    engine::UiDrawItem panel;
+    panel.screenRect = {10, 10, 60, 40};
+    panel.color = {0, 1, 0, 1};
+    list.items.push_back(panel);
+    engine::UiDrawItem dial;  // a quarter of a dial, from the top, clockwise
+    dial.screenRect = {100, 60, 80, 80};
+    dial.color = {1, 0, 1, 1};
+    dial.imageType = engine::ImageType::Filled;
+    dial.fillMethod = engine::FillMethod::Radial360;
+    dial.fillOrigin = static_cast<int>(engine::Origin360::Top);
+    dial.fillAmount = 0.25f;
+    list.items.push_back(dial);
+    engine::UiDrawItem bar = panel;  // a bar filled 30% from the left
+    bar.screenRect = {200, 10, 100, 20};
+    bar.color = {1, 1, 1, 1};
+    bar.imageType = engine::ImageType::Filled;
+    bar.fillMethod = engine::FillMethod::Horizontal;
+    bar.fillAmount = 0.3f;
+    list.items.push_back(bar);
+    app->renderer().setUiSource([&](engine::World&) { return &list; });
+    frame();
+
+    Pixel p = at(40, 30);
+    EXPECT_EQ(p.r, 0);
+    EXPECT_EQ(p.g, 255);
+    EXPECT_EQ(p.b, 0);
+    Pixel upperRight = at(160, 120);  // top-right quarter: filled
+    Pixel upperLeft = at(120, 120);
+    Pixel lowerRight = at(160, 80);
+    EXPECT_EQ(upperRight.r, 255);
+    EXPECT_EQ(upperRight.b, 255);
+    EXPECT_NE(upperLeft.b, 255);
+    EXPECT_NE(lowerRight.b, 255);
+    EXPECT_EQ(at(215, 20).g, 255);
+    EXPECT_NE(at(260, 20).g, 255);
+    EXPECT_EQ(app->renderer().lastFrame().widgets, 3);
+}
+
+TEST_F(GlRendererTest, ScreenshotWritesAPng) {
+    buildScene();
+    ASSERT_TRUE(app->pumpEvents(world.input()));
+    world.step(1.0f / 60.0f);
+    auto path = std::filesystem::temp_directory_path() / "kestrava_render_test.png";
+    std::filesystem::remove(path);
+    ASSERT_TRUE(app->screenshot(path.string()));
+    app->present();
+    EXPECT_GT(std::filesystem::file_size(path), 100u);
+    std::filesystem::remove(path);
+    EXPECT_FALSE(app->screenshot("/nonexistent-folder/shot.png")) << "a failed write is reported";
+}
+
+}  // namespace
+}  // namespace platform
