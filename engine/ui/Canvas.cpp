@@ -35,6 +35,12 @@ float Canvas::scaleFactor() const {
     return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 
+glm::vec2 Canvas::size() const {
+    if (isRootCanvas()) return screenSize() / scaleFactor();
+    const RectTransform* rt = rectTransform();
+    return rt ? rt->rect().size() : glm::vec2(0.0f);
+}
+
 bool Canvas::isRootCanvas() const {
     for (SceneObject* o = object().parent(); o; o = o->parent()) {
         if (o->getComponent<Canvas>()) return false;

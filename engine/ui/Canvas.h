@@ -41,8 +41,9 @@ class Canvas : public Component {
     // Screen pixels per canvas unit (of the root canvas for a nested one).
     float scaleFactor() const;
     glm::vec2 screenSize() const;
-    // The canvas area in canvas units: the screen divided by the scale factor.
-    glm::vec2 size() const { return screenSize() / scaleFactor(); }
+    // The canvas area in canvas units: for a root canvas the screen divided by the scale
+    // factor, for a nested one its own rectangle.
+    glm::vec2 size() const;
 
     bool isRootCanvas() const;
     const Canvas& rootCanvas() const;

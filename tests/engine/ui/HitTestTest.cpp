@@ -56,6 +56,8 @@ TEST_F(HitTest, ANestedCanvasThatOverridesSortingIsItsOwnLayer) {
     SceneObject* popupButton = box("PopupButton", {640, 360}, {100, 100}, popupRoot);
     SceneObject* later = box("Later", {640, 360}, {100, 100});
     EXPECT_EQ(ui.findTopmost({640, 360}), later);
+    EXPECT_FALSE(popupCanvas->isRootCanvas());
+    EXPECT_EQ(popupCanvas->size(), glm::vec2(1280, 720));
 
     popupCanvas->overrideSorting = true;
     popupCanvas->sortOrder = 1;

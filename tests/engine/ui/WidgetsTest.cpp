@@ -74,6 +74,18 @@ TEST_F(SoundToggle, CodeCanSetItQuietlyAndBindingsGetTheState) {
     EXPECT_EQ(states, (std::vector<bool>{true}));
 }
 
+TEST(WidgetSetup, AGraphicAddedToABareObjectGetsARectTransform) {
+    engine::World world;
+    SceneObject* canvas = world.createObject("Canvas");
+    canvas->addComponent<engine::Canvas>();
+    SceneObject* bare = world.createObject("Icon", canvas);
+    bare->addComponent<engine::Image>();
+    ASSERT_NE(canvas->getComponent<engine::RectTransform>(), nullptr);
+    ASSERT_NE(bare->getComponent<engine::RectTransform>(), nullptr);
+    EXPECT_EQ(bare->getComponent<engine::RectTransform>()->canvasRect(),
+              (engine::UiRect{590, 310, 100, 100}));
+}
+
 TEST(ButtonByName, PressIsReachableAsANamedOperation) {
     engine::World world;
     SceneObject* canvas = engine::createCanvas(world, "Canvas");
