@@ -10,8 +10,7 @@ std::size_t AudioClip::frames() const {
 }
 
 float AudioClip::length() const {
-    if (sampleRate <= 0)
-        return 0.0f;
+    if (sampleRate <= 0) return 0.0f;
     return static_cast<float>(frames()) / static_cast<float>(sampleRate);
 }
 

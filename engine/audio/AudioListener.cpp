@@ -12,8 +12,7 @@ void AudioListener::onEnable() {
 }
 
 void AudioListener::onDisable() {
-    if (AudioSystem* audio = world().service<AudioSystem>())
-        audio->removeListener(this);
+    if (AudioSystem* audio = world().service<AudioSystem>()) audio->removeListener(this);
 }
 
 }  // namespace engine

@@ -17,8 +17,7 @@ void AudioSource::play() {
     AudioSystem& audio = world().system<AudioSystem>();
     audio.stopSound(main_);
     main_ = 0;
-    if (!isActiveAndEnabled())
-        return;
+    if (!isActiveAndEnabled()) return;
     if (!clip) {
         Log::warning("AudioSource on '" + object().name() + "' has no clip to play");
         return;
@@ -27,8 +26,7 @@ void AudioSource::play() {
 }
 
 void AudioSource::playOneShot(AudioClipPtr oneShot, float volumeScale) {
-    if (!isActiveAndEnabled())
-        return;
+    if (!isActiveAndEnabled()) return;
     if (!oneShot) {
         Log::warning("AudioSource on '" + object().name() + "' was given no clip to play once");
         return;
@@ -39,8 +37,7 @@ void AudioSource::playOneShot(AudioClipPtr oneShot, float volumeScale) {
 void AudioSource::stop() {
     awakePlayPending_ = false;
     main_ = 0;
-    if (AudioSystem* audio = world().service<AudioSystem>())
-        audio->stopSoundsOf(*this);
+    if (AudioSystem* audio = world().service<AudioSystem>()) audio->stopSoundsOf(*this);
 }
 
 bool AudioSource::isPlaying() const {
@@ -54,8 +51,7 @@ float AudioSource::time() const {
 }
 
 void AudioSource::onEnable() {
-    if (!playOnAwake)
-        return;
+    if (!playOnAwake) return;
     // Fields are often filled in right after the component is added, so the clip is
     // looked at when the audio system next mixes rather than now.
     awakePlayPending_ = true;

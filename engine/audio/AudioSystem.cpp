@@ -15,14 +15,12 @@ namespace engine {
 namespace {
 
 float unit(float v) {
-    if (!std::isfinite(v))
-        return 0.0f;
+    if (!std::isfinite(v)) return 0.0f;
     return std::clamp(v, 0.0f, 1.0f);
 }
 
 float sanePitch(float pitch) {
-    if (!std::isfinite(pitch) || pitch <= 0.0f)
-        return 1.0f;
+    if (!std::isfinite(pitch) || pitch <= 0.0f) return 1.0f;
     return std::clamp(pitch, 0.01f, 10.0f);
 }
 
@@ -36,20 +34,17 @@ AudioSystem::AudioSystem(World& world)
     : world_(world), device_(std::make_unique<NullAudioDevice>()) {}
 
 AudioSystem::~AudioSystem() {
-    if (device_)
-        device_->stopAll();
+    if (device_) device_->stopAll();
 }
 
 void AudioSystem::setDevice(std::unique_ptr<AudioDevice> device) {
-    if (!device)
-        device = std::make_unique<NullAudioDevice>();
+    if (!device) device = std::make_unique<NullAudioDevice>();
     device_->stopAll();
     device_ = std::move(device);
     device_->setMasterVolume(masterVolume_);
     for (Voice& v : voices_) {
         v.deviceVoice = kNoVoice;
-        if (!v.loop)
-            continue;
+        if (!v.loop) continue;
         const AudioSource* s = v.source.get();
         VoiceRequest request;
         request.clip = v.clip;
@@ -100,8 +95,7 @@ std::size_t AudioSystem::playCount(std::string_view clip) const {
 
 const PlayedSound* AudioSystem::lastPlayed(std::string_view clip) const {
     for (auto it = history_.rbegin(); it != history_.rend(); ++it) {
-        if (it->clip == clip)
-            return &*it;
+        if (it->clip == clip) return &*it;
     }
     return nullptr;
 }
@@ -109,15 +103,12 @@ const PlayedSound* AudioSystem::lastPlayed(std::string_view clip) const {
 AudioListener* AudioSystem::activeListener() const {
     AudioListener* best = nullptr;
     auto rank = [](const AudioListener* l) {
-        if (l->object().compareTag("MainCamera"))
-            return 2;
-        if (l->object().compareTag("Player"))
-            return 1;
+        if (l->object().compareTag("MainCamera")) return 2;
+        if (l->object().compareTag("Player")) return 1;
         return 0;
     };
     for (AudioListener* l : listeners_) {
-        if (!l->isActiveAndEnabled())
-            continue;
+        if (!l->isActiveAndEnabled()) continue;
         if (!best || rank(l) > rank(best) ||
             (rank(l) == rank(best) && l->enableOrder() > best->enableOrder())) {
             best = l;
@@ -129,8 +120,7 @@ AudioListener* AudioSystem::activeListener() const {
 AudioSystem::Mix AudioSystem::mixFor(const AudioSource& source, float volumeScale,
                                      const AudioListener* listener) const {
     Mix mix{0.0f, 0.0f};
-    if (source.mute)
-        return mix;
+    if (source.mute) return mix;
     const float blend = unit(source.spatialBlend);
     float attenuation = 1.0f;
     float pan = 0.0f;
@@ -150,8 +140,7 @@ AudioSystem::Mix AudioSystem::mixFor(const AudioSource& source, float volumeScal
 
 SoundId AudioSystem::startSound(AudioSource& source, AudioClipPtr clip, float volumeScale,
                                 bool loop, bool oneShot) {
-    if (!clip)
-        return 0;
+    if (!clip) return 0;
     const AudioListener* listener = activeListener();
     const bool spatial = source.spatialBlend > 0.0f;
     if (spatial && !listener && !warnedNoListener_) {
@@ -174,8 +163,7 @@ SoundId AudioSystem::startSound(AudioSource& source, AudioClipPtr clip, float vo
     const VoiceId deviceVoice = device_->play(request);
 
     const Time& t = world_.time();
-    if (history_.size() >= kMaxHistory)
-        history_.pop_front();
+    if (history_.size() >= kMaxHistory) history_.pop_front();
     history_.push_back({clip->name, source.object().name(), t.time, t.unscaledTime, mix.gain,
                         position, loop, spatial, oneShot, source.outputGroup});
 
@@ -187,20 +175,17 @@ SoundId AudioSystem::startSound(AudioSource& source, AudioClipPtr clip, float vo
 }
 
 void AudioSystem::stopSound(SoundId sound) {
-    if (sound == 0)
-        return;
+    if (sound == 0) return;
     auto it = std::find_if(voices_.begin(), voices_.end(),
                            [sound](const Voice& v) { return v.id == sound; });
-    if (it == voices_.end())
-        return;
+    if (it == voices_.end()) return;
     device_->stop(it->deviceVoice);
     voices_.erase(it);
 }
 
 void AudioSystem::stopSoundsOf(const AudioSource& source) {
     std::erase_if(voices_, [&](const Voice& v) {
-        if (v.owner != &source)
-            return false;
+        if (v.owner != &source) return false;
         device_->stop(v.deviceVoice);
         return true;
     });
@@ -218,19 +203,15 @@ bool AudioSystem::isSourcePlaying(const AudioSource& source) const {
 }
 
 float AudioSystem::soundTime(SoundId sound) const {
-    if (sound == 0)
-        return 0.0f;
+    if (sound == 0) return 0.0f;
     auto it = std::find_if(voices_.begin(), voices_.end(),
                            [sound](const Voice& v) { return v.id == sound; });
-    if (it == voices_.end())
-        return 0.0f;
+    if (it == voices_.end()) return 0.0f;
     const double now = world_.time().unscaledTime;
-    if (finished(*it, now))
-        return 0.0f;
+    if (finished(*it, now)) return 0.0f;
     const double played = (now - it->startRealTime) * it->pitch;
     const double length = it->clip->length();
-    if (length <= 0.0)
-        return 0.0f;
+    if (length <= 0.0) return 0.0f;
     return static_cast<float>(it->loop ? std::fmod(played, length) : std::min(played, length));
 }
 
@@ -253,10 +234,8 @@ void AudioSystem::startAwakePlays() {
     due.swap(awakePlays_);
     for (const Ref<AudioSource>& ref : due) {
         AudioSource* s = ref.get();
-        if (!s || !s->takeAwakePlay())
-            continue;
-        if (s->playOnAwake && s->clip && s->isActiveAndEnabled())
-            s->play();
+        if (!s || !s->takeAwakePlay()) continue;
+        if (s->playOnAwake && s->clip && s->isActiveAndEnabled()) s->play();
     }
 }
 

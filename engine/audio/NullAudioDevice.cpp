@@ -5,8 +5,7 @@
 namespace engine {
 
 VoiceId NullAudioDevice::play(const VoiceRequest& request) {
-    if (!request.clip || request.clip->frames() == 0)
-        return kNoVoice;
+    if (!request.clip || request.clip->frames() == 0) return kNoVoice;
     const VoiceId id = nextId_++;
     const float pitch = request.pitch > 0.0f ? request.pitch : 1.0f;
     voices_.push_back(
@@ -25,13 +24,11 @@ void NullAudioDevice::stopAll() {
 }
 
 void NullAudioDevice::setVoiceVolume(VoiceId voice, float volume) {
-    if (Voice* v = findVoice(voice))
-        v->volume = volume;
+    if (Voice* v = findVoice(voice)) v->volume = volume;
 }
 
 void NullAudioDevice::setVoicePan(VoiceId voice, float pan) {
-    if (Voice* v = findVoice(voice))
-        v->pan = pan;
+    if (Voice* v = findVoice(voice)) v->pan = pan;
 }
 
 bool NullAudioDevice::isPlaying(VoiceId voice) const {
