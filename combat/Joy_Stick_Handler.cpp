@@ -76,7 +76,11 @@ void Joy_Stick_Handler::followFirstTouch() {
 }
 
 engine::Routine Joy_Stick_Handler::showKnobNextFrame() {
-    co_await engine::nextFrame();
+    // Counted in frames of the world, so the knob stays hidden for the whole frame the ring
+    // jumps in, whichever phase of that frame this started from.
+    const std::uint64_t hiddenIn = world().time().frameCount;
+    engine::World& w = world();
+    co_await engine::waitUntil([&w, hiddenIn] { return w.time().frameCount > hiddenIn; });
     if (Joy_Stick_Inner) Joy_Stick_Inner->setActive(true);
 }
 
