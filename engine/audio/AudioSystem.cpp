@@ -168,9 +168,9 @@ SoundId AudioSystem::startSound(AudioSource& source, AudioClipPtr clip, float vo
                         position, loop, spatial, oneShot, source.outputGroup});
 
     const SoundId id = nextSound_++;
+    const float duration = clip->length() / pitch;
     voices_.push_back({id, Ref<AudioSource>(&source), &source, std::move(clip), volumeScale, loop,
-                       t.unscaledTime, 0.0f, pitch, deviceVoice, mix.gain, mix.pan});
-    voices_.back().duration = voices_.back().clip->length() / pitch;
+                       t.unscaledTime, duration, pitch, deviceVoice, mix.gain, mix.pan});
     return id;
 }
 

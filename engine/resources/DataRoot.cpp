@@ -12,6 +12,8 @@ std::optional<std::filesystem::path>& chosen() {
     return root;
 }
 
+std::uint64_t g_generation = 0;
+
 std::filesystem::path executableFolder() {
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -39,10 +41,16 @@ const std::filesystem::path& DataRoot::path() {
 
 void DataRoot::set(std::filesystem::path root) {
     chosen() = std::move(root);
+    ++g_generation;
 }
 
 void DataRoot::reset() {
     chosen().reset();
+    ++g_generation;
+}
+
+std::uint64_t DataRoot::generation() {
+    return g_generation;
 }
 
 std::filesystem::path DataRoot::file(std::string_view name) {

@@ -20,7 +20,7 @@ bool hasExtension(std::string_view name) {
 
 }  // namespace
 
-Resources::Resources(World& world) : world_(world) {}
+Resources::Resources(World& world) : world_(world), rootGeneration_(DataRoot::generation()) {}
 
 void Resources::registerTemplate(std::string name, TemplateBuilder builder) {
     templates_[std::move(name)] = std::move(builder);
@@ -83,6 +83,7 @@ std::optional<std::string> Resources::findFile(std::initializer_list<std::string
 }
 
 std::optional<std::string> Resources::loadText(std::string_view name) {
+    forgetFilesOfAnOldRoot();
     if (auto it = texts_.find(name); it != texts_.end()) return it->second;
     if (auto it = fileTexts_.find(name); it != fileTexts_.end()) return it->second;
     const std::string n(name);
@@ -122,6 +123,7 @@ void Resources::registerJson(std::string name, nlohmann::json record) {
 }
 
 std::optional<nlohmann::json> Resources::loadJson(std::string_view name) {
+    forgetFilesOfAnOldRoot();
     if (auto it = records_.find(name); it != records_.end()) return it->second;
     if (auto it = fileRecords_.find(name); it != fileRecords_.end()) return it->second;
     const std::string n(name);
@@ -144,6 +146,7 @@ void Resources::registerPicture(std::string name, Picture picture) {
 }
 
 PicturePtr Resources::picture(std::string_view name) {
+    forgetFilesOfAnOldRoot();
     if (auto it = pictures_.find(name); it != pictures_.end()) return it->second;
     if (auto it = filePictures_.find(name); it != filePictures_.end()) return it->second;
     const std::string n(name);
@@ -190,6 +193,11 @@ AudioClipPtr Resources::clip(std::string_view name) const {
 
 void Resources::setDataRoot(std::filesystem::path root) {
     DataRoot::set(std::move(root));
+}
+
+void Resources::forgetFilesOfAnOldRoot() {
+    if (rootGeneration_ == DataRoot::generation()) return;
+    rootGeneration_ = DataRoot::generation();
     fileTexts_.clear();
     fileRecords_.clear();
     filePictures_.clear();

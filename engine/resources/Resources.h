@@ -63,14 +63,15 @@ class Resources {
     AudioClipPtr clip(std::string_view name) const;
     bool hasClip(std::string_view name) const { return clip(name) != nullptr; }
 
-    // The data root is the process's (see DataRoot); setting it also forgets what this
-    // Resources read from the old one.
-    void setDataRoot(std::filesystem::path root);
+    // The data root is the process's (see DataRoot); once it changes, what was read from the
+    // old one is forgotten.
+    static void setDataRoot(std::filesystem::path root);
     static const std::filesystem::path& dataRoot();
 
   private:
     // The first of `names` that exists as a regular file under the data root.
     std::optional<std::string> findFile(std::initializer_list<std::string> names) const;
+    void forgetFilesOfAnOldRoot();
 
     World& world_;
     std::map<std::string, TemplateBuilder, std::less<>> templates_;
@@ -82,6 +83,7 @@ class Resources {
     std::map<std::string, std::string, std::less<>> fileTexts_;
     std::map<std::string, nlohmann::json, std::less<>> fileRecords_;
     std::map<std::string, PicturePtr, std::less<>> filePictures_;
+    std::uint64_t rootGeneration_;
 };
 
 }  // namespace engine

@@ -54,7 +54,7 @@ TEST_F(ResourcesFiles, ReadsAreCachedUntilTheDataRootChanges) {
     ASSERT_TRUE(resources.loadJson("GameSettings").has_value());
     write("GameSettings.json", R"({"MusicVolume": 0.8})");
     EXPECT_EQ((*resources.loadJson("GameSettings"))["MusicVolume"], 0.4);
-    resources.setDataRoot(root);
+    Resources::setDataRoot(root);
     EXPECT_EQ((*resources.loadJson("GameSettings"))["MusicVolume"], 0.8);
     EXPECT_EQ(Resources::dataRoot(), root);
 }
