@@ -27,7 +27,10 @@
 //
 // Poses. A key's rotation is the joint's local rotation; a key's offset is added to the
 // joint's rest position (its local pose when the animator first bound it). Joints a clip
-// does not key rest in that pose. Root motion is the clip's displacement curve: with
+// does not key rest in that pose. Every joint the controller's clips touch is written each
+// frame, so game code that turns a joint itself (a head looking at a target) does it in
+// lateUpdate. A clip that keys the model itself (path "") sets its position as well, so
+// such a clip carries no root motion. Root motion is the clip's displacement curve: with
 // applyRootMotion on, each frame's change moves this object's local position (in its
 // parent's space, not turned by its own rotation); with it off, the curve is ignored.
 #include <memory>
