@@ -40,6 +40,8 @@ class AudioDevice {
     virtual void setMasterVolume(float volume) = 0;
     // Once per frame with the real seconds that passed.
     virtual void update(float realSeconds) = 0;
+    // Holds every voice where it is, e.g. while the app is in the background.
+    virtual void setPaused(bool /*paused*/) {}
 };
 
 }  // namespace engine

@@ -185,6 +185,14 @@ void SdlMixerAudioDevice::update(float /*realSeconds*/) {
     releaseUnusedChunks();
 }
 
+void SdlMixerAudioDevice::setPaused(bool paused) {
+    if (paused) {
+        Mix_Pause(-1);
+    } else {
+        Mix_Resume(-1);
+    }
+}
+
 void SdlMixerAudioDevice::applyVolume(const Voice& v) const {
     const float gain = std::isfinite(v.volume) ? std::clamp(v.volume, 0.0f, 1.0f) : 0.0f;
     Mix_Volume(v.channel, static_cast<int>(std::lround(gain * masterVolume_ * MIX_MAX_VOLUME)));

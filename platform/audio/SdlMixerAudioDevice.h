@@ -39,6 +39,7 @@ class SdlMixerAudioDevice : public engine::AudioDevice {
     bool isPlaying(engine::VoiceId voice) const override;
     void setMasterVolume(float volume) override;
     void update(float realSeconds) override;
+    void setPaused(bool paused) override;
 
     int outputRate() const { return rate_; }
     int outputChannels() const { return channels_; }

@@ -93,6 +93,9 @@ TEST_F(SdlMixerDevice, VoicesPlayStopAndShareOneChunkPerClip) {
         << "a clip ends by itself once played out";
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_TRUE(device->isPlaying(c)) << "a loop keeps going";
+    device->setPaused(true);
+    EXPECT_TRUE(device->isPlaying(c)) << "paused is held, not ended";
+    device->setPaused(false);
     device->stopAll();
     EXPECT_FALSE(device->isPlaying(c));
 
