@@ -32,13 +32,15 @@ struct Vec3Key {
 };
 
 // The keys of one joint. Rotations are the joint's local rotation; offsets are added to the
-// joint's rest position (where the rig placed it), so clips never need the rig's bone lengths.
+// joint's rest position (where the rig placed it), so clips never need the rig's bone lengths;
+// scales multiply the joint's rest scale (a pulsing hint, a squashed landing).
 struct JointTrack {
     // Below the model: "Hips/Spine/Head", or a bare joint name found anywhere under the
     // model; "" is the model object itself.
     std::string path;
     std::vector<RotationKey> rotations;  // by time
     std::vector<Vec3Key> offsets;        // by time
+    std::vector<Vec3Key> scales;         // by time
 };
 
 struct AnimationEvent {

@@ -543,7 +543,8 @@ int Animator::bindJoint(const std::string& path, const AnimationClip& clip) {
         if (joints_[i].object.get() == joint) return static_cast<int>(i);
     }
     const Transform& t = joint->transform();
-    joints_.push_back(BoundJoint{Ref<SceneObject>(joint), t.localPosition(), t.localRotation()});
+    joints_.push_back(
+        BoundJoint{Ref<SceneObject>(joint), t.localPosition(), t.localScale(), t.localRotation()});
     return static_cast<int>(joints_.size()) - 1;
 }
 
@@ -568,7 +569,7 @@ void Animator::computePose(std::vector<JointPose>& out) {
     if (!bound_) bind();
     out.resize(joints_.size());
     for (std::size_t i = 0; i < joints_.size(); ++i) {
-        out[i] = JointPose{joints_[i].restRotation, joints_[i].restPosition};
+        out[i] = JointPose{joints_[i].restRotation, joints_[i].restPosition, joints_[i].restScale};
     }
     const AnimatorState* state = currentState();
     if (state && state->clip) {
@@ -586,6 +587,9 @@ void Animator::computePose(std::vector<JointPose>& out) {
             if (!tracks[k].offsets.empty()) {
                 out[j].position = joints_[j].restPosition + sampleVec3(tracks[k].offsets, at);
             }
+            if (!tracks[k].scales.empty()) {
+                out[j].scale = joints_[j].restScale * sampleVec3(tracks[k].scales, at);
+            }
         }
     }
     if (blendDuration_ > 0.0f && fromPose_.size() == out.size()) {
@@ -593,6 +597,7 @@ void Animator::computePose(std::vector<JointPose>& out) {
         for (std::size_t i = 0; i < out.size(); ++i) {
             out[i].rotation = glm::slerp(fromPose_[i].rotation, out[i].rotation, w);
             out[i].position = glm::mix(fromPose_[i].position, out[i].position, w);
+            out[i].scale = glm::mix(fromPose_[i].scale, out[i].scale, w);
         }
     }
 }
@@ -603,6 +608,7 @@ void Animator::writePose() {
         if (!joint) continue;
         joint->transform().setLocalRotation(pose_[i].rotation);
         joint->transform().setLocalPosition(pose_[i].position);
+        joint->transform().setLocalScale(pose_[i].scale);
     }
 }
 

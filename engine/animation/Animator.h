@@ -104,11 +104,13 @@ class Animator : public Component {
     struct BoundJoint {
         Ref<SceneObject> object;
         glm::vec3 restPosition{0.0f};
+        glm::vec3 restScale{1.0f};
         glm::quat restRotation{1.0f, 0.0f, 0.0f, 0.0f};
     };
     struct JointPose {
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
         glm::vec3 position{0.0f};
+        glm::vec3 scale{1.0f};
     };
     struct Request {
         enum class Kind { None, Play, Controller, Restart };

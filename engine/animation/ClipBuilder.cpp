@@ -72,7 +72,7 @@ JointTrack& ClipBuilder::track(std::string_view joint) {
     for (JointTrack& t : clip_.tracks_) {
         if (t.path == joint) return t;
     }
-    clip_.tracks_.push_back(JointTrack{std::string(joint), {}, {}});
+    clip_.tracks_.push_back(JointTrack{std::string(joint), {}, {}, {}});
     return clip_.tracks_.back();
 }
 
@@ -117,6 +117,18 @@ ClipBuilder& ClipBuilder::pose(std::string_view joint, float time, const glm::qu
     return offset(joint, time, offsetValue, ease);
 }
 
+ClipBuilder& ClipBuilder::scale(std::string_view joint, float time, const glm::vec3& factor,
+                                Ease ease) {
+    glm::vec3 v = factor;
+    if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) {
+        Log::error("Animation clip '" + clip_.name_ + "': scale of '" + std::string(joint) +
+                   "' at " + seconds(time) + " is not a number; the rest scale is used");
+        v = glm::vec3(1.0f);
+    }
+    track(joint).scales.push_back(Vec3Key{time, v, ease});
+    return *this;
+}
+
 ClipBuilder& ClipBuilder::rootMotion(float time, const glm::vec3& displacement, Ease ease) {
     glm::vec3 v = displacement;
     if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) {
@@ -144,6 +156,7 @@ ClipPtr ClipBuilder::build() const {
     for (JointTrack& t : clip->tracks_) {
         sortAndFit(clip->name_, length, t.rotations, "a rotation key of '" + t.path + "'");
         sortAndFit(clip->name_, length, t.offsets, "an offset key of '" + t.path + "'");
+        sortAndFit(clip->name_, length, t.scales, "a scale key of '" + t.path + "'");
     }
     sortAndFit(clip->name_, length, clip->rootMotion_, "a root-motion key");
     std::erase_if(clip->events_, [&](AnimationEvent& e) {

@@ -41,6 +41,8 @@ class ClipBuilder {
                         Ease ease = Ease::Linear);
     ClipBuilder& pose(std::string_view joint, float time, const glm::quat& rotation,
                       const glm::vec3& offset, Ease ease = Ease::Linear);
+    ClipBuilder& scale(std::string_view joint, float time, const glm::vec3& factor,
+                       Ease ease = Ease::Linear);
     // The model's displacement from where the clip started, at `time`.
     ClipBuilder& rootMotion(float time, const glm::vec3& displacement, Ease ease = Ease::Linear);
     ClipBuilder& event(float time, std::string_view operation, Arg argument = {});

@@ -50,6 +50,21 @@ TEST(AnimationClipPose, JointBetweenKeysFollowsTheKeysEasing) {
     }
 }
 
+TEST(AnimationClipPose, ScaleKeysMultiplyTheRestScale) {
+    Rig rig;
+    rig.arm->transform().setLocalScale({2.0f, 2.0f, 2.0f});
+    rig.animator->setController(single(ClipBuilder("pulse", 1.0f)
+                                           .scale("UpperArm.R", 0.0f, {1, 1, 1})
+                                           .scale("UpperArm.R", 1.0f, {1.5f, 1, 0.5f})));
+    rig.world.step(0.25f);
+    rig.world.step(0.25f);
+    const glm::vec3 s = rig.arm->transform().localScale();
+    EXPECT_NEAR(s.x, 2.5f, 1e-4f);
+    EXPECT_NEAR(s.y, 2.0f, 1e-4f);
+    EXPECT_NEAR(s.z, 1.5f, 1e-4f);
+    EXPECT_EQ(rig.hips->transform().localScale(), glm::vec3(1.0f));
+}
+
 TEST(AnimationClipPose, RotationTakesTheShortWayRound) {
     Rig rig;
     rig.animator->setController(single(ClipBuilder("turn", 1.0f)
