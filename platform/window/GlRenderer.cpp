@@ -15,6 +15,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiSystem.h"
 #include "platform/window/GlShaders.h"
 #include "platform/window/UiPainter.h"
 
@@ -69,11 +70,13 @@ void GlRenderer::render(engine::World& world) {
     gl.ClearColor(clear.r, clear.g, clear.b, clear.a);
     gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (camera) drawScene(world, *camera);
+    const engine::UiDrawList* list = nullptr;
     if (uiSource_) {
-        if (const engine::UiDrawList* list = uiSource_(world)) {
-            stats_.widgets = ui_->draw(*list, width_, height_);
-        }
+        list = uiSource_(world);
+    } else if (auto* ui = world.service<engine::UiSystem>()) {
+        list = &ui->drawList();
     }
+    if (list) stats_.widgets = ui_->draw(*list, width_, height_);
     if (frames_ % 300 == 0) meshes_.collect();
 }
 

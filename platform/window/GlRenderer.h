@@ -36,7 +36,8 @@ class GlRenderer : public engine::Renderer {
   public:
     // Pictures by name (sprites of images, textures of raw images); null when unknown.
     using PictureLookup = std::function<const engine::RgbaPicture*(std::string_view name)>;
-    // The interface to draw over the scene this frame; null draws none.
+    // The interface to draw over the scene this frame (null draws none). Without a source
+    // of its own the renderer draws the world's UiSystem.
     using UiSource = std::function<const engine::UiDrawList*(engine::World&)>;
 
     struct FrameStats {

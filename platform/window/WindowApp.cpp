@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "platform/window/GlApi.h"
 #include "platform/window/PngWriter.h"
 
@@ -121,6 +122,8 @@ std::string WindowApp::glVersion() const {
 
 void WindowApp::install(engine::World& world) {
     world.system<engine::RenderSystem>().setRenderer(renderer_);
+    // Touches reach the widgets through it, and the renderer draws its list.
+    world.system<engine::UiSystem>();
     world.input().screenSize = glm::vec2(drawable_);
 }
 

@@ -56,7 +56,8 @@ class WindowApp {
     void close();
     bool isOpen() const { return window_ != nullptr; }
 
-    // Puts the GL renderer into the world's RenderSystem and shows the world's interface.
+    // Puts the GL renderer into the world's RenderSystem and makes sure the world has its
+    // UiSystem, whose widgets take the touches and are drawn over the scene.
     void install(engine::World& world);
 
     // Feeds this frame's devices into `input`; false once quitting was asked for.

@@ -12,7 +12,10 @@
 #include "engine/render/MeshShapes.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiBuilders.h"
 #include "engine/ui/UiDrawList.h"
+#include "platform/window/UiPainter.h"
 #include "platform/window/WindowApp.h"
 
 namespace platform {
@@ -230,6 +233,56 @@ TEST_F(GlRendererTest, WidgetsDrawOverTheSceneWithRadialFills) {
     EXPECT_EQ(at(215, 20).g, 255);
     EXPECT_NE(at(260, 20).g, 255);
     EXPECT_EQ(app->renderer().lastFrame().widgets, 3);
+}
+
+TEST_F(GlRendererTest, LabelsDrawTheirTextInTheirColourWhereTheyAreAligned) {
+    if (!app->renderer().ui().text().available()) GTEST_SKIP() << "no fonts installed";
+    const char* texts[] = {"Play", "Играть", "Chơi", "العب", "开始", "ゲーム"};
+    engine::UiDrawList list;
+    for (int i = 0; i < 6; ++i) {
+        engine::UiDrawItem label;
+        label.kind = engine::UiDrawKind::Label;
+        label.text = texts[i];
+        label.fontSize = 20;
+        label.color = {1, 1, 0, 1};
+        label.alignment = engine::TextAlignment::MiddleCenter;
+        label.screenRect = {static_cast<float>(i % 3) * 100.0f + 10.0f, i < 3 ? 120.0f : 40.0f, 100,
+                            40};
+        list.items.push_back(label);
+    }
+    app->renderer().setUiSource([&](engine::World&) { return &list; });
+    frame();
+    EXPECT_EQ(app->renderer().lastFrame().widgets, 6);
+    for (const engine::UiDrawItem& item : list.items) {
+        SCOPED_TRACE(std::string(item.text));
+        int yellow = 0, outside = 0;
+        const engine::UiRect& r = item.screenRect;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y) {
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+                Pixel p = at(x, y);
+                bool isYellow = p.r > 200 && p.g > 200 && p.b < 60;
+                bool centred = std::abs(x - (r.x + r.width / 2)) < 40;
+                (centred ? yellow : outside) += isYellow;
+            }
+        }
+        EXPECT_GT(yellow, 40);
+        EXPECT_EQ(outside, 0) << "centred text stays near the middle";
+    }
+    app->renderer().setUiSource(nullptr);
+}
+
+TEST_F(GlRendererTest, TheWorldsCanvasIsDrawnWithoutBeingAskedFor) {
+    world.input().screenSize = {kWidth, kHeight};
+    engine::SceneObject* canvas = engine::createCanvas(world, "Canvas");
+    engine::SceneObject* panel = engine::createWidget(world, "Panel", canvas);
+    // Centred, 640x360 reference units: half of the screen each way.
+    engine::layOut(*panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {640, 360});
+    panel->addComponent<engine::Image>()->color = {0, 0, 1, 1};
+    frame();
+    frame();
+    EXPECT_EQ(at(kWidth / 2, kHeight / 2).b, 255);
+    EXPECT_EQ(at(kWidth / 2 + 70, kHeight / 2 + 35).b, 255);
+    EXPECT_EQ(at(kWidth / 2 + 90, kHeight / 2).b, 0) << "outside the panel";
 }
 
 TEST_F(GlRendererTest, ScreenshotWritesAPng) {
