@@ -6,7 +6,8 @@ cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 cmake -S . -B build -G Ninja
 cmake --build build -j "$(nproc)" --target kestrava
-if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && ./build/kestrava --help | grep -q -- '--window'; then
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec ./build/kestrava "$@"
 fi
-exec ./build/kestrava --headless --seconds 20 "$@"
+echo "run.sh: no display here; playing the headless game (autoplay) instead" >&2
+exec ./build/kestrava --headless --autoplay --seconds 20 "$@"

@@ -51,25 +51,20 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--scene") {
-            if (!value(v))
-                return r;
+            if (!value(v)) return r;
             o.scene = v;
         } else if (a == "--scenario") {
-            if (!value(v))
-                return r;
+            if (!value(v)) return r;
             o.scenario = v;
         } else if (a == "--data-dir") {
-            if (!value(v))
-                return r;
+            if (!value(v)) return r;
             o.dataDir = v;
         } else if (a == "--screenshot") {
-            if (!value(v))
-                return r;
+            if (!value(v)) return r;
             o.screenshot = v;
         } else if (a == "--seed") {
             std::uint64_t n = 0;
-            if (!value(v))
-                return r;
+            if (!value(v)) return r;
             if (!parseNumber(v, n)) {
                 r.error = "--seed needs a whole number, got " + v;
                 return r;
@@ -77,8 +72,7 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
             o.seed = n;
         } else if (a == "--seconds") {
             float t = 0;
-            if (!value(v))
-                return r;
+            if (!value(v)) return r;
             if (!parseNumber(v, t) || !std::isfinite(t) || t < 0) {
                 r.error = "--seconds needs a number of seconds, got " + v;
                 return r;
@@ -86,8 +80,7 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
             o.seconds = t;
         } else if (a == "--frames" || a == "--enemies") {
             int n = 0;
-            if (!value(v))
-                return r;
+            if (!value(v)) return r;
             if (!parseNumber(v, n) || n < 0) {
                 r.error = a + " needs a whole number, got " + v;
                 return r;

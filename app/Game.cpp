@@ -6,15 +6,24 @@
 #include "game/scenes/GameScenes.h"
 
 void setUpWorld(engine::World& world, const CommandLine& options) {
-    if (options.seed)
-        engine::Random::seed(*options.seed);
+    if (options.seed) engine::Random::seed(*options.seed);
     const bool scripted = options.scenario.has_value();
     if (!scripted || options.dataDir) {
         std::optional<std::filesystem::path> dir;
-        if (options.dataDir)
-            dir = *options.dataDir;
+        if (options.dataDir) dir = *options.dataDir;
         auto file = engine::SettingsStore::defaultFile(dir);
         world.system<engine::Settings>().install(engine::SettingsStore::openFile(file));
     }
     registerGameScenes(world);
+}
+
+void startAutoplayIfAsked(engine::World& world, const CommandLine& options) {
+    if (!options.autoplay) return;
+    (void)world;
+    engine::Log::warning("autoplay: this build has no built-in player yet");
+}
+
+void printRunSummary(engine::World& world, const CommandLine& options) {
+    (void)world;
+    (void)options;
 }

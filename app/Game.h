@@ -8,3 +8,7 @@
 // In-memory settings for scripted runs unless a data folder was given, so a scenario
 // starts from a fresh install every time.
 void setUpWorld(engine::World& world, const CommandLine& options);
+// With --autoplay, puts the built-in player in charge of the fighter of the loaded scene.
+void startAutoplayIfAsked(engine::World& world, const CommandLine& options);
+// The one-line account of an autoplay run (what it landed, broke and who won).
+void printRunSummary(engine::World& world, const CommandLine& options);

@@ -21,8 +21,7 @@ int runHeadless(const CommandLine& options) {
         engine::ScenarioRunner runner(world);
         addGameVerbs(runner);
         const int code = runner.runFile(*options.scenario, std::cout);
-        if (options.printDigest)
-            std::cout << "digest " << world.digest() << "\n";
+        if (options.printDigest) std::cout << "digest " << world.digest() << "\n";
         return code;
     }
 
@@ -31,12 +30,17 @@ int runHeadless(const CommandLine& options) {
         std::cerr << "kestrava: no scene named " << scene << "\n";
         return 1;
     }
+    startAutoplayIfAsked(world, options);
     if (options.frames) {
         world.runFrames(*options.frames, kFrame);
     } else {
-        world.advance(options.seconds.value_or(10.0f), kFrame);
+        // Game seconds: a paused start panel does not eat the run.
+        const double end = world.time().time + options.seconds.value_or(10.0f);
+        const int cap = static_cast<int>(options.seconds.value_or(10.0f) * 60.0f * 20.0f) + 60;
+        for (int i = 0; i < cap && world.time().time < end; ++i)
+            world.step(kFrame);
     }
-    if (options.printDigest)
-        std::cout << "digest " << world.digest() << "\n";
+    printRunSummary(world, options);
+    if (options.printDigest) std::cout << "digest " << world.digest() << "\n";
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "CommandLine.h"
 #include "Game.h"
 #include "HeadlessRun.h"
+#include "WindowRun.h"
 #include "engine/core/Log.h"
 
 int main(int argc, char** argv) {
@@ -21,5 +22,8 @@ int main(int argc, char** argv) {
         std::cout << usageText();
         return 0;
     }
+#ifdef KESTRAVA_HAS_WINDOW
+    if (!options.headless) return runWindowed(options);
+#endif
     return runHeadless(options);
 }
