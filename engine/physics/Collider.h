@@ -62,6 +62,7 @@ class Collider : public Component {
 
   private:
     friend class PhysicsWorld;
+    friend class ContactTracker;
 
     glm::vec3 center_{0.0f};
     bool isTrigger_ = false;

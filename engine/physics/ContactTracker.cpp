@@ -19,15 +19,16 @@ namespace {
 // speed it came in with, and keeps resting contacts from flickering.
 const btScalar kTouchDistance = gContactBreakingThreshold;
 
-glm::vec3 velocityOf(const PhysicsEntry& e) {
-    switch (e.kind) {
+glm::vec3 velocityOf(const PhysicsEntry* e) {
+    if (!e) return glm::vec3(0.0f);
+    switch (e->kind) {
         case PhysicsEntry::Kind::Dynamic:
-            return e.stepVelocity;
+            return e->stepVelocity;
         case PhysicsEntry::Kind::Static:
-            if (!e.movedStatic) return glm::vec3(0.0f);
+            if (!e->movedStatic) return glm::vec3(0.0f);
             [[fallthrough]];
         default:
-            return toGlm(e.object->getLinearVelocity());
+            return toGlm(e->object->getLinearVelocity());
     }
 }
 
@@ -42,7 +43,7 @@ SceneObject* reportedObject(Collider* c) {
 
 }  // namespace
 
-void ContactTracker::collect(btDispatcher& dispatcher) {
+void ContactTracker::gather(btDispatcher& dispatcher) {
     current_.clear();
     const int manifolds = dispatcher.getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
@@ -59,17 +60,19 @@ void ContactTracker::collect(btDispatcher& dispatcher) {
             Collider* ca = ea->partAt(pt.m_index0);
             Collider* cb = eb->partAt(pt.m_index1);
             if (!ca || !cb || ca == cb) continue;
-            auto found = std::find_if(current_.begin() + first, current_.end(),
-                                      [&](const Pair& p) { return p.a == ca && p.b == cb; });
-            if (found == current_.end()) {
+            Pair* found = nullptr;
+            for (std::size_t k = first; k < current_.size(); ++k) {
+                if (current_[k].a == ca && current_[k].b == cb) found = &current_[k];
+            }
+            if (!found) {
                 Pair p;
                 p.a = ca;
                 p.b = cb;
+                p.keyA = ea->compound ? ca->creationOrder() : ea->firstOrder;
+                p.keyB = eb->compound ? cb->creationOrder() : eb->firstOrder;
                 p.trigger = ea->trigger || eb->trigger;
-                p.velocityA = velocityOf(*ea);
-                p.velocityB = velocityOf(*eb);
                 current_.push_back(p);
-                found = current_.end() - 1;
+                found = &current_.back();
             }
             found->points += 1;
             found->point += toGlm((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
@@ -77,22 +80,31 @@ void ContactTracker::collect(btDispatcher& dispatcher) {
         }
         for (std::size_t i = first; i < current_.size(); ++i) {
             Pair& p = current_[i];
-            p.point /= static_cast<float>(p.points);
-            const float len = glm::length(p.normal);
-            p.normal = len > 0.0f ? p.normal / len : glm::vec3(0, 1, 0);
-            if (p.a->creationOrder() > p.b->creationOrder()) {
+            if (p.keyA > p.keyB) {
                 std::swap(p.a, p.b);
-                std::swap(p.velocityA, p.velocityB);
+                std::swap(p.keyA, p.keyB);
                 p.normal = -p.normal;
             }
-            p.keyA = p.a->creationOrder();
-            p.keyB = p.b->creationOrder();
         }
     }
+}
+
+void ContactTracker::collect(btDispatcher& dispatcher) {
+    gather(dispatcher);
+    events_.clear();
+    // Manifolds keep their order from step to step: the same pairs in the same order means
+    // nothing began or ended, and the sort can wait for a step where something did.
+    if (current_.size() == lastKeys_.size() &&
+        std::equal(current_.begin(), current_.end(), lastKeys_.begin(),
+                   [](const Pair& p, const Keys& k) { return p.keyA == k.a && p.keyB == k.b; })) {
+        return;
+    }
+    lastKeys_.clear();
+    for (const Pair& p : current_)
+        lastKeys_.push_back({p.keyA, p.keyB});
+
     std::sort(current_.begin(), current_.end(),
               [](const Pair& x, const Pair& y) { return keyLess(x.keyA, x.keyB, y.keyA, y.keyB); });
-
-    events_.clear();
     std::size_t i = 0, j = 0;
     while (i < previous_.size() || j < current_.size()) {
         if (j == current_.size() ||
@@ -106,6 +118,14 @@ void ContactTracker::collect(btDispatcher& dispatcher) {
             ++i;
             ++j;
         }
+    }
+    for (Event& e : events_) {
+        Pair& p = e.pair;
+        p.point /= static_cast<float>(std::max(1, p.points));
+        const float len = glm::length(p.normal);
+        p.normal = len > 0.0f ? p.normal / len : glm::vec3(0, 1, 0);
+        p.velocityA = velocityOf(p.a->entry_);
+        p.velocityB = velocityOf(p.b->entry_);
     }
     previous_.swap(current_);
 }
@@ -164,6 +184,7 @@ void ContactTracker::deliver(std::size_t k, bool toA) {
 }
 
 void ContactTracker::forget(const Collider* c) {
+    lastKeys_.clear();
     std::erase_if(previous_, [c](const Pair& p) { return p.a == c || p.b == c; });
     for (Event& e : events_) {
         if (e.pair.a == c || e.pair.b == c) {
@@ -174,6 +195,7 @@ void ContactTracker::forget(const Collider* c) {
 }
 
 void ContactTracker::clear() {
+    lastKeys_.clear();
     previous_.clear();
     current_.clear();
     events_.clear();

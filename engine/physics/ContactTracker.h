@@ -40,11 +40,17 @@ class ContactTracker {
         Pair pair;
         bool enter = true;
     };
+    struct Keys {
+        std::uint64_t a;
+        std::uint64_t b;
+    };
+    void gather(btDispatcher& dispatcher);
     void deliver(std::size_t event, bool toA);
 
     std::vector<Pair> previous_;
     std::vector<Pair> current_;
     std::vector<Event> events_;
+    std::vector<Keys> lastKeys_;  // the pairs of the last step, in manifold order
 };
 
 }  // namespace engine

@@ -16,10 +16,6 @@
 namespace engine {
 namespace {
 
-// Bullet's defaults (0.8 m/s) would put a slowly walking unit to sleep.
-constexpr btScalar kLinearSleepSpeed = 0.05f;
-constexpr btScalar kAngularSleepSpeed = 0.05f;
-
 bool isKinematicLike(const PhysicsEntry& e) {
     return e.kind == PhysicsEntry::Kind::Kinematic || e.kind == PhysicsEntry::Kind::Follower ||
            e.movedStatic;
@@ -114,8 +110,10 @@ void PhysicsWorld::Impl::addToWorld(PhysicsEntry& e, btCollisionShape* shape, fl
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
     info.m_friction = friction;
     info.m_restitution = bounciness;
-    info.m_linearSleepingThreshold = kLinearSleepSpeed;
-    info.m_angularSleepingThreshold = kAngularSleepSpeed;
+    if (e.body) {
+        info.m_linearSleepingThreshold = e.body->sleepThreshold_;
+        info.m_angularSleepingThreshold = e.body->sleepThreshold_;
+    }
     e.object = std::make_unique<btRigidBody>(info);
     btRigidBody& o = *e.object;
     o.setUserPointer(&e);
@@ -145,7 +143,9 @@ void PhysicsWorld::Impl::addToWorld(PhysicsEntry& e, btCollisionShape* shape, fl
         o.setAngularVelocity(r.freezeRotation_ ? btVector3(0, 0, 0) : toBt(r.angularVelocity_));
         if (r.pendingForce_ != glm::vec3(0.0f)) o.applyCentralForce(toBt(r.pendingForce_));
         r.pendingForce_ = glm::vec3(0.0f);
-        if (r.sleepRequested_) {
+        if (r.sleepThreshold_ <= 0.0f) {
+            o.setActivationState(DISABLE_DEACTIVATION);
+        } else if (r.sleepRequested_) {
             o.setActivationState(ISLAND_SLEEPING);
         } else {
             o.activate(true);
@@ -165,6 +165,7 @@ void PhysicsWorld::Impl::buildStatic(Collider* c, Rigidbody* carrier) {
     e.detect = !carrier || carrier->detectCollisions_;
     e.offset = c->center() * e.pose.scale;
     e.parts = {c};
+    e.firstOrder = c->creationOrder();
     e.shapes = {c->shapeFor(e.pose.scale, false)};
     updateLayerBits(e);
     c->entry_ = &e;

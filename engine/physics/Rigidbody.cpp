@@ -140,6 +140,13 @@ void Rigidbody::setRotation(const glm::quat& r) {
     transform().setRotation(r);
 }
 
+void Rigidbody::setSleepThreshold(float speed) {
+    speed = std::isfinite(speed) ? std::max(0.0f, speed) : 0.0f;
+    if (speed == sleepThreshold_) return;
+    sleepThreshold_ = speed;
+    changed();
+}
+
 bool Rigidbody::isSleeping() const {
     if (btRigidBody* b = bullet()) return !b->isActive();
     return sleepRequested_;

@@ -69,6 +69,10 @@ class Rigidbody : public Component {
     void movePosition(const glm::vec3& p) { setPosition(p); }
     void moveRotation(const glm::quat& r) { setRotation(r); }
 
+    // A body slower than this (m/s, and rad/s turning) for two seconds falls asleep; 0 keeps
+    // it awake for good.
+    float sleepThreshold() const { return sleepThreshold_; }
+    void setSleepThreshold(float speed);
     bool isSleeping() const;
     void wakeUp();
     void sleep();
@@ -87,6 +91,8 @@ class Rigidbody : public Component {
     float mass_ = 1.0f;
     float drag_ = 0.0f;
     float angularDrag_ = 0.05f;
+    // Bullet's default (0.8 m/s) would put a slowly walking unit to sleep.
+    float sleepThreshold_ = 0.05f;
     bool useGravity_ = true;
     bool isKinematic_ = false;
     bool detectCollisions_ = true;
