@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -139,6 +141,33 @@ TEST(StartupDefaults, AnUpgradeFillsOnlyTheMissingKeys) {
     EXPECT_EQ(store->getInt("total_coins"), 250);
     EXPECT_EQ(store->getFloat("sound_value"), 0.0f);
     EXPECT_EQ(store->getFloat("music_value"), 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StartupDefaults, RelaunchFromTheDeviceFileKeepsWhatThePlayerChanged) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / "kestrava-startup-defaults";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path file = dir / "settings.db";
+    {
+        auto store = engine::SettingsStore::openFile(file);
+        writeStartupDefaults(*store, StartupFlags{});
+        store->setInt("total_coins", 4);
+        store->setString("Music", "yes");
+        store->commit();
+    }
+    {
+        auto store = engine::SettingsStore::openFile(file);
+        EXPECT_TRUE(writeStartupDefaults(*store, StartupFlags{}).empty());
+        EXPECT_EQ(store->getInt("total_coins"), 4);
+        EXPECT_EQ(store->getString("Music"), "yes");
+        EXPECT_EQ(store->getFloat("fake_loading_time_factor"), 6.0f);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
