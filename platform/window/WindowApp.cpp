@@ -20,17 +20,31 @@ WindowApp::~WindowApp() {
     close();
 }
 
-bool WindowApp::createContext() {
+bool WindowApp::createWindowAndContext(const WindowOptions& options) {
     struct Attempt {
         int profile, major, minor;
         bool gles;
     };
     const Attempt attempts[] = {{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, false},
                                 {SDL_GL_CONTEXT_PROFILE_ES, 3, 0, true}};
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
     for (const Attempt& a : attempts) {
+        if (options.gles && !a.gles) continue;
+        // The surface's configuration follows the attributes at creation, so each attempt
+        // gets a window of its own.
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, a.profile);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, a.major);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, a.minor);
+        window_ =
+            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             std::max(options.width, 1), std::max(options.height, 1), flags);
+        if (!window_) {
+            engine::Log::error(std::string("The window cannot open: ") + SDL_GetError());
+            return false;
+        }
         context_ = SDL_GL_CreateContext(window_);
         if (context_) {
             gles_ = a.gles;
@@ -38,7 +52,10 @@ bool WindowApp::createContext() {
         }
         engine::Log::warning(std::string(a.gles ? "GLES 3.0" : "OpenGL 3.3 core") +
                              " context refused: " + SDL_GetError());
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
     }
+    engine::Log::error("No OpenGL context: neither 3.3 core nor GLES 3.0");
     return false;
 }
 
@@ -57,25 +74,11 @@ bool WindowApp::open(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
-    window_ =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         std::max(options.width, 1), std::max(options.height, 1), flags);
-    if (!window_) {
-        engine::Log::error(std::string("The window cannot open: ") + SDL_GetError());
+    if (!createWindowAndContext(options)) {
         close();
         return false;
     }
     fullscreen_ = options.fullscreen;
-    if (!createContext()) {
-        engine::Log::error("No OpenGL context: neither 3.3 core nor GLES 3.0");
-        close();
-        return false;
-    }
     SDL_GL_MakeCurrent(window_, context_);
     if (!gl.load()) {
         close();

@@ -42,6 +42,7 @@ struct WindowOptions {
     bool vsync = true;
     int frameRate = 60;  // the pace when vsync is off or not honoured; 0 runs unpaced
     bool hidden = false;
+    bool gles = false;  // ask for GLES 3.0 straight away, as phones have it
 };
 
 class WindowApp {
@@ -80,7 +81,7 @@ class WindowApp {
     std::shared_ptr<GlRenderer> rendererHandle() const { return renderer_; }
 
   private:
-    bool createContext();
+    bool createWindowAndContext(const WindowOptions& options);
     void refreshSizes(engine::InputState* input);
 
     SDL_Window* window_ = nullptr;

@@ -300,3 +300,44 @@ TEST_F(GlRendererTest, ScreenshotWritesAPng) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// Phones have GLES 3.0: the same shaders must build and draw there.
+TEST(GlesContext, DrawsTheSameSceneWithTheGlesShaders) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    WindowApp app;
+    WindowOptions options;
+    options.width = 160;
+    options.height = 90;
+    options.hidden = true;
+    options.gles = true;
+    options.frameRate = 0;
+    if (!app.open(options)) GTEST_SKIP() << "no offscreen GLES 3.0 context on this machine";
+    EXPECT_TRUE(app.isGles());
+    engine::World world;
+    app.install(world);
+    engine::SceneObject* cam = world.createObject("Main Camera");
+    cam->setTag("MainCamera");
+    auto* camera = cam->addComponent<engine::Camera>();
+    cam->transform().setPosition({0, 1, -4});
+    world.createObject("Box")->addComponent<engine::MeshRenderer>(engine::makeBox(),
+                                                                  glm::vec4(0.1f, 0.9f, 0.1f, 1));
+    ASSERT_TRUE(app.pumpEvents(world.input()));
+    world.step(1.0f / 60.0f);
+    std::vector<std::uint8_t> rgba;
+    int w = 0, h = 0;
+    ASSERT_TRUE(app.readPixels(rgba, w, h));
+    glm::vec3 p = camera->worldToScreenPoint({0, 0, 0});
+    std::size_t i =
+        (static_cast<std::size_t>(h - 1 - static_cast<int>(p.y)) * static_cast<std::size_t>(w) +
+         static_cast<std::size_t>(p.x)) *
+        4;
+    EXPECT_GT(rgba[i + 1], 100);
+    EXPECT_LT(rgba[i], 60);
+    app.present();
+}
+
+}  // namespace
+}  // namespace platform
