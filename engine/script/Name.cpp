@@ -5,8 +5,13 @@
 
 namespace engine {
 namespace {
+// Looked up by string_view without building a std::string each time.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
 struct NameTable {
-    std::unordered_map<std::string, std::uint32_t> ids;
+    std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> ids;
     std::vector<std::string> texts{std::string()};
 };
 NameTable& table() {
@@ -18,7 +23,7 @@ NameTable& table() {
 Name::Name(std::string_view text) {
     if (text.empty()) return;
     auto& t = table();
-    auto found = t.ids.find(std::string(text));
+    auto found = t.ids.find(text);
     if (found != t.ids.end()) {
         id_ = found->second;
         return;
