@@ -46,12 +46,14 @@ class PointerExitHandler {
 };
 
 // A drag begins once the pointer has moved dragThreshold pixels from where it went down
-// (at its first movement for handlers that want every pixel, like a slider).
+// (at its first movement for handlers that want every pixel, like a slider). A component
+// may override only the steps it cares about (a list that only wants to know when the
+// player grabs and lets go of it).
 class DragHandler {
   public:
     virtual ~DragHandler() = default;
     virtual void onBeginDrag(const PointerData&) {}
-    virtual void onDrag(const PointerData& pointer) = 0;
+    virtual void onDrag(const PointerData&) {}
     virtual void onEndDrag(const PointerData&) {}
     virtual bool usesDragThreshold() const { return true; }
 };

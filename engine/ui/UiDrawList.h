@@ -7,8 +7,9 @@
 // Coordinates are screen pixels with the origin at the lower left (flip y for a top-left
 // framebuffer). Colours are straight (not premultiplied) RGBA in 0..1, with the colour
 // transition of buttons and the alpha of every CanvasGroup above already multiplied in.
-// Widgets that end up fully transparent are left out. The string views and the picture
-// pointer point into the widgets: read them while drawing this frame, do not keep them.
+// Widgets that end up fully transparent or wholly outside their mask are left out. The string views
+// and the picture pointer point into the widgets: read them while drawing this frame, do not keep
+// them.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,8 @@ struct UiDrawItem {
     int canvasSortOrder = 0;              // of the layer the widget is drawn in
 
     UiRect screenRect;           // the widget's rectangle in screen pixels
+    bool clipped = false;        // draw only inside clipRect (a RectMask above it)
+    UiRect clipRect;             // screen pixels
     glm::vec2 pixelScale{1.0f};  // screen pixels per widget unit (canvas scale x local scale)
     glm::vec4 color{1.0f};       // straight RGBA 0..1
 

@@ -30,6 +30,18 @@ struct UiRect {
         glm::vec2 hi = glm::max(min(), max());
         return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y;
     }
+    // The overlap of two rectangles; empty (zero size) when they do not meet.
+    static UiRect intersection(const UiRect& a, const UiRect& b) {
+        const UiRect na = fromMinMax(a.min(), a.max());
+        const UiRect nb = fromMinMax(b.min(), b.max());
+        const glm::vec2 lo = glm::max(na.min(), nb.min());
+        const glm::vec2 hi = glm::max(lo, glm::min(na.max(), nb.max()));
+        return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    }
+    bool overlaps(const UiRect& other) const {
+        const UiRect i = intersection(*this, other);
+        return i.width > 0.0f && i.height > 0.0f;
+    }
     friend bool operator==(const UiRect&, const UiRect&) = default;
 };
 

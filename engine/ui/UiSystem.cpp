@@ -62,7 +62,8 @@ bool takesTouchAt(const UiVisit& v, glm::vec2 screenPos) {
             break;
         }
     }
-    return target && v.placement.screenRect().contains(screenPos);
+    if (!target || (v.clip && !v.clip->contains(screenPos))) return false;
+    return v.placement.screenRect().contains(screenPos);
 }
 
 bool isWithin(const SceneObject* object, const SceneObject& branch) {
@@ -305,6 +306,11 @@ void UiSystem::buildDrawList(UiDrawList& out) const {
             item.object = &v.object;
             item.canvasSortOrder = v.layer.sortOrder;
             item.screenRect = v.placement.screenRect();
+            if (v.clip) {
+                if (!item.screenRect.overlaps(*v.clip)) continue;
+                item.clipped = true;
+                item.clipRect = *v.clip;
+            }
             item.pixelScale = glm::abs(v.placement.scale) * v.placement.scaleFactor;
             item.color = glm::clamp(g->color * g->transitionTint, 0.0f, 1.0f);
             item.color.a *= v.groups.alpha;

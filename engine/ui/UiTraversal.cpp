@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectMask.h"
 
 namespace engine {
 namespace {
@@ -19,9 +20,31 @@ bool hiddenByCanvasAbove(const SceneObject& object) {
     return false;
 }
 
+std::optional<UiRect> withMask(const std::optional<UiRect>& outer, const SceneObject& object,
+                               const UiPlacement& placement) {
+    bool masks = false;
+    for (const RectMask* m : object.getComponents<RectMask>())
+        masks = masks || m->enabled();
+    if (!masks) return outer;
+    const UiRect own = placement.screenRect();
+    return outer ? UiRect::intersection(*outer, own) : own;
+}
+
+// The clip of a layer that starts below other objects: every mask above it counts.
+std::optional<UiRect> clipOf(const SceneObject& object) {
+    std::optional<UiRect> clip;
+    for (const SceneObject* o = &object; o; o = o->parent()) {
+        if (!o->getComponent<RectMask>()) continue;
+        clip = withMask(clip, *o, placementOf(*o));
+    }
+    return clip;
+}
+
 void walk(SceneObject& object, const UiPlacement& placement, const UiGroupState& groups,
-          const Canvas& layer, const std::function<void(const UiVisit&)>& visit) {
-    visit(UiVisit{object, placement, groups, layer});
+          const Canvas& layer, const std::optional<UiRect>& outerClip,
+          const std::function<void(const UiVisit&)>& visit) {
+    const std::optional<UiRect> clip = withMask(outerClip, object, placement);
+    visit(UiVisit{object, placement, groups, layer, clip});
     for (Transform* t : object.transform().children()) {
         SceneObject& child = t->object();
         if (!child.activeInHierarchy() || child.isDestroyed()) continue;
@@ -31,7 +54,7 @@ void walk(SceneObject& object, const UiPlacement& placement, const UiGroupState&
         }
         const UiPlacement childPlacement = placeChild(placement, child);
         const UiGroupState childGroups = applyGroups(groups, child);
-        walk(child, childPlacement, childGroups, layer, visit);
+        walk(child, childPlacement, childGroups, layer, clip, visit);
     }
 }
 
@@ -50,7 +73,8 @@ void walkInDrawOrder(World& world, const std::function<void(const UiVisit&)>& vi
         SceneObject& root = layer->object();
         const UiPlacement placement = placementOf(root);
         const UiGroupState groups = groupStateOf(root);
-        walk(root, placement, groups, *layer, visit);
+        const std::optional<UiRect> clip = root.parent() ? clipOf(*root.parent()) : std::nullopt;
+        walk(root, placement, groups, *layer, clip, visit);
     }
 }
 
