@@ -264,6 +264,9 @@ bool GlRenderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& he
     height = height_;
     const std::size_t row = static_cast<std::size_t>(width) * 4;
     rgba.resize(row * static_cast<std::size_t>(height));
+    while (gl.GetError() != GL_NO_ERROR) {
+        // Earlier errors are not this read's.
+    }
     gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
     gl.ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     // GL hands the bottom row first; pictures start at the top.

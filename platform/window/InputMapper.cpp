@@ -25,6 +25,17 @@ std::string controllerButtonName(int button) {
     return n ? std::string("gamepad ") + n : std::string();
 }
 
+void press(engine::InputState& input, std::set<std::string, std::less<>>& held,
+           const std::string& name, bool down) {
+    if (down) {
+        input.press(name);
+        held.insert(name);
+    } else {
+        input.release(name);
+        held.erase(name);
+    }
+}
+
 }  // namespace
 
 InputMapper::~InputMapper() {
@@ -112,9 +123,9 @@ void InputMapper::closeController(std::int32_t instance) {
 void InputMapper::releaseControllerButtons(engine::InputState& input) {
     for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
         int n = joystickButtonNumber(b);
-        if (n >= 0) input.release("joystick button " + std::to_string(n));
+        if (n >= 0) press(input, held_, "joystick button " + std::to_string(n), false);
         std::string named = controllerButtonName(b);
-        if (!named.empty()) input.release(named);
+        if (!named.empty()) press(input, held_, named, false);
     }
 }
 
@@ -125,11 +136,7 @@ void InputMapper::handle(const SDL_Event& e, engine::InputState& input) {
             if (e.key.repeat) break;
             std::string name = keyName(e.key.keysym.scancode);
             if (name.empty()) break;
-            if (e.type == SDL_KEYDOWN) {
-                input.press(name);
-            } else {
-                input.release(name);
-            }
+            press(input, held_, name, e.type == SDL_KEYDOWN);
             break;
         }
         case SDL_MOUSEBUTTONDOWN:
@@ -142,24 +149,20 @@ void InputMapper::handle(const SDL_Event& e, engine::InputState& input) {
                         : e.button.button == SDL_BUTTON_MIDDLE ? 2
                                                                : -1;
             if (index < 0) break;
-            std::string name = "mouse " + std::to_string(index);
-            if (down) {
-                input.press(name);
-            } else {
-                input.release(name);
-            }
+            press(input, held_, "mouse " + std::to_string(index), down);
             if (index != 0 || mouseDown_ == down) break;
             mouseDown_ = down;
+            mousePosition_ =
+                toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             input.pushPointer(
-                {0, down ? engine::PointerPhase::Down : engine::PointerPhase::Up,
-                 toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
+                {0, down ? engine::PointerPhase::Down : engine::PointerPhase::Up, mousePosition_});
             break;
         }
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
-            input.pushPointer(
-                {0, engine::PointerPhase::Move,
-                 toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
+            mousePosition_ =
+                toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            input.pushPointer({0, engine::PointerPhase::Move, mousePosition_});
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -194,12 +197,7 @@ void InputMapper::handle(const SDL_Event& e, engine::InputState& input) {
             std::string named = controllerButtonName(e.cbutton.button);
             for (const std::string& name :
                  {n >= 0 ? "joystick button " + std::to_string(n) : std::string(), named}) {
-                if (name.empty()) continue;
-                if (down) {
-                    input.press(name);
-                } else {
-                    input.release(name);
-                }
+                if (!name.empty()) press(input, held_, name, down);
             }
             break;
         }
@@ -213,6 +211,15 @@ void InputMapper::handle(const SDL_Event& e, engine::InputState& input) {
         default:
             break;
     }
+}
+
+void InputMapper::releaseEverything(engine::InputState& input) {
+    for (const std::string& name : held_)
+        input.release(name);
+    held_.clear();
+    if (mouseDown_) input.pushPointer({0, engine::PointerPhase::Up, mousePosition_});
+    mouseDown_ = false;
+    stick_[0] = stick_[1] = 0.0f;
 }
 
 void InputMapper::updateAxes(engine::InputState& input) {

@@ -3,6 +3,7 @@
 // as finger 0, touches as fingers 1 and up, a game controller's buttons and sticks.
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -29,6 +30,9 @@ class InputMapper {
     void handle(const SDL_Event& e, engine::InputState& input);
     // Once per frame after the events: axes from the sticks, the pad and the keys.
     void updateAxes(engine::InputState& input);
+    // The window lost the keyboard and mouse: whatever was held is let go, so no key or
+    // finger stays pressed while the player is away.
+    void releaseEverything(engine::InputState& input);
 
     // "Left Shift" -> "left shift", "A" -> "a"; empty for keys without a name.
     static std::string keyName(int scancode);
@@ -45,7 +49,9 @@ class InputMapper {
     glm::ivec2 window_{1280, 720};
     glm::ivec2 drawable_{1280, 720};
     bool mouseDown_ = false;
-    std::map<std::int64_t, int> fingers_;  // SDL finger id -> our finger number (from 1)
+    glm::vec2 mousePosition_{0.0f};
+    std::set<std::string, std::less<>> held_;  // keys and buttons this mapper pressed
+    std::map<std::int64_t, int> fingers_;      // SDL finger id -> our finger number (from 1)
     SDL_GameController* controller_ = nullptr;
     std::int32_t controllerInstance_ = -1;
     float stick_[2] = {0.0f, 0.0f};

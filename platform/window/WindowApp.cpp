@@ -166,6 +166,7 @@ bool WindowApp::pumpEvents(engine::InputState& input) {
                     e.window.event == SDL_WINDOWEVENT_RESIZED) {
                     refreshSizes(&input);
                 }
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.releaseEverything(input);
                 break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat && (e.key.keysym.scancode == SDL_SCANCODE_F11 ||

@@ -144,5 +144,23 @@ TEST(InputMapper, ControllerButtonsHaveNumbersAndNames) {
     EXPECT_EQ(InputMapper::joystickButtonNumber(SDL_CONTROLLER_BUTTON_DPAD_UP), -1);
 }
 
+TEST(InputMapper, LosingTheWindowLetsGoOfEverythingHeld) {
+    InputMapper mapper;
+    mapper.setSizes({1280, 720}, {1280, 720});
+    engine::InputState input;
+    mapper.handle(key(SDL_SCANCODE_D, true), input);
+    mapper.handle(mouse(SDL_MOUSEBUTTONDOWN, 100, 700), input);
+    input.endFrame();
+    mapper.releaseEverything(input);
+    EXPECT_FALSE(input.key("d"));
+    EXPECT_TRUE(input.keyUp("d"));
+    EXPECT_FALSE(input.key("mouse 0"));
+    ASSERT_EQ(input.pointerEvents().size(), 1u);
+    EXPECT_EQ(input.pointerEvents()[0].phase, engine::PointerPhase::Up);
+    EXPECT_EQ(input.pointerEvents()[0].position, glm::vec2(100, 20));
+    mapper.updateAxes(input);
+    EXPECT_EQ(input.axis("Horizontal"), 0.0f);
+}
+
 }  // namespace
 }  // namespace platform
