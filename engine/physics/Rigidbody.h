@@ -8,6 +8,10 @@
 // next step or query, keeping its velocity. A kinematic body follows its transform only,
 // pushing dynamic bodies out of its way with the velocity of that motion.
 //
+// The colliders of children are gathered, at their poses relative to the body, when the body
+// is built (when it or one of its colliders is added, enabled or changed); moving a child
+// relative to its body afterwards does not move that part of the shape.
+//
 // Setting a velocity, adding a force or moving the body wakes it; a body left at rest for
 // a while sleeps and costs nothing until something touches or moves it.
 #include <glm/glm.hpp>
