@@ -82,7 +82,22 @@ int UiPainter::draw(const engine::UiDrawList& list, int width, int height) {
     shader_.begin(
         glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f));
     int drawn = 0;
+    bool scissor = false;
     for (const engine::UiDrawItem& item : list.items) {
+        // Widgets under a mask draw only inside it.
+        if (item.clipped) {
+            const engine::UiRect& c = item.clipRect;
+            int x0 = static_cast<int>(std::floor(c.x)), y0 = static_cast<int>(std::floor(c.y));
+            int x1 = static_cast<int>(std::ceil(c.x + c.width));
+            int y1 = static_cast<int>(std::ceil(c.y + c.height));
+            if (x1 <= x0 || y1 <= y0) continue;
+            if (!scissor) gl.Enable(GL_SCISSOR_TEST);
+            scissor = true;
+            gl.Scissor(x0, y0, x1 - x0, y1 - y0);
+        } else if (scissor) {
+            gl.Disable(GL_SCISSOR_TEST);
+            scissor = false;
+        }
         bool ok = false;
         switch (item.kind) {
             case engine::UiDrawKind::Image:
@@ -97,6 +112,7 @@ int UiPainter::draw(const engine::UiDrawList& list, int width, int height) {
         }
         if (ok) ++drawn;
     }
+    if (scissor) gl.Disable(GL_SCISSOR_TEST);
     if (frame_ % 120 == 0) evictStale();
     return drawn;
 }

@@ -235,6 +235,27 @@ TEST_F(GlRendererTest, WidgetsDrawOverTheSceneWithRadialFills) {
     EXPECT_EQ(app->renderer().lastFrame().widgets, 3);
 }
 
+TEST_F(GlRendererTest, MaskedWidgetsDrawOnlyInsideTheirMask) {
+    engine::UiDrawList list;
+    engine::UiDrawItem item;
+    item.screenRect = {0, 0, 200, 100};
+    item.color = {1, 1, 1, 1};
+    item.clipped = true;
+    item.clipRect = {50, 20, 40, 30};
+    list.items.push_back(item);
+    engine::UiDrawItem after;  // an unmasked widget after it draws everywhere again
+    after.screenRect = {250, 0, 20, 20};
+    after.color = {1, 0, 0, 1};
+    list.items.push_back(after);
+    app->renderer().setUiSource([&](engine::World&) { return &list; });
+    frame();
+    EXPECT_EQ(at(60, 30).g, 255);
+    EXPECT_EQ(at(89, 49).g, 255);
+    EXPECT_EQ(at(45, 30).g, 0);
+    EXPECT_EQ(at(60, 55).g, 0);
+    EXPECT_EQ(at(255, 5).r, 255);
+}
+
 TEST_F(GlRendererTest, LabelsDrawTheirTextInTheirColourWhereTheyAreAligned) {
     if (!app->renderer().ui().text().available()) GTEST_SKIP() << "no fonts installed";
     const char* texts[] = {"Play", "Играть", "Chơi", "العب", "开始", "ゲーム"};
