@@ -3,8 +3,10 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "game/sounds/SoundSynth.h"
+#include "menus/AudioPlayer.h"
 
-SoundCatalogue::SoundCatalogue(const SoundCatalogueData& data) {
+SoundCatalogue::SoundCatalogue(const SoundCatalogueData& data)
+    : effects_(data.effects), roles_(data.roles) {
     for (const SoundRecipe& recipe : data.recipes) {
         clips_[recipe.name] = synthesize(recipe, data.sampleRate);
     }
@@ -26,11 +28,53 @@ std::vector<std::string> SoundCatalogue::names() const {
     return out;
 }
 
+std::vector<engine::AudioClipPtr> SoundCatalogue::roleClips(std::string_view role) const {
+    std::vector<engine::AudioClipPtr> out;
+    auto it = roles_.find(role);
+    if (it == roles_.end()) return out;
+    for (const std::string& name : it->second) {
+        if (engine::AudioClipPtr c = clip(name)) out.push_back(c);
+    }
+    return out;
+}
+
+engine::AudioClipPtr SoundCatalogue::roleClip(std::string_view role) const {
+    std::vector<engine::AudioClipPtr> clips = roleClips(role);
+    return clips.empty() ? nullptr : clips.front();
+}
+
+std::vector<AudioItem> SoundCatalogue::audioList() const {
+    std::vector<AudioItem> list;
+    for (const EffectEntry& e : effects_) {
+        AudioItem item;
+        item.name = e.name;
+        item.MinTimeBetweenCall = e.minTimeBetweenCall;
+        item.loop = e.loop;
+        for (const std::string& name : e.clips) {
+            if (engine::AudioClipPtr c = clip(name)) item.clip.push_back(c);
+        }
+        list.push_back(std::move(item));
+    }
+    return list;
+}
+
 void SoundCatalogue::registerInto(engine::Resources& resources) const {
     for (const auto& entry : clips_)
         resources.registerClip(entry.first, entry.second);
 }
 
-void installGameSounds(engine::World& world, std::string_view dataFileName) {
-    SoundCatalogue::load(dataFileName).registerInto(world.system<engine::Resources>());
+SoundCatalogue& installGameSounds(engine::World& world, std::string_view dataFileName) {
+    auto catalogue = std::make_shared<SoundCatalogue>(SoundCatalogue::load(dataFileName));
+    engine::Resources& resources = world.system<engine::Resources>();
+    catalogue->registerInto(resources);
+    world.addService<SoundCatalogue>(catalogue);
+    resources.registerTemplate("AudioPlayer", [catalogue](engine::World& w) {
+        engine::SceneObject* o = w.createObject("AudioPlayer");
+        auto* source = o->addComponent<engine::AudioSource>();
+        source->playOnAwake = false;
+        source->outputGroup = "SFX";
+        o->addComponent<AudioPlayer>()->AudioList = catalogue->audioList();
+        return o;
+    });
+    return *catalogue;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "game/sounds/SoundRecipeReader.h"
+#include "menus/AudioItem.h"
 
 namespace engine {
 class World;
@@ -29,14 +30,23 @@ class SoundCatalogue {
     std::vector<std::string> names() const;  // sorted
     std::size_t size() const { return clips_.size(); }
 
+    // The clips a scene part takes ("click", "voiceOvers" ...), in order; empty for none.
+    std::vector<engine::AudioClipPtr> roleClips(std::string_view role) const;
+    engine::AudioClipPtr roleClip(std::string_view role) const;  // the first, or null
+    // The sound-effect player's named effects.
+    std::vector<AudioItem> audioList() const;
+
     void registerInto(engine::Resources& resources) const;
 
   private:
     std::map<std::string, engine::AudioClipPtr, std::less<>> clips_;
+    std::vector<EffectEntry> effects_;
+    std::map<std::string, std::vector<std::string>, std::less<>> roles_;
 };
 
-// Makes the game's sounds and registers them with the world's resources, so components find
-// their clips by name. Throws engine::DataError when the catalogue file is refused: the game
-// does not start with a broken sound table.
-void installGameSounds(engine::World& world,
-                       std::string_view dataFileName = SoundCatalogue::kDataFile);
+// Makes the game's sounds, registers every clip with the world's resources (so components
+// find them by name), keeps the catalogue as a world service and registers the "AudioPlayer"
+// template: an effect player carrying every named effect. Throws engine::DataError when the
+// catalogue file is refused: the game does not start with a broken sound table.
+SoundCatalogue& installGameSounds(engine::World& world,
+                                  std::string_view dataFileName = SoundCatalogue::kDataFile);

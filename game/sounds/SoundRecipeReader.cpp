@@ -162,13 +162,63 @@ SoundRecipe readRecipe(const DataNode& n) {
     return r;
 }
 
+using NameSet = std::set<std::string, std::less<>>;
+
+// A sound name, or a list of them, each of which must be a sound of the file.
+std::vector<std::string> readSoundNames(const DataNode& n, const NameSet& sounds) {
+    std::vector<std::string> names;
+    try {
+        if (n.json().is_string()) {
+            names.push_back(n.as<std::string>());
+        } else {
+            names = n.as<std::vector<std::string>>();
+        }
+    } catch (const engine::DataError& e) {
+        n.report(e);
+        return {};
+    }
+    if (names.empty()) n.report(n.error("names no sound"));
+    for (const std::string& name : names) {
+        if (!sounds.contains(name)) n.report(n.error("no sound named \"" + name + "\""));
+    }
+    return names;
+}
+
+void readEffects(const DataNode& root, const NameSet& sounds, SoundCatalogueData& data) {
+    auto list = section(root, "effects", true);
+    if (!list) return;
+    NameSet seen;
+    for (const DataNode& item : list->items()) {
+        EffectEntry e;
+        item.read("name", e.name);
+        if (auto clips = item.find("clips"))
+            e.clips = readSoundNames(*clips, sounds);
+        else
+            item.report(item.errorAt("clips", "missing"));
+        optionalInRange(item, "minTimeBetweenCall", e.minTimeBetweenCall, 0.0f, 60.0f);
+        if (item.has("loop")) item.read("loop", e.loop);
+        if (!e.name.empty() && !seen.insert(e.name).second) {
+            item.report(item.errorAt("name", "\"" + e.name + "\" is used twice"));
+        }
+        data.effects.push_back(std::move(e));
+    }
+}
+
+void readRoles(const DataNode& root, const NameSet& sounds, SoundCatalogueData& data) {
+    auto roles = section(root, "menuSounds");
+    if (!roles) return;
+    for (const auto& [role, names] : roles->fields()) {
+        data.roles[role] = readSoundNames(names, sounds);
+    }
+}
+
 }  // namespace
 
 SoundCatalogueData readSoundCatalogue(const engine::DataFile& file) {
     const DataNode root = file.root();
     SoundCatalogueData data;
     if (root.has("sampleRate")) root.read("sampleRate", data.sampleRate, 8000, 96000);
-    std::set<std::string, std::less<>> names;
+    NameSet names;
     if (auto sounds = section(root, "sounds", true)) {
         for (const DataNode& item : sounds->items()) {
             SoundRecipe r = readRecipe(item);
@@ -180,6 +230,8 @@ SoundCatalogueData readSoundCatalogue(const engine::DataFile& file) {
     } else if (!root.has("sounds")) {
         root.report(root.errorAt("sounds", "missing"));
     }
+    readEffects(root, names, data);
+    readRoles(root, names, data);
     file.check();
     return data;
 }
