@@ -20,7 +20,8 @@
 #include "platform/window/UiPainter.h"
 
 namespace platform {
-GlRenderer::GlRenderer() : ui_(std::make_unique<UiPainter>(quadShader_, batch_, white_)) {}
+GlRenderer::GlRenderer()
+    : ui_(std::make_unique<UiPainter>(quadShader_, batch_, white_, pictures_)) {}
 
 GlRenderer::~GlRenderer() = default;
 
@@ -56,7 +57,7 @@ void GlRenderer::setDrawableSize(int width, int height) {
 }
 
 void GlRenderer::setPictureLookup(PictureLookup lookup) {
-    ui_->setPictureLookup(std::move(lookup));
+    pictures_.setLookup(std::move(lookup));
 }
 
 void GlRenderer::render(engine::World& world) {
@@ -77,6 +78,7 @@ void GlRenderer::render(engine::World& world) {
         list = &ui->drawList();
     }
     if (list) stats_.widgets = ui_->draw(*list, width_, height_);
+    pictures_.endFrame();
     if (frames_ % 300 == 0) meshes_.collect();
 }
 
@@ -113,6 +115,19 @@ void GlRenderer::drawMesh(const std::shared_ptr<engine::Mesh>& mesh, const glm::
     ++stats_.meshesDrawn;
 }
 
+void GlRenderer::drawRenderer(const engine::MeshRenderer& r) {
+    const GlTexture* tex = pictures_.named(r.texture);
+    if (tex) {
+        tex->bind();
+        gl.Uniform1i(mesh_.textured, 1);
+    }
+    drawMesh(r.mesh, r.transform().localToWorld(), r.colour, r.emissive);
+    if (tex) {
+        white_.bind();
+        gl.Uniform1i(mesh_.textured, 0);
+    }
+}
+
 void GlRenderer::drawScene(engine::World& world, const engine::Camera& camera) {
     engine::RenderSettings& settings = world.system<engine::RenderSettings>();
     engine::RenderSystem* rs = world.service<engine::RenderSystem>();
@@ -142,7 +157,7 @@ void GlRenderer::drawScene(engine::World& world, const engine::Camera& camera) {
             transparent_.push_back(r);
             continue;
         }
-        drawMesh(r->mesh, r->transform().localToWorld(), r->colour, r->emissive);
+        drawRenderer(*r);
     }
 
     drawShadows(world, settings, viewProjection);
@@ -158,9 +173,8 @@ void GlRenderer::drawScene(engine::World& world, const engine::Camera& camera) {
         gl.Enable(GL_BLEND);
         gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         gl.DepthMask(GL_FALSE);
-        for (const engine::MeshRenderer* r : transparent_) {
-            drawMesh(r->mesh, r->transform().localToWorld(), r->colour, r->emissive);
-        }
+        for (const engine::MeshRenderer* r : transparent_)
+            drawRenderer(*r);
         gl.DepthMask(GL_TRUE);
         gl.Disable(GL_BLEND);
     }

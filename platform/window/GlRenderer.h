@@ -14,6 +14,7 @@
 
 #include "engine/render/Renderer.h"
 #include "platform/window/GlMeshCache.h"
+#include "platform/window/GlPictureCache.h"
 #include "platform/window/GlProgram.h"
 #include "platform/window/GlQuadBatch.h"
 #include "platform/window/GlQuadShader.h"
@@ -72,6 +73,7 @@ class GlRenderer : public engine::Renderer {
     void setMeshFrame(const engine::Camera& camera, const engine::RenderSettings& settings);
     void drawMesh(const std::shared_ptr<engine::Mesh>& mesh, const glm::mat4& model,
                   const glm::vec4& colour, const glm::vec3& emissive);
+    void drawRenderer(const engine::MeshRenderer& renderer);
     void drawShadows(engine::World& world, const engine::RenderSettings& settings,
                      const glm::mat4& viewProjection);
     void drawParticles(engine::World& world, const engine::Camera& camera,
@@ -87,6 +89,7 @@ class GlRenderer : public engine::Renderer {
     GlMeshCache meshes_;
     GlQuadBatch batch_;
     GlTexture white_;
+    GlPictureCache pictures_;
     std::unique_ptr<UiPainter> ui_;
     UiSource uiSource_;
     FrameStats stats_;

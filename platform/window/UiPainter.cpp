@@ -68,8 +68,9 @@ void fitInside(glm::vec2& min, glm::vec2& max, float aspect) {
 
 }  // namespace
 
-UiPainter::UiPainter(GlQuadShader& shader, GlQuadBatch& batch, GlTexture& white)
-    : shader_(shader), batch_(batch), white_(white) {}
+UiPainter::UiPainter(GlQuadShader& shader, GlQuadBatch& batch, GlTexture& white,
+                     GlPictureCache& pictures)
+    : shader_(shader), batch_(batch), white_(white), pictures_(pictures) {}
 
 int UiPainter::draw(const engine::UiDrawList& list, int width, int height) {
     ++frame_;
@@ -117,27 +118,8 @@ int UiPainter::draw(const engine::UiDrawList& list, int width, int height) {
     return drawn;
 }
 
-const GlTexture* UiPainter::texture(const engine::RgbaPicture* picture, CachedPicture& slot) {
-    slot.lastUsed = frame_;
-    if (!picture || !picture->valid()) return nullptr;
-    if (!slot.texture.valid() || slot.serial != picture->serial) {
-        slot.texture.upload(picture->width, picture->height, picture->pixels.data());
-        slot.serial = picture->serial;
-    }
-    return &slot.texture;
-}
-
-const GlTexture* UiPainter::namedTexture(std::string_view name) {
-    if (name.empty() || !lookup_) return nullptr;
-    const engine::RgbaPicture* picture = lookup_(name);
-    if (!picture) return nullptr;
-    auto it = named_.find(name);
-    if (it == named_.end()) it = named_.emplace(std::string(name), CachedPicture{}).first;
-    return texture(picture, it->second);
-}
-
 bool UiPainter::drawImage(const engine::UiDrawItem& item) {
-    const GlTexture* tex = namedTexture(item.sprite);
+    const GlTexture* tex = pictures_.named(item.sprite);
     glm::vec2 min = item.screenRect.min(), max = item.screenRect.max();
     if (tex && item.preserveAspect) {
         fitInside(min, max, static_cast<float>(tex->width()) / static_cast<float>(tex->height()));
@@ -208,9 +190,9 @@ bool UiPainter::drawImage(const engine::UiDrawItem& item) {
 bool UiPainter::drawRawImage(const engine::UiDrawItem& item) {
     const GlTexture* tex = nullptr;
     if (item.picture) {
-        tex = texture(item.picture, bySerial_[item.picture->serial]);
+        tex = pictures_.picture(item.picture);
     } else {
-        tex = namedTexture(item.texture);
+        tex = pictures_.named(item.texture);
     }
     (tex ? tex : &white_)->bind();
     shader_.setMode(tex ? QuadMode::Textured : QuadMode::Flat);
@@ -328,8 +310,6 @@ bool UiPainter::drawLabel(const engine::UiDrawItem& item) {
 void UiPainter::evictStale() {
     auto stale = [&](std::uint64_t lastUsed) { return frame_ - lastUsed > kStaleFrames; };
     std::erase_if(texts_, [&](const auto& e) { return stale(e.second.lastUsed); });
-    std::erase_if(named_, [&](const auto& e) { return stale(e.second.lastUsed); });
-    std::erase_if(bySerial_, [&](const auto& e) { return stale(e.second.lastUsed); });
 }
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/window/GlPictureCache.h"
 #include "platform/window/GlQuadBatch.h"
 #include "platform/window/GlQuadShader.h"
 #include "platform/window/GlTexture.h"
@@ -24,13 +25,10 @@ namespace platform {
 
 class UiPainter {
   public:
-    using PictureLookup = std::function<const engine::RgbaPicture*(std::string_view name)>;
-
-    UiPainter(GlQuadShader& shader, GlQuadBatch& batch, GlTexture& white);
+    UiPainter(GlQuadShader& shader, GlQuadBatch& batch, GlTexture& white, GlPictureCache& pictures);
 
     bool initialiseText() { return text_.initialise(); }
     TextRenderer& text() { return text_; }
-    void setPictureLookup(PictureLookup lookup) { lookup_ = std::move(lookup); }
 
     // Returns how many widgets it drew.
     int draw(const engine::UiDrawList& list, int width, int height);
@@ -47,23 +45,10 @@ class UiPainter {
         int height = 0;
         std::uint64_t lastUsed = 0;
     };
-    struct CachedPicture {
-        std::uint64_t serial = 0;
-        GlTexture texture;
-        std::uint64_t lastUsed = 0;
-    };
-    struct StringHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const {
-            return std::hash<std::string_view>{}(s);
-        }
-    };
 
     bool drawImage(const engine::UiDrawItem& item);
     bool drawRawImage(const engine::UiDrawItem& item);
     bool drawLabel(const engine::UiDrawItem& item);
-    const GlTexture* texture(const engine::RgbaPicture* picture, CachedPicture& slot);
-    const GlTexture* namedTexture(std::string_view name);
     const CachedText* textTexture(const TextRequest& request, int fitMin, int fitMax);
     // The largest size in fitMin..fitMax whose layout fits the request's box.
     int bestFitSize(TextRequest request, int fitMin, int fitMax);
@@ -74,10 +59,8 @@ class UiPainter {
     GlTexture& white_;
     TextRenderer text_;
     TextImage scratch_;
-    PictureLookup lookup_;
+    GlPictureCache& pictures_;
     std::unordered_multimap<std::uint64_t, CachedText> texts_;
-    std::unordered_map<std::string, CachedPicture, StringHash, std::equal_to<>> named_;
-    std::unordered_map<std::uint64_t, CachedPicture> bySerial_;
     std::uint64_t frame_ = 0;
     bool warnedNoFont_ = false;
 };

@@ -13,6 +13,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RgbaPicture.h"
 #include "engine/ui/UiBuilders.h"
 #include "engine/ui/UiDrawList.h"
 #include "platform/window/UiPainter.h"
@@ -233,6 +234,52 @@ TEST_F(GlRendererTest, WidgetsDrawOverTheSceneWithRadialFills) {
     EXPECT_EQ(at(215, 20).g, 255);
     EXPECT_NE(at(260, 20).g, 255);
     EXPECT_EQ(app->renderer().lastFrame().widgets, 3);
+}
+
+TEST_F(GlRendererTest, PicturesByNameColourWidgetsAndMeshes) {
+    // A 2x2 picture: top row red, bottom row blue.
+    engine::RgbaPicture flag(2, 2,
+                             {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255});
+    int lookups = 0;
+    app->renderer().setPictureLookup([&](std::string_view name) -> const engine::RgbaPicture* {
+        ++lookups;
+        return name == "flag" ? &flag : nullptr;
+    });
+    engine::MeshRenderer* box = buildScene();
+    box->colour = glm::vec4(1.0f);
+    box->texture = "flag";
+    engine::UiDrawList list;
+    engine::UiDrawItem image;
+    image.screenRect = {10, 10, 100, 100};
+    image.sprite = "flag";
+    list.items.push_back(image);
+    engine::UiDrawItem missing = image;  // an unknown picture leaves the plain colour
+    missing.screenRect = {150, 10, 20, 20};
+    missing.sprite = "no such picture";
+    missing.color = {0, 1, 0, 1};
+    list.items.push_back(missing);
+    engine::UiDrawItem raw;  // a raw image shows the lower half of the picture only
+    raw.kind = engine::UiDrawKind::RawImage;
+    raw.picture = &flag;
+    raw.uvRect = {0, 0, 1, 0.5f};
+    raw.screenRect = {200, 10, 40, 40};
+    list.items.push_back(raw);
+    app->renderer().setUiSource([&](engine::World&) { return &list; });
+    frame();
+    Pixel top = at(60, 95), bottom = at(60, 25);
+    EXPECT_GT(top.r, 200);
+    EXPECT_LT(top.b, 50);
+    EXPECT_GT(bottom.b, 200);
+    EXPECT_LT(bottom.r, 50);
+    EXPECT_EQ(at(160, 20).g, 255);
+    Pixel rawMiddle = at(220, 30);
+    EXPECT_GT(rawMiddle.b, 200) << "the raw image shows the lower row";
+    EXPECT_LT(rawMiddle.r, 50);
+    glm::vec3 onBox = camera->worldToScreenPoint({0.0f, 0.25f, -0.5f});  // lower front face
+    Pixel face = at(static_cast<int>(onBox.x), static_cast<int>(onBox.y));
+    EXPECT_GT(face.b, face.r + 30) << "the box wears the picture's blue lower row";
+    EXPECT_GT(lookups, 0);
+    app->renderer().setPictureLookup(nullptr);
 }
 
 TEST_F(GlRendererTest, MaskedWidgetsDrawOnlyInsideTheirMask) {
