@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "engine/core/SceneObject.h"
 
@@ -17,8 +16,9 @@ float sanitisedAlpha(float alpha) {
 
 UiGroupState applyGroups(const UiGroupState& parent, const SceneObject& object) {
     UiGroupState state = parent;
-    for (const CanvasGroup* g : object.getComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
+    for (const auto& c : object.components()) {
+        const auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+        if (!g || !g->enabled() || g->isDestroyed()) continue;
         if (g->ignoreParentGroups) state = UiGroupState{};
         state.alpha *= sanitisedAlpha(g->alpha);
         state.interactable = state.interactable && g->interactable;

@@ -20,7 +20,8 @@ class Image : public Graphic {
     int fillOrigin = 0;  // see OriginHorizontal, OriginVertical, Origin360
     bool fillClockwise = true;
     bool preserveAspect = false;
-    glm::vec4 sliceBorder{0.0f};  // Sliced: left, bottom, right, top in widget units
+    // Sliced: left, bottom, right, top in widget units (a picture pixel is one widget unit).
+    glm::vec4 sliceBorder{0.0f};
 
     // Always within 0..1: writes outside are clamped, a NaN reads as 0.
     Property<Image, float> fillAmount{*this, &Image::readFillAmount, &Image::writeFillAmount};

@@ -11,11 +11,18 @@ namespace engine {
 namespace {
 
 // A disabled canvas hides its whole branch, nested layers included.
+template <class T, class Test>
+bool anyComponent(const SceneObject& object, Test&& test) {
+    for (const auto& c : object.components()) {
+        const auto* t = dynamic_cast<const T*>(c.get());
+        if (t && !t->isDestroyed() && test(*t)) return true;
+    }
+    return false;
+}
+
 bool hiddenByCanvasAbove(const SceneObject& object) {
     for (const SceneObject* o = object.parent(); o; o = o->parent()) {
-        for (const Canvas* c : o->getComponents<Canvas>()) {
-            if (!c->enabled()) return true;
-        }
+        if (anyComponent<Canvas>(*o, [](const Canvas& c) { return !c.enabled(); })) return true;
     }
     return false;
 }
