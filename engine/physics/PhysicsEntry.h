@@ -39,8 +39,10 @@ struct PhysicsEntry {
     std::uint32_t layerBits = 0;  // layers of all parts, for queries
     bool trigger = false;
     bool detect = true;
-    bool shapeless = false;        // a body with no collider: it moves but meets nothing
-    bool movedStatic = false;      // a static collider game code has moved: kinematic from then on
+    bool shapeless = false;  // a body with no collider: it moves but meets nothing
+    bool movedStatic = false;
+    bool badPoseReported = false;  // a non-finite transform was logged once      // a static
+                                   // collider game code has moved: kinematic from then on
     std::size_t slot = 0;          // index in the world's entry list
     glm::vec3 stepVelocity{0.0f};  // linear velocity as the step began
 

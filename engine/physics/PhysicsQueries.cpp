@@ -1,9 +1,11 @@
 // The overlap and ray queries of PhysicsWorld.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <glm/gtx/quaternion.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
@@ -53,6 +55,19 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
         return 0;
     }
 };
+
+bool finite(const glm::vec3& v) {
+    return isFinite(v);
+}
+bool finite(const glm::quat& q) {
+    return isFinite(q);
+}
+// A query with NaN or infinite input finds nothing (Bullet's trees cannot sort NaN boxes).
+bool refuse(bool ok, const char* query) {
+    if (ok) return false;
+    Log::warning(std::string(query) + " ignored: its position or size is not finite");
+    return true;
+}
 
 void sortByCreation(std::vector<Collider*>& out) {
     std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) {
@@ -140,6 +155,10 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
 void PhysicsWorld::overlapBox(const glm::vec3& center, const glm::vec3& halfExtents,
                               const glm::quat& rotation, LayerMask mask, QueryTriggers triggers,
                               std::vector<Collider*>& out) {
+    if (refuse(finite(center) && finite(halfExtents) && finite(rotation), "overlapBox")) {
+        out.clear();
+        return;
+    }
     impl_->prepareQuery();
     btBoxShape box(toBt(glm::abs(halfExtents)));
     overlap(impl_->dynamics, box, toBt(center, glm::normalize(rotation)), mask, triggers, out);
@@ -156,8 +175,9 @@ std::vector<Collider*> PhysicsWorld::overlapBox(const glm::vec3& center,
 
 std::vector<Collider*> PhysicsWorld::overlapSphere(const glm::vec3& center, float radius,
                                                    LayerMask mask, QueryTriggers triggers) {
-    impl_->prepareQuery();
     std::vector<Collider*> out;
+    if (refuse(finite(center) && std::isfinite(radius), "overlapSphere")) return out;
+    impl_->prepareQuery();
     btSphereShape sphere(std::abs(radius));
     overlap(impl_->dynamics, sphere, toBt(center, glm::quat(1, 0, 0, 0)), mask, triggers, out);
     return out;
@@ -166,8 +186,9 @@ std::vector<Collider*> PhysicsWorld::overlapSphere(const glm::vec3& center, floa
 std::vector<Collider*> PhysicsWorld::overlapCapsule(const glm::vec3& p0, const glm::vec3& p1,
                                                     float radius, LayerMask mask,
                                                     QueryTriggers triggers) {
-    impl_->prepareQuery();
     std::vector<Collider*> out;
+    if (refuse(finite(p0) && finite(p1) && std::isfinite(radius), "overlapCapsule")) return out;
+    impl_->prepareQuery();
     CapsuleProbe probe(p0, p1, radius);
     overlap(impl_->dynamics, probe.shape(), probe.at, mask, triggers, out);
     return out;
@@ -181,6 +202,7 @@ bool PhysicsWorld::checkBox(const glm::vec3& center, const glm::vec3& halfExtent
 
 bool PhysicsWorld::checkSphere(const glm::vec3& center, float radius, LayerMask mask,
                                QueryTriggers triggers) {
+    if (refuse(finite(center) && std::isfinite(radius), "checkSphere")) return false;
     impl_->prepareQuery();
     btSphereShape sphere(std::abs(radius));
     overlap(impl_->dynamics, sphere, toBt(center, glm::quat(1, 0, 0, 0)), mask, triggers,
@@ -190,6 +212,7 @@ bool PhysicsWorld::checkSphere(const glm::vec3& center, float radius, LayerMask 
 
 bool PhysicsWorld::checkCapsule(const glm::vec3& p0, const glm::vec3& p1, float radius,
                                 LayerMask mask, QueryTriggers triggers) {
+    if (refuse(finite(p0) && finite(p1) && std::isfinite(radius), "checkCapsule")) return false;
     impl_->prepareQuery();
     CapsuleProbe probe(p0, p1, radius);
     overlap(impl_->dynamics, probe.shape(), probe.at, mask, triggers, impl_->overlapScratch);
@@ -202,7 +225,8 @@ std::vector<RaycastHit> castRay(btDiscreteDynamicsWorld& world, const glm::vec3&
                                 const glm::vec3& direction, float maxDistance, LayerMask mask,
                                 QueryTriggers triggers, bool all) {
     const float len = glm::length(direction);
-    if (!(len > 1e-8f) || !(maxDistance > 0.0f) || !std::isfinite(len)) return {};
+    if (refuse(finite(origin) && finite(direction), "raycast")) return {};
+    if (!(len > 1e-8f) || !(maxDistance > 0.0f)) return {};
     const float distance = std::min(maxDistance, PhysicsWorld::kMaxRayDistance);
     RayCollector ray;
     ray.mask = mask;

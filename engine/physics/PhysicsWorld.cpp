@@ -338,6 +338,16 @@ void PhysicsWorld::Impl::syncEntry(PhysicsEntry& e) {
         updateLayerBits(e);
     }
     if (p == e.pose) return;
+    if (!p.isFinite()) {
+        // Bullet cannot place a body at NaN or infinity: it stays where it was.
+        if (!e.badPoseReported) {
+            Log::warning("Physics keeps '" + e.owner->name() +
+                         "' where it was: its transform is not a finite pose");
+            e.badPoseReported = true;
+        }
+        return;
+    }
+    e.badPoseReported = false;
     if (p.scale != e.pose.scale) {
         // Shapes are built for one scale: rebuild at the next flush.
         if (e.kind == PhysicsEntry::Kind::Dynamic || e.kind == PhysicsEntry::Kind::Kinematic) {

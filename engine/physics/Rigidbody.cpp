@@ -9,6 +9,7 @@
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsEntry.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/WorldPose.h"
 
 namespace engine {
 
@@ -25,7 +26,19 @@ glm::vec3 Rigidbody::velocity() const {
     return velocity_;
 }
 
+namespace {
+
+bool refusedAsNonFinite(const Rigidbody& body, const glm::vec3& v, const char* what) {
+    if (isFinite(v)) return false;
+    Log::warning(std::string("Rigidbody on '") + body.object().name() + "' ignores a " + what +
+                 " that is not finite");
+    return true;
+}
+
+}  // namespace
+
 void Rigidbody::setVelocity(const glm::vec3& v) {
+    if (refusedAsNonFinite(*this, v, "velocity")) return;
     velocity_ = v;
     sleepRequested_ = false;
     if (btRigidBody* b = bullet()) {
@@ -40,6 +53,7 @@ glm::vec3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::setAngularVelocity(const glm::vec3& w) {
+    if (refusedAsNonFinite(*this, w, "angular velocity")) return;
     angularVelocity_ = freezeRotation_ ? glm::vec3(0.0f) : w;
     sleepRequested_ = false;
     if (btRigidBody* b = bullet()) {
@@ -100,7 +114,7 @@ void Rigidbody::setAngularDrag(float drag) {
 }
 
 void Rigidbody::addForce(const glm::vec3& force, ForceMode mode) {
-    if (isKinematic_) return;
+    if (isKinematic_ || refusedAsNonFinite(*this, force, "force")) return;
     sleepRequested_ = false;
     btRigidBody* b = bullet();
     switch (mode) {

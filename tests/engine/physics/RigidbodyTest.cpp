@@ -2,6 +2,7 @@
 
 #include "PhysicsTestScene.h"
 #include "engine/core/Log.h"
+#include "engine/physics/WorldPose.h"
 
 namespace engine::test {
 namespace {
@@ -148,6 +149,42 @@ TEST(Rigidbody, SameSceneGivesTheSameDigest) {
         return world.digest();
     };
     EXPECT_EQ(run(), run());
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST(Rigidbody, NonFiniteInputIsRefusedAndTheBodyKeepsWorking) {
+    World world;
+    addGround(world);
+    SceneObject* unit = addUnit(world, "Unit", {0, 0.9f, 0});
+    auto* body = unit->getComponent<Rigidbody>();
+    PhysicsWorld& physics = world.system<PhysicsWorld>();
+    stepPhysics(world, 5);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    Log::clear();
+    body->setVelocity({nan, 0, 0});
+    body->addForce({0, std::numeric_limits<float>::infinity(), 0});
+    EXPECT_TRUE(isFinite(body->velocity()));
+    EXPECT_EQ(Log::count("Rigidbody on 'Unit' ignores a velocity that is not finite"), 1u);
+    EXPECT_EQ(Log::count("Rigidbody on 'Unit' ignores a force that is not finite"), 1u);
+
+    unit->transform().setPosition({nan, 1, 0});
+    stepPhysics(world, 3);
+    EXPECT_EQ(Log::count("Physics keeps 'Unit' where it was: its transform is not a finite pose"),
+              1u);
+    EXPECT_TRUE(physics.checkSphere({0, 0.9f, 0}, 0.1f));
+
+    EXPECT_TRUE(physics.overlapSphere({nan, 0, 0}, 1.0f).empty());
+    EXPECT_FALSE(physics.raycast({0, 5, 0}, {0, nan, 0}).has_value());
+    EXPECT_TRUE(Log::contains("raycast ignored: its position or size is not finite"));
+
+    unit->transform().setPosition({0, 2, 0});
+    stepPhysics(world, 60);
+    EXPECT_NEAR(unit->transform().position().y, 0.9f, 0.02f);
 }
 
 }  // namespace
