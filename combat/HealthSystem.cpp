@@ -9,6 +9,12 @@ namespace {
 constexpr float kLowHealth = 0.3f;  // the player's bar turns red below this
 const glm::vec4 kBarWhite{1.0f, 1.0f, 1.0f, 1.0f};
 const glm::vec4 kBarRed{1.0f, 0.0f, 0.0f, 1.0f};
+
+// Hit points after a change, within 0..max; worked out wide so a huge amount cannot wrap.
+int clampedHp(int current, long long change, int max) {
+    return static_cast<int>(std::clamp(static_cast<long long>(current) + change, 0LL,
+                                       static_cast<long long>(std::max(max, 0))));
+}
 }  // namespace
 
 void HealthSystem::start() {
@@ -18,7 +24,7 @@ void HealthSystem::start() {
 
 void HealthSystem::SubstractHealth(int damage) {
     if (!invulnerable) {
-        CurrentHp = std::clamp(CurrentHp - damage, 0, std::max(MaxHp, 0));
+        CurrentHp = clampedHp(CurrentHp, -static_cast<long long>(damage), MaxHp);
         if (CurrentHp == 0) {
             // Retagged first, so every later search for enemies (and the enemy bar) skips it.
             if (object().compareTag("Enemy")) object().setTag("dead");
@@ -34,7 +40,7 @@ void HealthSystem::SubstractHealth(int damage) {
 }
 
 void HealthSystem::AddHealth(int amount) {
-    CurrentHp = std::clamp(CurrentHp + amount, 0, std::max(MaxHp, 0));
+    CurrentHp = clampedHp(CurrentHp, amount, MaxHp);
     if (object().compareTag("Player")) {
         // Before any damage there is no float copy of the maximum yet; the maximum itself is.
         const float max = maxHp_Float > 0.0f ? maxHp_Float : static_cast<float>(MaxHp);

@@ -49,7 +49,8 @@ void Joy_Stick_Handler::followMouse() {
 
 void Joy_Stick_Handler::followFirstTouch() {
     for (const engine::PointerEvent& e : world().input().pointerEvents()) {
-        if (firstTouch_ == -1 && e.phase == engine::PointerPhase::Down) {
+        // A finger going down again without having come up is a new touch: its lift was lost.
+        if (e.phase == engine::PointerPhase::Down && (firstTouch_ == -1 || e.id == firstTouch_)) {
             firstTouch_ = e.id;
             engine::Log::info("touch phase started");
             moveRingTo(e.position);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "combat/HealthSystem.h"
@@ -80,6 +81,8 @@ TEST_F(HealthFixture, DamageAndHealingStayWithinZeroAndMax) {
         {"exact kill", 4, 4, 0, 1},
         {"negative damage heals but not past max", 18, -10, 20, 0},
         {"damage at zero dies again", 0, 2, 0, 1},
+        {"the largest hit does not wrap around", 20, std::numeric_limits<int>::max(), 0, 1},
+        {"the largest heal does not wrap around", 5, std::numeric_limits<int>::min(), 20, 0},
     };
     for (const Case& c : cases) {
         HealthSystem* h = unit("Untagged", 20);

@@ -81,6 +81,16 @@ TEST_F(StickHandler, TouchMovesTheRingToTheThumbAndBlinksTheKnob) {
     EXPECT_FLOAT_EQ(glowImage->color.a, 30.0f / 255.0f);
 }
 
+TEST_F(StickHandler, AFingerThatNeverLiftedStartsAgainOnItsNextTouch) {
+    world.input().touchSupported = true;
+    finger(3, engine::PointerPhase::Down, {400, 300});
+    world.step(kFrame);
+    finger(3, engine::PointerPhase::Down, {500, 250});  // its lift was lost
+    world.step(kFrame);
+    EXPECT_EQ(engine::Log::count("touch phase started"), 2u);
+    EXPECT_NEAR(ringCentre().x, 500.0f, 1e-3f);
+}
+
 TEST_F(StickHandler, MouseDragGlidesTheRingTowardThePointer) {
     finger(0, engine::PointerPhase::Down, {500, 200});
     world.step(kFrame);
