@@ -53,6 +53,30 @@ void ContactTracker::gather(btDispatcher& dispatcher) {
         const PhysicsEntry* ea = PhysicsEntry::of(manifold->getBody0());
         const PhysicsEntry* eb = PhysicsEntry::of(manifold->getBody1());
         if (!ea || !eb) continue;
+        auto add = [&](Collider* ca, Collider* cb, std::uint64_t ka, std::uint64_t kb) {
+            Pair p;
+            p.manifold = manifold;
+            p.trigger = ea->trigger || eb->trigger;
+            p.swapped = ka > kb;
+            p.a = p.swapped ? cb : ca;
+            p.b = p.swapped ? ca : cb;
+            p.keyA = p.swapped ? kb : ka;
+            p.keyB = p.swapped ? ka : kb;
+            current_.push_back(p);
+        };
+        if (!ea->compound && !eb->compound) {
+            // One collider on each side: one pair at most.
+            Collider* ca = ea->partAt(0);
+            Collider* cb = eb->partAt(0);
+            if (!ca || !cb) continue;
+            for (int i = 0; i < count; ++i) {
+                if (manifold->getContactPoint(i).getDistance() <= kTouchDistance) {
+                    add(ca, cb, ea->firstOrder, eb->firstOrder);
+                    break;
+                }
+            }
+            continue;
+        }
         const std::size_t first = current_.size();
         for (int i = 0; i < count; ++i) {
             const btManifoldPoint& pt = manifold->getContactPoint(i);
@@ -60,33 +84,38 @@ void ContactTracker::gather(btDispatcher& dispatcher) {
             Collider* ca = ea->partAt(pt.m_index0);
             Collider* cb = eb->partAt(pt.m_index1);
             if (!ca || !cb || ca == cb) continue;
-            Pair* found = nullptr;
-            for (std::size_t k = first; k < current_.size(); ++k) {
-                if (current_[k].a == ca && current_[k].b == cb) found = &current_[k];
-            }
-            if (!found) {
-                Pair p;
-                p.a = ca;
-                p.b = cb;
-                p.keyA = ea->compound ? ca->creationOrder() : ea->firstOrder;
-                p.keyB = eb->compound ? cb->creationOrder() : eb->firstOrder;
-                p.trigger = ea->trigger || eb->trigger;
-                current_.push_back(p);
-                found = &current_.back();
-            }
-            found->points += 1;
-            found->point += toGlm((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
-            found->normal += toGlm(pt.m_normalWorldOnB);
-        }
-        for (std::size_t i = first; i < current_.size(); ++i) {
-            Pair& p = current_[i];
-            if (p.keyA > p.keyB) {
-                std::swap(p.a, p.b);
-                std::swap(p.keyA, p.keyB);
-                p.normal = -p.normal;
-            }
+            const bool seen =
+                std::any_of(current_.begin() + first, current_.end(), [&](const Pair& p) {
+                    return (p.a == ca && p.b == cb) || (p.a == cb && p.b == ca);
+                });
+            if (!seen) add(ca, cb, ca->creationOrder(), cb->creationOrder());
         }
     }
+}
+
+void ContactTracker::describe(Pair& p) {
+    const btPersistentManifold& m = *p.manifold;
+    const PhysicsEntry* e0 = PhysicsEntry::of(m.getBody0());
+    const PhysicsEntry* e1 = PhysicsEntry::of(m.getBody1());
+    Collider* first = p.swapped ? p.b : p.a;  // the collider on the manifold's first body
+    Collider* second = p.swapped ? p.a : p.b;
+    int points = 0;
+    glm::vec3 point(0.0f), normal(0.0f);
+    for (int i = 0; i < m.getNumContacts(); ++i) {
+        const btManifoldPoint& pt = m.getContactPoint(i);
+        if (pt.getDistance() > kTouchDistance) continue;
+        if (e0->partAt(pt.m_index0) != first || e1->partAt(pt.m_index1) != second) continue;
+        ++points;
+        point += toGlm((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
+        normal += toGlm(pt.m_normalWorldOnB);
+    }
+    p.point = points > 0 ? point / static_cast<float>(points) : point;
+    const float len = glm::length(normal);
+    // Bullet's normal points from the second body to the first.
+    p.normal = len > 0.0f ? normal / len : glm::vec3(0, 1, 0);
+    if (p.swapped) p.normal = -p.normal;
+    p.velocityA = velocityOf(p.a->entry_);
+    p.velocityB = velocityOf(p.b->entry_);
 }
 
 void ContactTracker::collect(btDispatcher& dispatcher) {
@@ -113,19 +142,18 @@ void ContactTracker::collect(btDispatcher& dispatcher) {
             events_.push_back({previous_[i++], false});
         } else if (i == previous_.size() || keyLess(current_[j].keyA, current_[j].keyB,
                                                     previous_[i].keyA, previous_[i].keyB)) {
+            describe(current_[j]);
             events_.push_back({current_[j++], true});
         } else {
             ++i;
             ++j;
         }
     }
+    // An exit tells where the contact was when it began, with the velocities now.
     for (Event& e : events_) {
-        Pair& p = e.pair;
-        p.point /= static_cast<float>(std::max(1, p.points));
-        const float len = glm::length(p.normal);
-        p.normal = len > 0.0f ? p.normal / len : glm::vec3(0, 1, 0);
-        p.velocityA = velocityOf(p.a->entry_);
-        p.velocityB = velocityOf(p.b->entry_);
+        if (e.enter) continue;
+        e.pair.velocityA = velocityOf(e.pair.a->entry_);
+        e.pair.velocityB = velocityOf(e.pair.b->entry_);
     }
     previous_.swap(current_);
 }

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 class btDispatcher;
+class btPersistentManifold;
 
 namespace engine {
 
@@ -30,7 +31,10 @@ class ContactTracker {
         std::uint64_t keyA = 0;
         std::uint64_t keyB = 0;
         bool trigger = false;
-        int points = 0;
+        bool swapped = false;  // a is the manifold's second body
+        // Valid during the step that found the pair; point and normal are read from it only
+        // for a pair that begins.
+        const btPersistentManifold* manifold = nullptr;
         glm::vec3 point{0.0f};
         glm::vec3 normal{0.0f};  // from b towards a
         glm::vec3 velocityA{0.0f};
@@ -45,6 +49,7 @@ class ContactTracker {
         std::uint64_t b;
     };
     void gather(btDispatcher& dispatcher);
+    static void describe(Pair& p);
     void deliver(std::size_t event, bool toA);
 
     std::vector<Pair> previous_;
