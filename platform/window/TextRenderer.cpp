@@ -126,12 +126,39 @@ TTF_Font* TextRenderer::font(int face, int pixelSize, bool bold, bool italic) {
     return it->second;
 }
 
-int TextRenderer::faceFor(char32_t c, int previous, bool preferJapanese, int) {
+int TextRenderer::namedFace(std::string_view family) {
+    if (family.empty()) return -1;
+    auto it = named_.find(family);
+    if (it != named_.end()) return it->second;
+    int face = -1;
+    for (std::size_t i = 0; i < faces_.size(); ++i) {
+        if (faces_[i].file.family == family) face = static_cast<int>(i);
+    }
+    if (face < 0) {
+        if (auto file = FontLibrary::find(family)) {
+            if (TTF_Font* probe =
+                    TTF_OpenFontIndex(file->path.c_str(), kCoverageSize, file->index)) {
+                TTF_CloseFont(probe);
+                faces_.push_back({*file, false, false, true});
+                face = static_cast<int>(faces_.size() - 1);
+            }
+        }
+        if (face < 0) {
+            engine::Log::warning("Fonts: " + std::string(family) +
+                                 " is not installed; its labels use the usual fonts");
+        }
+    }
+    named_.emplace(std::string(family), face);
+    return face;
+}
+
+int TextRenderer::faceFor(char32_t c, int previous, bool preferJapanese, int named) {
     if (previous >= 0 && (isSpace(c) || isCombining(c))) return previous;
     auto has = [&](int face) {
         TTF_Font* f = font(face, kCoverageSize, false, false);
         return f && TTF_GlyphIsProvided32(f, c);
     };
+    if (named >= 0 && has(named)) return named;
     const int count = static_cast<int>(faces_.size());
     if (isWideScript(c)) {
         for (int i = 0; i < count; ++i) {
@@ -140,13 +167,13 @@ int TextRenderer::faceFor(char32_t c, int previous, bool preferJapanese, int) {
         }
     }
     for (int i = 0; i < count; ++i) {
-        if (has(i)) return i;
+        if (!faces_[static_cast<std::size_t>(i)].askedFor && has(i)) return i;
     }
     return previous >= 0 ? previous : 0;  // nobody has it: the first font draws its box
 }
 
-void TextRenderer::appendRuns(std::u32string_view text, bool preferJapanese, const TextRequest& r,
-                              Line& line) {
+void TextRenderer::appendRuns(std::u32string_view text, bool preferJapanese, int named,
+                              const TextRequest& r, Line& line) {
     std::size_t start = 0;
     int current = -1;
     auto flush = [&](std::size_t end) {
@@ -160,7 +187,7 @@ void TextRenderer::appendRuns(std::u32string_view text, bool preferJapanese, con
         line.runs.push_back(std::move(run));
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
-        int face = faceFor(text[i], current, preferJapanese, r.pixelSize);
+        int face = faceFor(text[i], current, preferJapanese, named);
         if (face != current) {
             flush(i);
             start = i;
@@ -170,9 +197,10 @@ void TextRenderer::appendRuns(std::u32string_view text, bool preferJapanese, con
     flush(text.size());
 }
 
-int TextRenderer::widthOf(std::u32string_view text, bool preferJapanese, const TextRequest& r) {
+int TextRenderer::widthOf(std::u32string_view text, bool preferJapanese, int named,
+                          const TextRequest& r) {
     Line scratch;
-    appendRuns(text, preferJapanese, r, scratch);
+    appendRuns(text, preferJapanese, named, r, scratch);
     return scratch.width;
 }
 
@@ -182,6 +210,7 @@ bool TextRenderer::layout(const TextRequest& r, std::vector<Line>& lines, int& l
     if (faces_.empty()) return false;
     std::u32string all = decodeUtf8(r.text);
     bool preferJapanese = std::any_of(all.begin(), all.end(), isKana);
+    const int named = namedFace(r.family);
 
     std::vector<std::u32string> texts;  // the lines, in display order
     std::u32string_view rest(all);
@@ -199,9 +228,9 @@ bool TextRenderer::layout(const TextRequest& r, std::vector<Line>& lines, int& l
         std::u32string currentLine;
         int width = 0;
         for (std::u32string_view seg : segments) {
-            int segWidth = r.wrapWidth > 0.0f ? widthOf(seg, preferJapanese, r) : 0;
+            int segWidth = r.wrapWidth > 0.0f ? widthOf(seg, preferJapanese, named, r) : 0;
             int fitWidth =
-                r.wrapWidth > 0.0f ? widthOf(trimTrailingSpaces(seg), preferJapanese, r) : 0;
+                r.wrapWidth > 0.0f ? widthOf(trimTrailingSpaces(seg), preferJapanese, named, r) : 0;
             if (r.wrapWidth > 0.0f && !currentLine.empty() &&
                 static_cast<float>(width + fitWidth) > r.wrapWidth) {
                 broken.push_back(currentLine);
@@ -232,7 +261,7 @@ bool TextRenderer::layout(const TextRequest& r, std::vector<Line>& lines, int& l
     ascent = 0;
     for (const std::u32string& t : texts) {
         Line line;
-        appendRuns(t, preferJapanese, r, line);
+        appendRuns(t, preferJapanese, named, r, line);
         lines.push_back(std::move(line));
     }
     std::vector<bool> used(faces_.size(), false);

@@ -23,6 +23,7 @@ enum class TextAlign { Left, Center, Right };
 
 struct TextRequest {
     std::string_view text;
+    std::string_view family;  // a font family to try first; "" for the usual ones
     int pixelSize = 16;
     bool bold = false;
     bool italic = false;
@@ -63,6 +64,7 @@ class TextRenderer {
         FontFile file;
         bool cjk = false;
         bool japanese = false;
+        bool askedFor = false;  // only drawn with when a request names it
     };
     struct Run {
         int face;
@@ -75,14 +77,17 @@ class TextRenderer {
     };
 
     TTF_Font* font(int face, int pixelSize, bool bold, bool italic);
-    int faceFor(char32_t c, int previous, bool preferJapanese, int pixelSize);
-    void appendRuns(std::u32string_view text, bool preferJapanese, const TextRequest& r,
+    int faceFor(char32_t c, int previous, bool preferJapanese, int named);
+    // The face of a named family, opened on first use; -1 when it is not installed.
+    int namedFace(std::string_view family);
+    void appendRuns(std::u32string_view text, bool preferJapanese, int named, const TextRequest& r,
                     Line& line);
-    int widthOf(std::u32string_view text, bool preferJapanese, const TextRequest& r);
+    int widthOf(std::u32string_view text, bool preferJapanese, int named, const TextRequest& r);
     bool layout(const TextRequest& request, std::vector<Line>& lines, int& lineHeight, int& ascent);
 
     bool ttfStarted_ = false;
     std::vector<Face> faces_;
+    std::map<std::string, int, std::less<>> named_;    // family -> face, -1 when missing
     std::map<std::tuple<int, int>, TTF_Font*> fonts_;  // (face, pixel size)
     std::vector<std::tuple<int, int>> fontUse_;        // oldest first, for closing
     std::vector<Line> lines_;

@@ -19,7 +19,8 @@ std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
 }
 
 std::uint64_t keyOf(const TextRequest& r, int fitMin, int fitMax) {
-    std::uint64_t h = std::hash<std::string_view>{}(r.text);
+    std::uint64_t h =
+        mix(std::hash<std::string_view>{}(r.text), std::hash<std::string_view>{}(r.family));
     for (std::uint64_t v :
          {static_cast<std::uint64_t>(r.pixelSize), static_cast<std::uint64_t>(r.bold),
           static_cast<std::uint64_t>(r.italic),
@@ -34,8 +35,9 @@ std::uint64_t keyOf(const TextRequest& r, int fitMin, int fitMax) {
 }
 
 bool sameRequest(const TextRequest& a, const TextRequest& b) {
-    return a.text == b.text && a.pixelSize == b.pixelSize && a.bold == b.bold &&
-           a.italic == b.italic && std::lround(a.wrapWidth) == std::lround(b.wrapWidth) &&
+    return a.text == b.text && a.family == b.family && a.pixelSize == b.pixelSize &&
+           a.bold == b.bold && a.italic == b.italic &&
+           std::lround(a.wrapWidth) == std::lround(b.wrapWidth) &&
            std::lround(a.maxHeight) == std::lround(b.maxHeight) &&
            std::lround(a.lineSpacing * 100.0f) == std::lround(b.lineSpacing * 100.0f) &&
            a.align == b.align;
@@ -237,8 +239,10 @@ const UiPainter::CachedText* UiPainter::textTexture(const TextRequest& request, 
     auto it = texts_.emplace(key, CachedText{});
     CachedText& c = it->second;
     c.text = std::string(request.text);
+    c.family = std::string(request.family);
     c.request = request;
     c.request.text = c.text;
+    c.request.family = c.family;
     c.fitMin = fitMin;
     c.fitMax = fitMax;
     c.lastUsed = frame_;
@@ -267,6 +271,7 @@ bool UiPainter::drawLabel(const engine::UiDrawItem& item) {
 
     TextRequest request;
     request.text = item.text;
+    request.family = item.font;
     request.pixelSize =
         std::max(1, static_cast<int>(std::lround(static_cast<float>(item.fontSize) * scale)));
     request.bold = item.fontStyle == engine::FontStyle::Bold ||

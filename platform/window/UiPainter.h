@@ -37,7 +37,8 @@ class UiPainter {
   private:
     struct CachedText {
         std::string text;
-        TextRequest request;  // as asked for; its text view points at `text`
+        std::string family;
+        TextRequest request;  // as asked for; its views point at `text` and `family`
         int fitMin = 0;       // best-fit size range in pixels; 0 without best fit
         int fitMax = 0;
         GlTexture texture;

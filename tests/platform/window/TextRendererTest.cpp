@@ -114,6 +114,28 @@ TEST_F(TextRendererTest, WrapsToTheWidthAndTruncatesToTheHeight) {
     EXPECT_LE(cjkImage.width, 90);
 }
 
+TEST_F(TextRendererTest, ANamedFamilyDrawsWhatItHasAndAMissingOneFallsBack) {
+    TextRequest r;
+    r.text = "Wide";
+    r.pixelSize = 20;
+    int usualWidth = 0, h = 0;
+    ASSERT_TRUE(text->measure(r, usualWidth, h));
+    r.family = "DejaVu Sans Mono";
+    int monoWidth = 0;
+    ASSERT_TRUE(text->measure(r, monoWidth, h));
+    if (monoWidth == usualWidth) GTEST_SKIP() << "DejaVu Sans Mono is not installed";
+    EXPECT_EQ(monoWidth, 4 * (monoWidth / 4)) << "every letter of a monospaced font is as wide";
+    r.text = "开始";  // the monospaced font has no Chinese: the usual fonts draw it
+    TextImage image;
+    ASSERT_TRUE(text->render(r, image));
+    EXPECT_GT(inkedPixels(image), 40);
+    r.family = "No Such Family";
+    int fallbackWidth = 0;
+    r.text = "Wide";
+    ASSERT_TRUE(text->measure(r, fallbackWidth, h));
+    EXPECT_EQ(fallbackWidth, usualWidth);
+}
+
 TEST_F(TextRendererTest, EmptyTextIsAnEmptyPicture) {
     TextImage image;
     TextRequest r;
