@@ -2,7 +2,8 @@
 // Base of every collider. A collider takes part in physics while it is enabled on an active
 // object: it is then found by queries and reports contacts and trigger crossings. Without a
 // Rigidbody on its object or a parent it is static scenery; moving its transform still moves
-// it (it then behaves like a kinematic body and wakes what it pushes into).
+// it (it then behaves like a kinematic body and wakes what it pushes into). Put under an
+// object with a Rigidbody (an equipped weapon), it joins that body at the next step.
 //
 // Colliders follow their object's world scale. `center` is in the object's local space.
 #include <cstdint>

@@ -30,11 +30,12 @@ struct PhysicsEntry {
     // The collider behind each compound child, or the single collider. A part that left
     // reads null until the entry is rebuilt.
     std::vector<Collider*> parts;
-    std::uint64_t firstOrder = 0;  // creation order of the first part, for contact keys
-    Rigidbody* body = nullptr;     // the body this entry is, or the one carrying the trigger
-    SceneObject* owner = nullptr;  // whose transform places it
-    glm::vec3 offset{0.0f};        // the single shape's centre in the owner's unscaled frame
-    WorldPose pose;                // the owner's pose when last synced
+    std::uint64_t firstOrder = 0;       // creation order of the first part, for contact keys
+    Rigidbody* body = nullptr;          // the body this entry is, or the one carrying the trigger
+    SceneObject* owner = nullptr;       // whose transform places it
+    const Transform* parent = nullptr;  // the owner's parent when built
+    glm::vec3 offset{0.0f};             // the single shape's centre in the owner's unscaled frame
+    WorldPose pose;                     // the owner's pose when last synced
     int layer = 0;
     std::uint32_t layerBits = 0;  // layers of all parts, for queries
     bool trigger = false;

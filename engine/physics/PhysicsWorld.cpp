@@ -159,6 +159,7 @@ void PhysicsWorld::Impl::buildStatic(Collider* c, Rigidbody* carrier) {
     e.kind = carrier ? PhysicsEntry::Kind::Follower : PhysicsEntry::Kind::Static;
     e.body = carrier;
     e.owner = &c->object();
+    e.parent = e.owner->transform().parent();
     e.pose = WorldPose::of(e.owner->transform());
     e.layer = e.owner->layer();
     e.trigger = c->isTrigger();
@@ -328,6 +329,13 @@ void PhysicsWorld::Impl::refilter(PhysicsEntry& e) {
 }
 
 void PhysicsWorld::Impl::syncEntry(PhysicsEntry& e) {
+    const bool ownCollider =
+        e.kind == PhysicsEntry::Kind::Static || e.kind == PhysicsEntry::Kind::Follower;
+    if (ownCollider && e.owner->transform().parent() != e.parent) {
+        // Put under (or taken away from) a body: the collider is placed again at the next flush.
+        e.parent = e.owner->transform().parent();
+        if (Collider* c = e.partAt(0)) queuePending(c);
+    }
     const WorldPose p = WorldPose::of(e.owner->transform());
     const int layer = e.owner->layer();
     if (layer != e.layer) {

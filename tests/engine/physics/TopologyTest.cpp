@@ -116,3 +116,33 @@ TEST(Topology, TwoStaticCollidersNeverReportEachOther) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST(Topology, AColliderPutUnderABodyLaterMovesWithIt) {
+    World world;
+    SceneObject* unit = addUnit(world, "Unit", {0, 0, 0}, "Player");
+    auto* body = unit->getComponent<Rigidbody>();
+    body->setUseGravity(false);
+    SceneObject* knife = addBox(world, "Knife", {5, 0, 0}, {0.2f, 0.2f, 0.6f});
+    auto* blade = knife->getComponent<BoxCollider>();
+    blade->setIsTrigger(true);
+    stepPhysics(world, 1);
+    EXPECT_EQ(blade->attachedRigidbody(), nullptr);
+    // Equipping the weapon puts it in the unit's hand.
+    knife->transform().setParent(&unit->transform(), false);
+    knife->transform().setLocalPosition({0.4f, 0, 0});
+    body->setVelocity({0, 0, 2});
+    stepPhysics(world, 10);
+    EXPECT_EQ(blade->attachedRigidbody(), body);
+    EXPECT_TRUE(world.system<PhysicsWorld>().checkSphere({0.4f, 0, 0.4f}, 0.05f));
+    // Dropping it leaves it where it fell.
+    knife->transform().setParent(nullptr);
+    stepPhysics(world, 10);
+    EXPECT_EQ(blade->attachedRigidbody(), nullptr);
+    EXPECT_TRUE(world.system<PhysicsWorld>().checkSphere({0.4f, 0, 0.4f}, 0.05f));
+}
+
+}  // namespace
+}  // namespace engine::test
