@@ -3,6 +3,7 @@
 // bound operations set up like scene data. Raising runs the bound operations first, in list
 // order, then the handlers. Bindings without an argument of their own receive the event's
 // value (a slider's new value, a toggle's new state).
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,12 @@ class UiEvent : public Event<Args...> {
   public:
     void bind(SceneObject* target, Name operation, Arg arg = {}) {
         bindings.push_back(BoundOperation{ObjectRef(target), operation, std::move(arg)});
+    }
+    // An object as the argument (the pressed button handed to its handler). Without this
+    // overload a pointer would quietly turn into the bool `true`.
+    void bind(SceneObject* target, Name operation, SceneObject* objectArg) {
+        bind(target, operation,
+             objectArg ? Arg(std::weak_ptr<SceneObject>(objectArg->shared_from_this())) : Arg());
     }
 
     void raise(Args... args) const {

@@ -127,20 +127,29 @@ void UiSystem::updateHover(int pointerId, SceneObject* hit) {
     for (SceneObject* o = hit; o; o = o->parent())
         now.emplace_back(o);
     const std::vector<ObjectRef> before = std::exchange(state.hovered, now);
-    const PointerData data = pointerData(pointerId, state, hit);
+    // Handlers may destroy what the pointer is over or pressed; each call reads them afresh.
+    const ObjectRef hitRef(hit), pressRef = state.press, dragRef = state.drag;
+    const PointerData base = pointerData(pointerId, state, nullptr);
+    auto current = [&] {
+        PointerData d = base;
+        d.hitObject = hitRef.get();
+        d.pressedObject = pressRef.get();
+        d.dragObject = dragRef.get();
+        return d;
+    };
     auto contains = [](const std::vector<ObjectRef>& list, const ObjectRef& o) {
         return std::find(list.begin(), list.end(), o) != list.end();
     };
     for (const ObjectRef& o : before) {
         if (o && !contains(now, o)) {
             send<PointerExitHandler>(o.get(),
-                                     [&](PointerExitHandler& h) { h.onPointerExit(data); });
+                                     [&](PointerExitHandler& h) { h.onPointerExit(current()); });
         }
     }
     for (const ObjectRef& o : now) {
         if (o && !contains(before, o)) {
             send<PointerEnterHandler>(o.get(),
-                                      [&](PointerEnterHandler& h) { h.onPointerEnter(data); });
+                                      [&](PointerEnterHandler& h) { h.onPointerEnter(current()); });
         }
     }
 }
@@ -149,8 +158,9 @@ void UiSystem::pointerDown(int pointerId, glm::vec2 screenPos) {
     if (auto it = pointers_.find(pointerId); it != pointers_.end() && it->second.down) {
         release(pointerId, it->second.position, false);
     }
-    SceneObject* hit = findTopmost(screenPos);
+    const ObjectRef hitRef(findTopmost(screenPos));
     {
+        SceneObject* hit = hitRef.get();
         PointerState& state = stateFor(pointerId);
         state.delta = glm::vec2(0.0f);
         state.position = screenPos;
@@ -163,9 +173,9 @@ void UiSystem::pointerDown(int pointerId, glm::vec2 screenPos) {
         state.press.reset(press ? press : findHandler<PointerClickHandler>(hit));
         state.drag.reset(findHandler<DragHandler>(hit));
     }
-    updateHover(pointerId, hit);
+    updateHover(pointerId, hitRef.get());
     const PointerState& state = stateFor(pointerId);
-    const PointerData data = pointerData(pointerId, state, hit);
+    const PointerData data = pointerData(pointerId, state, hitRef.get());
     send<PointerDownHandler>(state.press.get(),
                              [&](PointerDownHandler& h) { h.onPointerDown(data); });
 }
@@ -176,8 +186,8 @@ void UiSystem::pointerMove(int pointerId, glm::vec2 screenPos) {
         state.delta = screenPos - state.position;
         state.position = screenPos;
     }
-    SceneObject* hit = findTopmost(screenPos);
-    updateHover(pointerId, hit);
+    const ObjectRef hitRef(findTopmost(screenPos));
+    updateHover(pointerId, hitRef.get());
 
     PointerState& state = stateFor(pointerId);
     if (!state.down) return;  // a mouse moving with no button held only hovers
@@ -191,20 +201,20 @@ void UiSystem::pointerMove(int pointerId, glm::vec2 screenPos) {
         const float travelled = glm::length(screenPos - state.pressPosition);
         if (!wantsEveryPixel && travelled < dragThreshold) return;
         state.dragging = true;
-        const PointerData begin = pointerData(pointerId, state, hit);
+        const PointerData begin = pointerData(pointerId, state, hitRef.get());
         send<DragHandler>(drag, [&](DragHandler& h) { h.onBeginDrag(begin); });
         // A drag taken over by another object (a scrolling panel under a button) ends the
         // press without a click.
         PointerState& after = stateFor(pointerId);
         if (SceneObject* press = after.press.get(); press && press != drag) {
-            const PointerData up = pointerData(pointerId, after, hit);
+            const PointerData up = pointerData(pointerId, after, hitRef.get());
             after.press.reset();
             send<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.onPointerUp(up); });
         }
     }
     const PointerState& current = stateFor(pointerId);
     if (!current.dragging) return;
-    const PointerData data = pointerData(pointerId, current, hit);
+    const PointerData data = pointerData(pointerId, current, hitRef.get());
     send<DragHandler>(current.drag.get(), [&](DragHandler& h) { h.onDrag(data); });
 }
 
@@ -227,15 +237,17 @@ SceneObject* UiSystem::release(int pointerId, glm::vec2 screenPos, bool mayClick
     state.delta = screenPos - state.position;
     state.position = screenPos;
 
-    SceneObject* hit = findTopmost(screenPos);
-    const PointerData data = pointerData(pointerId, state, hit);
-    SceneObject* press = state.press.get();
-    send<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.onPointerUp(data); });
+    const ObjectRef hitRef(findTopmost(screenPos));
+    const PointerData data = pointerData(pointerId, state, hitRef.get());
+    send<PointerUpHandler>(state.press.get(), [&](PointerUpHandler& h) { h.onPointerUp(data); });
 
+    // Read again: the up handler may have destroyed the widget or what lies under the finger.
     SceneObject* clicked = nullptr;
-    if (mayClick && press && findHandler<PointerClickHandler>(hit) == press) {
+    SceneObject* press = state.press.get();
+    if (mayClick && press && findHandler<PointerClickHandler>(hitRef.get()) == press) {
         clicked = press;
-        send<PointerClickHandler>(press, [&](PointerClickHandler& h) { h.onPointerClick(data); });
+        const PointerData click = pointerData(pointerId, state, hitRef.get());
+        send<PointerClickHandler>(press, [&](PointerClickHandler& h) { h.onPointerClick(click); });
     }
     if (state.dragging) {
         send<DragHandler>(state.drag.get(), [&](DragHandler& h) { h.onEndDrag(data); });
@@ -262,9 +274,9 @@ bool UiSystem::pressButton(SceneObject& widget) {
         return false;
     }
     const glm::vec2 centre = rt->screenRect().center();
-    SceneObject* hit = findTopmost(centre);
+    const ObjectRef hit(findTopmost(centre));
     SceneObject* clicked = click(centre);
-    return clicked && isWithin(hit, widget);
+    return clicked && isWithin(hit.get(), widget);
 }
 
 SceneObject* UiSystem::findTopmost(glm::vec2 screenPos) const {

@@ -113,6 +113,13 @@ TEST_F(ButtonPress, ABindingReachesAHiddenPanelAndCanShowIt) {
     EXPECT_TRUE(panel->activeSelf());
 }
 
+TEST_F(ButtonPress, ABindingCanHandTheButtonItselfToItsHandler) {
+    button->onClick.bindings.clear();
+    button->onClick.bind(menu, "Pressed", buttonObject);
+    ASSERT_TRUE(ui.pressButton(*buttonObject));
+    EXPECT_EQ(recorder->calls, (Calls{"Pressed Level2", "handler"}));
+}
+
 TEST_F(ButtonPress, ABindingWhoseTargetIsGoneIsSkippedWithAWarning) {
     SceneObject* doomed = world.createObject("Doomed");
     doomed->addComponent<uitest::Recorder>();

@@ -141,6 +141,27 @@ TEST_F(PointerRouting, AWidgetDestroyedWhilePressedIsForgotten) {
     EXPECT_EQ(ui.click({200, 200}), stick);
 }
 
+// Closes its popup the moment it is released, as a "close" button may.
+class DestroyOnRelease : public engine::Component, public engine::PointerUpHandler {
+  public:
+    engine::SceneObject* popup = nullptr;
+    void onPointerUp(const engine::PointerData&) override { world().destroyImmediate(popup); }
+};
+
+TEST_F(PointerRouting, AHandlerMayDestroyTheWidgetItWasCalledFor) {
+    SceneObject* popup = box("Popup", {640, 360}, {300, 300});
+    SceneObject* close = box("Close", {150, 150}, {60, 60}, popup);
+    close->addComponent<DestroyOnRelease>()->popup = popup;
+    // A second handler on the same object, which must be skipped once the object is gone.
+    close->addComponent<uitest::PointerProbe>();
+    ui.pointerDown(0, {640, 360});
+    ui.pointerMove(0, {700, 360});
+    EXPECT_EQ(ui.pointerUp(0, {640, 360}), nullptr);
+    EXPECT_EQ(world.find("Popup"), nullptr);
+    // Everything keeps working afterwards.
+    EXPECT_EQ(ui.click({1100, 200}), punch);
+}
+
 TEST_F(PointerRouting, ADragTakenOverByAParentEndsThePressWithoutAClick) {
     // A scrolling list under its entry: the entry listens for presses, the list for drags.
     SceneObject* list = box("List", {640, 360}, {400, 400});

@@ -1,6 +1,7 @@
 #pragma once
 // A world with a screen, a canvas and the interface service, plus components that record
 // what reached them.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,12 +27,16 @@ class Recorder : public engine::Component {
     void Pick(int n) { calls.push_back("Pick " + std::to_string(n)); }
     void Volume(float v) { calls.push_back("Volume " + std::to_string(v)); }
     void Sound(bool on) { calls.push_back(on ? "Sound on" : "Sound off"); }
+    void Pressed(std::shared_ptr<engine::SceneObject> button) {
+        calls.push_back("Pressed " + (button ? button->name() : std::string("nothing")));
+    }
 
     static void bindOperations(engine::Operations<Recorder>& ops) {
         ops.bind<&Recorder::Play>("Play")
             .bind<&Recorder::Pick>("Pick")
             .bind<&Recorder::Volume>("Volume")
-            .bind<&Recorder::Sound>("Sound");
+            .bind<&Recorder::Sound>("Sound")
+            .bind<&Recorder::Pressed>("Pressed");
     }
 };
 
