@@ -8,16 +8,14 @@
 
 #include "engine/physics/CollisionMatrix.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/PairFilter.h"
 #include "engine/physics/PhysicsEntry.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
-// Decides which pairs of Bullet objects Bullet looks at: layers, bodies and triggers.
-struct PairFilter : btOverlapFilterCallback {
-    const CollisionMatrix* matrix = nullptr;
-    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
-};
+// Bullet keeps (1 - d)^dt of the velocity per step; drag keeps 1 / (1 + drag * dt).
+btScalar dampingFor(float drag, float dt);
 
 struct PhysicsWorld::Impl {
     explicit Impl(PhysicsWorld& owner);
