@@ -1,0 +1,98 @@
+#include "game/fighters/AttackClips.h"
+
+#include <algorithm>
+
+#include "engine/animation/ClipBuilder.h"
+#include "game/fighters/MoveLibrary.h"
+
+std::vector<SlottedAttack> slottedAttacks(const FighterAttacks& a) {
+    std::vector<SlottedAttack> out;
+    auto add = [&](const DamageObject& d, AttackSlot slot) {
+        if (d.hasTrigger()) out.push_back({&d, slot});
+    };
+    for (const DamageObject& d : a.PunchCombo)
+        add(d, AttackSlot::PunchChain);
+    for (const DamageObject& d : a.KickCombo)
+        add(d, AttackSlot::KickChain);
+    for (const DamageObject& d : a.GRABCOMBO)
+        add(d, AttackSlot::GrabChain);
+    for (const DamageObject& d : a.BaseBallBat_Attack)
+        add(d, AttackSlot::Bat);
+    for (const DamageObject& d : a.SwordAttack)
+        add(d, AttackSlot::Sword);
+    add(a.grabCombo, AttackSlot::Grab);
+    add(a.MAGICKICK, AttackSlot::MagicKick);
+    add(a.JumpKickData, AttackSlot::JumpKick);
+    add(a.GroundPunchData, AttackSlot::Ground);
+    add(a.GroundKickData, AttackSlot::Ground);
+    add(a.RunningPunch, AttackSlot::RunningPunch);
+    add(a.RunningKick, AttackSlot::RunningKick);
+    for (const DamageObject* d :
+         {&a.BoxingPunch1, &a.BoxingPunch2, &a.BoxingPunch3, &a.BoxingPunch4, &a.BoxingPunch5})
+        add(*d, AttackSlot::Boxing);
+    return out;
+}
+
+std::vector<std::string> requiredEvents(AttackSlot slot) {
+    // The jump kick tests for hits itself every frame until it lands.
+    if (slot == AttackSlot::JumpKick) return {"PlaySFX"};
+    // A finishing blow slows time at the hit; Allow_Attack brings it back and re-opens the
+    // boxing and weapon buttons, so every striking clip carries both.
+    std::vector<std::string> events = {"PlaySFX", "SlowMoAttack", "Check4Hit", "Allow_Attack"};
+    switch (slot) {
+        case AttackSlot::Boxing:
+            events.insert(events.end(), {"Enable_Cameras", "OFF_ScondCamera"});
+            break;
+        case AttackSlot::Ground:
+            events.push_back("CamShake");
+            break;
+        case AttackSlot::MagicKick:
+            events.insert(events.end(),
+                          {"Set_Enemy_Pose_For_Magic_Kick", "CamShake", "Reset_After_Magic_Kick"});
+            break;
+        case AttackSlot::RunningKick:
+            // The power strike leaves the fighter untouchable and the stick held until this.
+            events.push_back("Reset_After_Magic_Kick");
+            break;
+        default:
+            break;
+    }
+    return events;
+}
+
+engine::ClipPtr buildAttackClip(const DamageObject& record, AttackSlot slot, FightStyle style) {
+    if (!record.hasTrigger()) return nullptr;
+    std::optional<MoveShape> move = buildMove(record.animTrigger, style);
+    if (!move) return nullptr;
+    const float length = record.duration;
+    engine::ClipBuilder clip(record.animTrigger, length);
+    writePoses(clip, length, move->keys);
+    if (move->travel > 0.0f) {
+        // Forward is the fighter's facing; the hand-over turns this into world motion.
+        clip.rootMotion(0.0f, {0, 0, 0});
+        clip.rootMotion(0.2f * length, {0, 0, 0});
+        clip.rootMotion(0.76f * length, {-move->travel, 0, 0}, engine::Ease::Smooth);
+        clip.rootMotion(length, {-move->travel, 0, 0});
+    }
+    const std::vector<std::string> needed = requiredEvents(slot);
+    auto needs = [&](std::string_view op) {
+        return std::find(needed.begin(), needed.end(), op) != needed.end();
+    };
+
+    if (needs("Enable_Cameras")) clip.event(0.03f * length, "Enable_Cameras");
+    if (needs("Set_Enemy_Pose_For_Magic_Kick"))
+        clip.event(0.05f * length, "Set_Enemy_Pose_For_Magic_Kick");
+    clip.event(move->swing * length, "PlaySFX", engine::Arg(std::string("Swing")));
+    if (!move->contacts.empty()) {
+        const float first = move->contacts.front() * length;
+        clip.event(std::max(0.0f, first - 0.01f), "SlowMoAttack");
+        for (float c : move->contacts)
+            clip.event(c * length, "Check4Hit");
+        if (needs("CamShake"))
+            clip.event(move->contacts.back() * length, "CamShake", engine::Arg(0.25f));
+    }
+    if (needs("OFF_ScondCamera")) clip.event(0.85f * length, "OFF_ScondCamera");
+    if (needs("Reset_After_Magic_Kick")) clip.event(0.88f * length, "Reset_After_Magic_Kick");
+    if (needs("Allow_Attack")) clip.event(0.9f * length, "Allow_Attack");
+    return clip.build();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The clip of each attack record: the move's poses stretched to the record's duration, with
+// the events the fight rules wait for placed where the blow lands.
+//
+// Every attack ends through the Ready its record schedules after `duration`; a clip that
+// also sent Ready would end the next step of a chain as soon as it began, so attack clips
+// carry none.
+#include <string>
+#include <vector>
+
+#include "combat/DamageObject.h"
+#include "engine/animation/AnimationClip.h"
+#include "game/fighters/FighterData.h"
+#include "game/fighters/Pose.h"
+
+// Which of the fighter's attack lists a record comes from: it decides the events of its clip.
+enum class AttackSlot {
+    PunchChain,
+    KickChain,
+    GrabChain,
+    Grab,
+    Boxing,
+    Sword,
+    Bat,
+    Ground,
+    JumpKick,
+    RunningPunch,
+    RunningKick,
+    MagicKick,
+};
+
+struct SlottedAttack {
+    const DamageObject* record;
+    AttackSlot slot;
+};
+
+// Every record of the fighter that has a trigger, with its slot.
+std::vector<SlottedAttack> slottedAttacks(const FighterAttacks& attacks);
+
+// The events a clip of that slot must carry, by operation name.
+std::vector<std::string> requiredEvents(AttackSlot slot);
+
+// Null when the record names no known move or has no trigger.
+engine::ClipPtr buildAttackClip(const DamageObject& record, AttackSlot slot, FightStyle style);

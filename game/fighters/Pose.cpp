@@ -1,0 +1,67 @@
+#include "game/fighters/Pose.h"
+
+#include "game/rigs/RigJoints.h"
+
+const char* jointName(Joint j) {
+    static constexpr const char* names[kJointCount] = {
+        rig::kHips,      rig::kSpine,     rig::kChest,     rig::kNeck,      rig::kHead,
+        rig::kUpperArmL, rig::kLowerArmL, rig::kHandL,     rig::kUpperArmR, rig::kLowerArmR,
+        rig::kHandR,     rig::kUpperLegL, rig::kLowerLegL, rig::kFootL,     rig::kUpperLegR,
+        rig::kLowerLegR, rig::kFootR};
+    return names[static_cast<int>(j)];
+}
+
+bool isFightStyleName(const std::string& style) {
+    return style == "kickboxer" || style == "boxer" || style == "brawler";
+}
+
+FightStyle fightStyleFromName(const std::string& style) {
+    if (style == "boxer") return FightStyle::Boxer;
+    if (style == "brawler") return FightStyle::Brawler;
+    return FightStyle::Kickboxer;
+}
+
+Pose stancePose(FightStyle style) {
+    // Orthodox: left side forward, fists up, knees soft.
+    float turn = -20.0f, guard = 0.0f, crouch = -0.03f, lean = 6.0f;
+    if (style == FightStyle::Boxer) {
+        turn = -28.0f;
+        guard = -12.0f;  // higher fists, tighter elbows
+        crouch = -0.06f;
+        lean = 10.0f;
+    } else if (style == FightStyle::Brawler) {
+        turn = -12.0f;
+        guard = 14.0f;  // lower, wider hands
+        crouch = -0.02f;
+        lean = 3.0f;
+    }
+    Pose p;
+    p.hipsOffset = {0.0f, crouch, 0.0f};
+    p[Joint::Hips] = {0, turn, 0};
+    p[Joint::Spine] = {lean * 0.5f, 0, 0};
+    p[Joint::Chest] = {lean * 0.5f, -8, 0};
+    p[Joint::Neck] = {-lean * 0.5f, 0, 0};
+    p[Joint::Head] = {-lean * 0.5f, -turn + 8.0f, 0};
+    p[Joint::UpperArmL] = {-50.0f - guard * 0.5f, 25, 12};
+    p[Joint::LowerArmL] = {-105.0f + guard, 0, 0};
+    p[Joint::UpperArmR] = {-35.0f - guard * 0.5f, 20, -14};
+    p[Joint::LowerArmR] = {-125.0f + guard, 0, 0};
+    p[Joint::UpperLegL] = {-16, 0, 4};
+    p[Joint::LowerLegL] = {18, 0, 0};
+    p[Joint::FootL] = {-2, 0, 0};
+    p[Joint::UpperLegR] = {14, 0, -4};
+    p[Joint::LowerLegR] = {20, 0, 0};
+    p[Joint::FootR] = {-12, 0, 0};
+    return p;
+}
+
+void writePoses(engine::ClipBuilder& clip, float lengthSeconds, const std::vector<PoseKey>& keys) {
+    for (const PoseKey& k : keys) {
+        const float t = k.at * lengthSeconds;
+        for (int j = 0; j < kJointCount; ++j) {
+            const glm::vec3& a = k.pose.angles[j];
+            clip.key(jointName(static_cast<Joint>(j)), t, engine::euler(a.x, a.y, a.z), k.ease);
+        }
+        clip.offset(rig::kHips, t, k.pose.hipsOffset, k.ease);
+    }
+}
