@@ -167,6 +167,8 @@ void InputMapper::handle(const SDL_Event& e, engine::InputState& input) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
+            // Mouse clicks made up into touches would press twice; the mouse is finger 0.
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
             bool down = e.type == SDL_FINGERDOWN;
             int finger = fingerFor(static_cast<std::int64_t>(e.tfinger.fingerId), down);
             if (finger < 0) break;

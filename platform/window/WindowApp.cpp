@@ -68,6 +68,8 @@ bool WindowApp::open(const WindowOptions& options) {
         }
         ownsVideo_ = true;
     }
+    // Phones turn between the two landscape sides only.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -79,6 +81,7 @@ bool WindowApp::open(const WindowOptions& options) {
         return false;
     }
     fullscreen_ = options.fullscreen;
+    setKeepAwake(options.keepAwake);
     SDL_GL_MakeCurrent(window_, context_);
     if (!gl.load()) {
         close();
@@ -149,6 +152,14 @@ void WindowApp::setFullscreen(bool on) {
     if (!window_ || on == fullscreen_) return;
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
         fullscreen_ = on;
+    }
+}
+
+void WindowApp::setKeepAwake(bool on) {
+    if (on) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
     }
 }
 

@@ -42,7 +42,8 @@ struct WindowOptions {
     bool vsync = true;
     int frameRate = 60;  // the pace when vsync is off or not honoured; 0 runs unpaced
     bool hidden = false;
-    bool gles = false;  // ask for GLES 3.0 straight away, as phones have it
+    bool gles = false;      // ask for GLES 3.0 straight away, as phones have it
+    bool keepAwake = true;  // the screen does not dim or lock while the game runs
 };
 
 class WindowApp {
@@ -73,6 +74,7 @@ class WindowApp {
     bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
 
     void setFullscreen(bool on);
+    void setKeepAwake(bool on);
     bool isFullscreen() const { return fullscreen_; }
     glm::ivec2 drawableSize() const { return drawable_; }
     bool isGles() const { return gles_; }

@@ -163,22 +163,35 @@ TEST_F(GlRendererTest, HiddenAndCulledRenderersAreNotDrawn) {
     EXPECT_EQ(app->renderer().lastFrame().meshesCulled, 1);
 }
 
-TEST_F(GlRendererTest, ParticlesGlowOverTheScene) {
+TEST_F(GlRendererTest, DebrisFliesAsSmallLitMeshesBetweenGlowingSparks) {
     buildScene();
-    engine::SceneObject* sparks = world.createObject("Sparks");
-    sparks->transform().setPosition({-2, 1.5f, 0});
-    auto* e = sparks->addComponent<engine::ParticleEmitter>();
-    e->burstCount = 30;
-    e->speedMin = e->speedMax = 0.0f;
-    e->startSize = e->endSize = 0.8f;
-    e->startColour = e->endColour = {1, 1, 0.2f, 1};
-    e->lifetimeMin = e->lifetimeMax = 5.0f;
+    auto emitter = [&](glm::vec3 at, glm::vec4 colour, bool asMeshes) {
+        engine::SceneObject* o = world.createObject("Effect");
+        o->transform().setPosition(at);
+        auto* e = o->addComponent<engine::ParticleEmitter>();
+        if (asMeshes) e->mesh = engine::makeBox();
+        e->burstCount = asMeshes ? 1 : 20;
+        e->speedMin = e->speedMax = 0.0f;
+        e->startSize = e->endSize = 0.8f;
+        e->startColour = e->endColour = colour;
+        e->lifetimeMin = e->lifetimeMax = 5.0f;
+    };
+    // Sparks, then debris, then sparks again: each kind must find its own drawing state.
+    emitter({-2, 1.5f, 0}, {1, 1, 0.2f, 1}, false);
+    emitter({2, 1.5f, 0}, {0.1f, 0.2f, 1.0f, 1.0f}, true);
+    emitter({0, 2.5f, 0}, {1, 1, 0.2f, 1}, false);
     frame();
-    EXPECT_EQ(app->renderer().lastFrame().particles, 30);
-    glm::vec3 p = camera->worldToScreenPoint({-2, 1.5f, 0});
-    Pixel c = at(static_cast<int>(p.x), static_cast<int>(p.y));
-    EXPECT_GT(c.r, 200);
-    EXPECT_GT(c.g, 200);
+    EXPECT_EQ(app->renderer().lastFrame().particles, 41);
+    glm::vec3 d = camera->worldToScreenPoint({2, 1.5f, 0});
+    Pixel debris = at(static_cast<int>(d.x), static_cast<int>(d.y));
+    EXPECT_GT(debris.b, 100);
+    EXPECT_GT(debris.b, debris.r * 2);
+    for (glm::vec3 sparks : {glm::vec3(-2, 1.5f, 0), glm::vec3(0, 2.5f, 0)}) {
+        glm::vec3 p = camera->worldToScreenPoint(sparks);
+        Pixel c = at(static_cast<int>(p.x), static_cast<int>(p.y));
+        EXPECT_GT(c.r, 200);
+        EXPECT_GT(c.g, 200);
+    }
 }
 
 TEST_F(GlRendererTest, FogFadesFarObjectsIntoTheFogColour) {
