@@ -57,6 +57,7 @@ void ParticleEmitter::start() {
 }
 
 void ParticleEmitter::play() {
+    played_ = true;
     emitting_ = emissionRate > 0.0f;
     emitTime_ = 0.0f;
     emitCarry_ = 0.0f;
@@ -123,7 +124,7 @@ void ParticleEmitter::simulate(float dt) {
         p.angle += p.spin * dt;
         ++i;
     }
-    if (destroyWhenFinished && !isAlive()) world().destroy(&object());
+    if (destroyWhenFinished && played_ && !isAlive()) world().destroy(&object());
 }
 
 void ParticleEmitter::update() {

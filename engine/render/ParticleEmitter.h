@@ -35,7 +35,7 @@ class ParticleEmitter : public Component {
     float duration = 0.5f;             // how long a playing emitter keeps emitting
     bool loop = false;                 // keeps emitting until stop()
     bool playOnEnable = true;          // from the first frame on, and again at each re-enable
-    bool destroyWhenFinished = false;  // removes the object once the last particle is gone
+    bool destroyWhenFinished = false;  // removes the object once a play has fully ended
     int maxParticles = 64;
 
     float lifetimeMin = 0.25f, lifetimeMax = 0.5f;
@@ -80,6 +80,7 @@ class ParticleEmitter : public Component {
     std::vector<Particle> particles_;
     bool emitting_ = false;
     bool started_ = false;
+    bool played_ = false;
     float emitTime_ = 0.0f;
     float emitCarry_ = 0.0f;
 };

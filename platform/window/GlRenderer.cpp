@@ -62,7 +62,7 @@ void GlRenderer::setPictureLookup(PictureLookup lookup) {
 
 void GlRenderer::render(engine::World& world) {
     stats_ = {};
-    if (!ready_) return;
+    if (!ready_ || !gl.loaded) return;  // the context may have closed under us
     ++frames_;
     gl.Viewport(0, 0, width_, height_);
     gl.DepthMask(GL_TRUE);
@@ -273,7 +273,7 @@ void GlRenderer::drawParticles(engine::World& world, const engine::Camera& camer
 }
 
 bool GlRenderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
-    if (!ready_) return false;
+    if (!ready_ || !gl.loaded) return false;
     width = width_;
     height = height_;
     const std::size_t row = static_cast<std::size_t>(width) * 4;

@@ -120,6 +120,18 @@ TEST_F(ParticleEmitterTest, AFinishedOneShotEffectRemovesItsObject) {
     EXPECT_FALSE(effect);
 }
 
+TEST_F(ParticleEmitterTest, AnEffectWaitingToBePlayedIsNotRemoved) {
+    ParticleEmitter* e = addEmitter(false);
+    e->destroyWhenFinished = true;
+    e->lifetimeMin = e->lifetimeMax = 0.1f;
+    Ref<SceneObject> effect(&e->object());
+    world.runFrames(10);
+    ASSERT_TRUE(effect);
+    e->object().sendMessage("Play");
+    world.runFrames(10);
+    EXPECT_FALSE(effect);
+}
+
 TEST_F(ParticleEmitterTest, PlayAndStopAreReachableByName) {
     ParticleEmitter* e = addEmitter();
     e->burstCount = 3;
