@@ -38,6 +38,15 @@ void PhysicsWorld::Impl::syncEntry(PhysicsEntry& e) {
     } else if (e.compound) {
         updateLayerBits(e);
     }
+    if (e.compound) {
+        // A part put under another object leaves the shape; the body is built again.
+        for (std::size_t i = 0; i < e.parts.size(); ++i) {
+            if (e.parts[i] && e.parts[i]->object().transform().parent() != e.partParents[i]) {
+                markDirty(e.body);
+                break;
+            }
+        }
+    }
     if (p == e.pose) return;
     if (!p.isFinite()) {
         // Bullet cannot place a body at NaN or infinity: it stays where it was.

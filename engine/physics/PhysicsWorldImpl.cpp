@@ -201,7 +201,16 @@ void PhysicsWorld::Impl::buildBody(Rigidbody* r) {
     for (Collider* c : found) {
         c->pending_ = false;
         c->attached_ = r;
-        if (c->entry_ && c->entry_->kind == PhysicsEntry::Kind::Static) destroyEntry(c->entry_);
+        if (PhysicsEntry* had = c->entry_) {
+            if (had->kind == PhysicsEntry::Kind::Static) {
+                destroyEntry(had);
+            } else if (had->body != r && had->kind != PhysicsEntry::Kind::Follower) {
+                // Taken from another body: that one rebuilds without it.
+                std::replace(had->parts.begin(), had->parts.end(), c,
+                             static_cast<Collider*>(nullptr));
+                markDirty(had->body);
+            }
+        }
         (c->isTrigger() ? triggers : solids).push_back(c);
     }
 
@@ -239,10 +248,12 @@ void PhysicsWorld::Impl::buildBody(Rigidbody* r) {
                     e.compound->addChildShape(local * inner->getChildTransform(i),
                                               inner->getChildShape(i));
                     e.parts.push_back(c);
+                    e.partParents.push_back(c->object().transform().parent());
                 }
             } else {
                 e.compound->addChildShape(local, built->shape.get());
                 e.parts.push_back(c);
+                e.partParents.push_back(c->object().transform().parent());
             }
             e.shapes.push_back(std::move(built));
         }
