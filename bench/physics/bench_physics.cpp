@@ -28,7 +28,10 @@ namespace {
 constexpr float kStep = 0.02f;
 constexpr float kRadius = 0.3f;
 constexpr float kHeight = 1.8f;
-constexpr int kSettleSteps = 60;
+// Long enough to land; asleep runs wait past Bullet's two seconds of rest before sleeping.
+int settleSteps(bool awake) {
+    return awake ? 60 : 200;
+}
 
 glm::vec3 slot(int i, int count) {
     const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
@@ -59,7 +62,7 @@ class EngineScene {
             body->setFreezeRotation(true);
             if (awake) body->setSleepThreshold(0.0f);
         }
-        for (int i = 0; i < kSettleSteps; ++i)
+        for (int i = 0; i < settleSteps(awake); ++i)
             step();
     }
     void step() { physics_.fixedStep(kStep); }
@@ -86,7 +89,7 @@ class BareScene {
             btRigidBody* b = add(1.0f, &capsule_, btVector3(p.x, p.y, p.z), awake);
             b->setAngularFactor(0.0f);
         }
-        for (int i = 0; i < kSettleSteps; ++i)
+        for (int i = 0; i < settleSteps(awake); ++i)
             step();
     }
     ~BareScene() {
