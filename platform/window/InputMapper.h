@@ -33,6 +33,8 @@ class InputMapper {
     // The window lost the keyboard and mouse: whatever was held is let go, so no key or
     // finger stays pressed while the player is away.
     void releaseEverything(engine::InputState& input);
+    // Before SDL's controller support stops.
+    void closeController() { closeController(controllerInstance_); }
 
     // "Left Shift" -> "left shift", "A" -> "a"; empty for keys without a name.
     static std::string keyName(int scancode);

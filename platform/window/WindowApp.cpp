@@ -61,13 +61,14 @@ bool WindowApp::createWindowAndContext(const WindowOptions& options) {
 
 bool WindowApp::open(const WindowOptions& options) {
     if (window_) return true;
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
-            engine::Log::error(std::string("Video cannot start: ") + SDL_GetError());
-            return false;
-        }
-        ownsVideo_ = true;
+    // Audio may have started SDL already; start only what is missing and stop only that.
+    const Uint32 wanted = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
+    const Uint32 missing = wanted & ~SDL_WasInit(wanted);
+    if (missing && SDL_InitSubSystem(missing) != 0) {
+        engine::Log::error(std::string("Video cannot start: ") + SDL_GetError());
+        return false;
     }
+    ownedSubsystems_ = missing;
     // Phones turn between the two landscape sides only.
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -113,9 +114,10 @@ void WindowApp::close() {
         SDL_DestroyWindow(window_);
         window_ = nullptr;
     }
-    if (ownsVideo_) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
-        ownsVideo_ = false;
+    input_.closeController();
+    if (ownedSubsystems_) {
+        SDL_QuitSubSystem(ownedSubsystems_);
+        ownedSubsystems_ = 0;
     }
 }
 

@@ -88,7 +88,7 @@ class WindowApp {
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
-    bool ownsVideo_ = false;
+    std::uint32_t ownedSubsystems_ = 0;  // SDL parts this app started
     bool gles_ = false;
     bool fullscreen_ = false;
     bool vsyncOn_ = false;
