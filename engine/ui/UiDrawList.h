@@ -7,9 +7,9 @@
 // Coordinates are screen pixels with the origin at the lower left (flip y for a top-left
 // framebuffer). Colours are straight (not premultiplied) RGBA in 0..1, with the colour
 // transition of buttons and the alpha of every CanvasGroup above already multiplied in.
-// Widgets that end up fully transparent or wholly outside their mask are left out. The string views
-// and the picture pointer point into the widgets: read them while drawing this frame, do not keep
-// them.
+// Widgets that end up fully transparent or wholly outside their mask are left out. The
+// string views and the picture pointer point into the widgets: read them while drawing this
+// frame, do not keep them.
 #include <cstdint>
 #include <string_view>
 #include <vector>

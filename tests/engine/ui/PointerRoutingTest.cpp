@@ -162,6 +162,23 @@ TEST_F(PointerRouting, AHandlerMayDestroyTheWidgetItWasCalledFor) {
     EXPECT_EQ(ui.click({1100, 200}), punch);
 }
 
+TEST_F(PointerRouting, AFingerHeldThroughASceneChangeReachesNothingAfterwards) {
+    world.registerScene("main_menu", [](engine::World& w) {
+        SceneObject* canvas = engine::createCanvas(w, "MenuCanvas");
+        SceneObject* play = engine::createWidget(w, "Play", canvas);
+        play->addComponent<engine::Image>();
+        play->addComponent<uitest::PointerProbe>();
+    });
+    ui.pointerDown(0, {200, 200});
+    ASSERT_TRUE(world.loadScene("main_menu"));
+    EXPECT_FALSE(ui.isPointerDown(0));
+    EXPECT_EQ(ui.pointerUp(0, {640, 360}), nullptr);
+    auto* probe = world.findObjectOfType<uitest::PointerProbe>();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_TRUE(probe->events.empty());
+    EXPECT_EQ(ui.click({640, 360}), &probe->object());
+}
+
 TEST_F(PointerRouting, ADragTakenOverByAParentEndsThePressWithoutAClick) {
     // A scrolling list under its entry: the entry listens for presses, the list for drags.
     SceneObject* list = box("List", {640, 360}, {400, 400});
