@@ -1,6 +1,8 @@
 #pragma once
 // The world's physics: a Bullet dynamics world behind the Rigidbody and collider components,
-// created with world.system<PhysicsWorld>() (the first enabled collider or body creates it).
+// created with world.system<PhysicsWorld>(). The first enabled collider or body creates it
+// if nobody did, but a game should create it while setting its world up, before any frame
+// runs, so that it never joins the list of services while the frame loop walks it.
 //
 // Each fixed step (after the components' fixedUpdate) runs exactly one Bullet step of the
 // fixed delta, so runs stay repeatable:
@@ -27,7 +29,9 @@
 //
 // Pairs of layers can be kept apart with ignoreLayerCollision (all pairs meet by default);
 // that stops both contacts and trigger crossings between them. Two colliders that both lack a
-// Rigidbody never meet, nor do the colliders of one body.
+// Rigidbody never meet, nor do the colliders of one body; kinematic bodies and scenery do not
+// report contacts with each other (triggers still report). Bodies within Bullet's contact
+// distance (2 cm) count as touching, so a resting contact does not flicker.
 #include <array>
 #include <cstdint>
 #include <memory>
