@@ -140,6 +140,43 @@ TEST_F(QueryScene, ADestroyedObjectsColliderVanishesAtTheEndOfTheFrame) {
     EXPECT_THAT(namesOf(physics().overlapSphere({0, 0.5f, 0}, 0.1f)), IsEmpty());
 }
 
+TEST(QueryShapes, CollidersOfOneObjectComeInTheOrderTheyWereAdded) {
+    World world;
+    SceneObject* late = world.createObject("Late");
+    SceneObject* early = world.createObject("Early");
+    auto* second = late->addComponent<SphereCollider>();
+    auto* first = early->addComponent<SphereCollider>();
+    auto* third = early->addComponent<BoxCollider>();
+    // Object creation first (Late was made first), then collider creation.
+    EXPECT_THAT(world.system<PhysicsWorld>().overlapSphere({0, 0, 0}, 1.0f),
+                ElementsAre(second, first, third));
+}
+
+TEST(QueryShapes, CapsuleBoundsFollowItsDirectionAndScale) {
+    struct Case {
+        int direction;
+        glm::vec3 scale;
+        glm::vec3 extents;
+    } cases[] = {
+        {1, {1, 1, 1}, {0.5f, 1.0f, 0.5f}},
+        {0, {1, 1, 1}, {1.0f, 0.5f, 0.5f}},
+        {2, {1, 1, 1}, {0.5f, 0.5f, 1.0f}},
+        {1, {2, 1, 1}, {1.0f, 1.0f, 1.0f}},  // the radius takes the wider axis; caps meet
+        {1, {1, 3, 1}, {0.5f, 3.0f, 0.5f}},
+    };
+    for (const Case& c : cases) {
+        World world;
+        SceneObject* o = world.createObject("Capsule");
+        o->transform().setLocalScale(c.scale);
+        auto* capsule = o->addComponent<CapsuleCollider>();
+        capsule->setDirection(c.direction);
+        const Bounds b = capsule->bounds();
+        EXPECT_NEAR(b.extents.x, c.extents.x, 1e-4f) << c.direction;
+        EXPECT_NEAR(b.extents.y, c.extents.y, 1e-4f) << c.direction;
+        EXPECT_NEAR(b.extents.z, c.extents.z, 1e-4f) << c.direction;
+    }
+}
+
 TEST(QueryShapes, ScaleMeshesAndBoxSetsShapeWhatQueriesHit) {
     World world;
     PhysicsWorld& physics = world.system<PhysicsWorld>();
