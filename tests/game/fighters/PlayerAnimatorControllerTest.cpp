@@ -1,0 +1,230 @@
+// The player's animator controller: every attack record has its state and clip, the clip
+// lasts the record's duration and carries its events where the blow lands, and the
+// parameters the fight rules set drive the states they should.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/fighters/AttackClips.h"
+#include "game/fighters/FighterDataReader.h"
+#include "game/fighters/PlayerAnimatorController.h"
+#include "game/rigs/HumanoidRig.h"
+
+namespace {
+
+using engine::AnimatorController;
+using engine::ParameterType;
+
+const FighterRoster& roster() {
+    static const FighterRoster r = readFighterRoster(kFightersDataFile, gameFighterNameChecks());
+    return r;
+}
+
+std::vector<float> eventTimes(const engine::AnimationClip& clip, std::string_view op) {
+    std::vector<float> out;
+    for (const engine::AnimationEvent& e : clip.events())
+        if (e.operation == engine::Name(op)) out.push_back(e.time);
+    return out;
+}
+
+// Which states a trigger leads to.
+std::set<std::string> targetsOf(const AnimatorController& c, std::string_view trigger) {
+    std::set<std::string> out;
+    const int p = c.findParameter(engine::Name(trigger));
+    for (const engine::AnimatorTransition& t : c.transitions())
+        for (const engine::AnimatorCondition& cond : t.conditions)
+            if (cond.parameter == p && t.valid) out.insert(c.states()[t.to].name);
+    return out;
+}
+
+// Hears the events the fight clips call on the fighter's model.
+class FightEventRecorder : public engine::Component {
+    KE_COMPONENT(FightEventRecorder, engine::Component)
+  public:
+    std::vector<std::pair<std::string, double>> calls;  // name, game time
+    void note(const char* name) { calls.emplace_back(name, world().time().time); }
+    void Check4Hit() { note("Check4Hit"); }
+    void Allow_Attack() { note("Allow_Attack"); }
+    void SlowMoAttack() { note("SlowMoAttack"); }
+    void PlaySFX(std::string) { note("PlaySFX"); }
+    int count(const std::string& name) const {
+        return static_cast<int>(std::count_if(calls.begin(), calls.end(),
+                                              [&](const auto& c) { return c.first == name; }));
+    }
+    static void bindOperations(engine::Operations<FightEventRecorder>& ops) {
+        ops.bind<&FightEventRecorder::Check4Hit>("Check4Hit")
+            .bind<&FightEventRecorder::Allow_Attack>("Allow_Attack")
+            .bind<&FightEventRecorder::SlowMoAttack>("SlowMoAttack")
+            .bind<&FightEventRecorder::PlaySFX>("PlaySFX");
+    }
+};
+
+}  // namespace
+
+TEST(PlayerController, EveryAttackHasItsClipOfTheRecordsLengthWithItsEvents) {
+    for (const FighterData& f : roster().fighters) {
+        engine::Log::clear();
+        engine::ControllerPtr c = buildPlayerController(f);
+        const std::vector<SlottedAttack> attacks = slottedAttacks(f.attacks);
+        EXPECT_EQ(attacks.size(), f.attacks.all().size()) << f.name;
+        for (const SlottedAttack& a : attacks) {
+            const DamageObject& d = *a.record;
+            SCOPED_TRACE(f.name + " " + d.animTrigger);
+            const int s = c->findState(engine::Name(d.animTrigger));
+            ASSERT_GE(s, 0);
+            const engine::ClipPtr& clip = c->states()[s].clip;
+            ASSERT_TRUE(clip);
+            EXPECT_FLOAT_EQ(clip->length(), d.duration);
+            for (const std::string& op : requiredEvents(a.slot))
+                EXPECT_FALSE(eventTimes(*clip, op).empty()) << "no " << op;
+            for (const engine::AnimationEvent& e : clip->events()) {
+                EXPECT_GE(e.time, 0.0f);
+                EXPECT_LT(e.time, d.duration) << e.operation.str();
+            }
+            // Attacks end through their record's scheduled Ready; a clip Ready would cut the
+            // next chain step short.
+            EXPECT_TRUE(eventTimes(*clip, "Ready").empty());
+            const std::vector<float> hits = eventTimes(*clip, "Check4Hit");
+            if (a.slot == AttackSlot::JumpKick) {
+                EXPECT_TRUE(hits.empty()) << "the jump kick tests for hits itself";
+                continue;
+            }
+            ASSERT_FALSE(hits.empty());
+            EXPECT_NEAR(hits.front(), d.hitTime, 0.01f) << "the record's hitTime is where it lands";
+            const std::vector<float> slow = eventTimes(*clip, "SlowMoAttack");
+            const std::vector<float> allow = eventTimes(*clip, "Allow_Attack");
+            ASSERT_EQ(slow.size(), 1u);
+            ASSERT_EQ(allow.size(), 1u);
+            EXPECT_LE(slow.front(), hits.front());
+            EXPECT_GT(allow.front(), hits.back()) << "buttons re-open after the last blow";
+            if (a.slot == AttackSlot::Boxing) {
+                EXPECT_LT(eventTimes(*clip, "Enable_Cameras").front(), hits.front());
+                EXPECT_GT(eventTimes(*clip, "OFF_ScondCamera").front(), hits.back());
+            }
+            if (a.slot == AttackSlot::MagicKick) {
+                EXPECT_GT(hits.size(), 1u);
+                EXPECT_LT(eventTimes(*clip, "Set_Enemy_Pose_For_Magic_Kick").front(), hits.front());
+                EXPECT_GT(eventTimes(*clip, "Reset_After_Magic_Kick").front(), hits.back());
+                // It travels forward, along the facing (the hand-over maps -x to the facing).
+                EXPECT_LT(clip->rootMotionPerPass().x, -1.0f);
+            }
+        }
+        EXPECT_FALSE(engine::Log::containsSubstring("Animation clip")) << f.name;
+    }
+}
+
+TEST(PlayerController, EveryParameterTheRulesSetIsDeclaredAndLeadsSomewhere) {
+    for (const FighterData& f : roster().fighters) {
+        engine::ControllerPtr c = buildPlayerController(f);
+        std::vector<std::string> triggers = playerReactionTriggers();
+        for (const DamageObject* d : f.attacks.all())
+            triggers.push_back(d->animTrigger);
+        for (const std::string& t : triggers) {
+            const int p = c->findParameter(engine::Name(t));
+            ASSERT_GE(p, 0) << t;
+            EXPECT_EQ(c->parameters()[p].type, ParameterType::Trigger) << t;
+            EXPECT_FALSE(targetsOf(*c, t).empty()) << t << " moves to no state";
+        }
+        for (const std::string& b : playerBools()) {
+            const int p = c->findParameter(engine::Name(b));
+            ASSERT_GE(p, 0) << b;
+            EXPECT_EQ(c->parameters()[p].type, ParameterType::Bool) << b;
+        }
+        const int speed = c->findParameter(engine::Name("MovementSpeed"));
+        ASSERT_GE(speed, 0);
+        EXPECT_EQ(c->parameters()[speed].type, ParameterType::Float);
+        for (const engine::AnimatorTransition& t : c->transitions())
+            EXPECT_TRUE(t.valid);
+        EXPECT_EQ(targetsOf(*c, "Hit1"), std::set<std::string>{"Hit1"});
+        EXPECT_EQ(targetsOf(*c, "idle_vorn"), std::set<std::string>{"Idle"});
+    }
+}
+
+TEST(PlayerController, TheFightersModelPlaysWhatTheRulesAskFor) {
+    engine::Log::setEcho(false);
+    engine::Log::clear();
+    const FighterData& f = *roster().find(1);
+    engine::World world;
+    engine::SceneObject* unit = world.createObject("Player");
+    engine::SceneObject* model = buildHumanoid(world, f.look, unit);
+    auto* recorder = model->addComponent<FightEventRecorder>();
+    auto* animator = model->addComponent<engine::Animator>();
+    animator->setController(buildPlayerController(f));
+    auto frames = [&](float seconds) { world.advance(seconds); };
+
+    frames(0.1f);
+    EXPECT_EQ(animator->currentStateName(), "Idle");
+
+    // A jab lands once at its hit time and the fighter is back in the stance after it.
+    const DamageObject& jab = f.attacks.PunchCombo[0];
+    const double start = world.time().time;
+    animator->setTrigger(engine::Name(jab.animTrigger));
+    frames(0.05f);
+    EXPECT_EQ(animator->currentStateName(), jab.animTrigger);
+    frames(jab.duration + 0.15f);
+    EXPECT_EQ(animator->currentStateName(), "Idle");
+    ASSERT_EQ(recorder->count("Check4Hit"), 1);
+    EXPECT_EQ(recorder->count("Allow_Attack"), 1);
+    for (const auto& [name, time] : recorder->calls)
+        if (name == "Check4Hit") EXPECT_NEAR(time - start, jab.hitTime, 0.05);
+
+    // Walking, running, guarding.
+    animator->setFloat(engine::Name("MovementSpeed"), 3.0f);
+    frames(0.3f);
+    EXPECT_EQ(animator->currentStateName(), "Walk");
+    animator->setBool(engine::Name("Run"), true);
+    frames(0.3f);
+    EXPECT_EQ(animator->currentStateName(), "Run");
+    animator->setBool(engine::Name("Run"), false);
+    animator->setFloat(engine::Name("MovementSpeed"), 0.0f);
+    frames(0.3f);
+    EXPECT_EQ(animator->currentStateName(), "Idle");
+    animator->setBool(engine::Name("Defend"), true);
+    frames(0.2f);
+    EXPECT_EQ(animator->currentStateName(), "Defend");
+    animator->setBool(engine::Name("Defend"), false);
+    frames(0.3f);
+    EXPECT_EQ(animator->currentStateName(), "Idle");
+
+    // A jump: up, in the air, landing once the jump is over and the feet are down.
+    animator->setBool(engine::Name("JumpInProgress"), true);
+    animator->setTrigger(engine::Name("JumpUp"));
+    frames(0.05f);
+    EXPECT_EQ(animator->currentStateName(), "JumpUp");
+    animator->setBool(engine::Name("isGrounded"), false);
+    frames(0.4f);
+    EXPECT_EQ(animator->currentStateName(), "JumpAir");
+    animator->setTrigger(engine::Name(f.attacks.JumpKickData.animTrigger));
+    frames(1.0f);
+    EXPECT_EQ(animator->currentStateName(), f.attacks.JumpKickData.animTrigger)
+        << "the jump kick holds until landing";
+    animator->setBool(engine::Name("JumpInProgress"), false);
+    animator->setBool(engine::Name("isGrounded"), true);
+    frames(0.05f);
+    EXPECT_EQ(animator->currentStateName(), "Land");
+    frames(0.4f);
+    EXPECT_EQ(animator->currentStateName(), "Idle");
+
+    // Knocked down, lying, getting up.
+    for (const char* step : {"KnockDown_Up", "KnockDown_Down", "KnockDown_End"}) {
+        animator->setTrigger(engine::Name(step));
+        frames(0.8f);
+        EXPECT_EQ(animator->currentStateName(), step) << "each phase holds until the next";
+    }
+    animator->setTrigger(engine::Name("StandUp"));
+    frames(0.1f);
+    EXPECT_EQ(animator->currentStateName(), "StandUp");
+    frames(f.toughness.KnockdownStandUpTime + 0.2f);
+    EXPECT_EQ(animator->currentStateName(), "Idle");
+
+    animator->setBool(engine::Name("Death"), true);
+    frames(2.0f);
+    EXPECT_EQ(animator->currentStateName(), "Death");
+    EXPECT_FALSE(engine::Log::containsSubstring("Animator on")) << "every parameter is known";
+}
