@@ -1,10 +1,10 @@
-#include "engine/render/Bounds.h"
+#include "engine/render/Aabb.h"
 
 #include <cmath>
 
 namespace engine {
 
-Bounds Bounds::transformed(const glm::mat4& m) const {
+Aabb Aabb::transformed(const glm::mat4& m) const {
     // Arvo's method: the new extents are the old ones through the absolute matrix.
     glm::vec3 c = glm::vec3(m * glm::vec4(center(), 1.0f));
     glm::vec3 e = extents();

@@ -1,14 +1,15 @@
 #pragma once
-// An axis-aligned box, the shape visibility and blob shadows reason about.
+// An axis-aligned box by its corners, the shape visibility and blob shadows reason about.
+// (Colliders report theirs as engine::Bounds, centre and extents, in engine/physics.)
 #include <glm/glm.hpp>
 
 namespace engine {
 
-struct Bounds {
+struct Aabb {
     glm::vec3 min{0.0f};
     glm::vec3 max{0.0f};
 
-    static Bounds fromCenterExtents(const glm::vec3& center, const glm::vec3& extents) {
+    static Aabb fromCenterExtents(const glm::vec3& center, const glm::vec3& extents) {
         return {center - extents, center + extents};
     }
     glm::vec3 center() const { return (min + max) * 0.5f; }
@@ -22,7 +23,7 @@ struct Bounds {
         max = glm::max(max, p);
     }
     // The box that holds this one after `m` moved, turned and scaled it.
-    Bounds transformed(const glm::mat4& m) const;
+    Aabb transformed(const glm::mat4& m) const;
 };
 
 }  // namespace engine

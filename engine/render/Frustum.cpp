@@ -25,7 +25,7 @@ bool Frustum::contains(const glm::vec3& point) const {
     return true;
 }
 
-bool Frustum::intersects(const Bounds& box) const {
+bool Frustum::intersects(const Aabb& box) const {
     for (const Plane& p : planes_) {
         // The corner farthest along the plane's normal; if even it is outside, all are.
         glm::vec3 far(p.normal.x >= 0.0f ? box.max.x : box.min.x,

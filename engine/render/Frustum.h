@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/render/Bounds.h"
+#include "engine/render/Aabb.h"
 
 namespace engine {
 
@@ -22,7 +22,7 @@ class Frustum {
     bool contains(const glm::vec3& point) const;
     // True when the box touches the volume. Boxes near a corner outside it may pass too,
     // which only costs a draw.
-    bool intersects(const Bounds& box) const;
+    bool intersects(const Aabb& box) const;
     const std::array<Plane, 6>& planes() const { return planes_; }
 
   private:

@@ -9,7 +9,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/render/Bounds.h"
+#include "engine/render/Aabb.h"
 
 namespace engine {
 
@@ -24,7 +24,7 @@ struct Mesh {
     std::size_t vertexCount() const { return positions.size(); }
     std::size_t triangleCount() const { return indices.size() / 3; }
 
-    const Bounds& bounds() const { return bounds_; }
+    const Aabb& bounds() const { return bounds_; }
     std::uint64_t revision() const { return revision_; }
     // Recomputes the bounds and tells renderers to upload the arrays again.
     void markChanged();
@@ -37,7 +37,7 @@ struct Mesh {
     void append(const Mesh& other, const glm::mat4& m);
 
   private:
-    Bounds bounds_;
+    Aabb bounds_;
     std::uint64_t revision_ = 0;
 };
 

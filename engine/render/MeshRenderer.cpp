@@ -18,7 +18,7 @@ void MeshRenderer::onDisable() {
     if (RenderSystem* rs = world().service<RenderSystem>()) rs->remove(this);
 }
 
-Bounds MeshRenderer::worldBounds() const {
+Aabb MeshRenderer::worldBounds() const {
     const Transform& t = transform();
     if (!mesh || mesh->positions.empty()) {
         glm::vec3 p = t.position();
@@ -38,7 +38,7 @@ bool MeshRenderer::isVisible() const {
 
 std::optional<BlobShadow> MeshRenderer::blobShadow(const RenderSettings& settings) const {
     if (!castShadow || !enabled() || !object().activeInHierarchy() || !mesh) return std::nullopt;
-    Bounds b = worldBounds();
+    Aabb b = worldBounds();
     float height = b.min.y - settings.groundHeight;
     if (height < -0.05f || height > settings.shadowFadeHeight) return std::nullopt;
     glm::vec3 e = b.extents();

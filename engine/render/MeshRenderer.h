@@ -8,7 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/render/Bounds.h"
+#include "engine/render/Aabb.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {
@@ -37,7 +37,7 @@ class MeshRenderer : public Component {
     float shadowRadius = 0.0f;  // 0 takes it from the object's footprint
 
     // Where the mesh is in the world; an empty box at the object without a mesh.
-    Bounds worldBounds() const;
+    Aabb worldBounds() const;
     // On the screen: enabled, active in the hierarchy, and inside the view of the main camera
     // (or of the camera that is showing when no main camera is on).
     bool isVisible() const;

@@ -33,7 +33,7 @@ TEST_P(MeshShapes, AreWellFormedWithOutwardUnitNormalsAndTightBounds) {
         EXPECT_NEAR(glm::length(n), 1.0f, 1e-4f);
     }
 
-    const Bounds& b = m->bounds();
+    const Aabb& b = m->bounds();
     for (int axis = 0; axis < 3; ++axis) {
         EXPECT_NEAR(b.min[axis], c.min[axis], 1e-4f) << "axis " << axis;
         EXPECT_NEAR(b.max[axis], c.max[axis], 1e-4f) << "axis " << axis;
@@ -141,15 +141,15 @@ TEST(Mesh, RecalculatedNormalsOfAPlanePointUp) {
         EXPECT_NEAR(n.y, 1.0f, 1e-5f);
 }
 
-TEST(Bounds, TransformedBoxHoldsTheTurnedCorners) {
-    Bounds unit{{-1, -1, -1}, {1, 1, 1}};
+TEST(Aabb, TransformedBoxHoldsTheTurnedCorners) {
+    Aabb unit{{-1, -1, -1}, {1, 1, 1}};
     glm::mat4 m(1.0f);
     // 45 degrees about y, then moved up by 3.
     float c = std::sqrt(0.5f);
     m[0] = glm::vec4(c, 0, -c, 0);
     m[2] = glm::vec4(c, 0, c, 0);
     m[3] = glm::vec4(0, 3, 0, 1);
-    Bounds b = unit.transformed(m);
+    Aabb b = unit.transformed(m);
     EXPECT_NEAR(b.max.x, 2.0f * c, 1e-5f);
     EXPECT_NEAR(b.min.z, -2.0f * c, 1e-5f);
     EXPECT_NEAR(b.min.y, 2.0f, 1e-5f);
