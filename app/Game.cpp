@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/UiSystem.h"
 #include "game/scenes/GameScenes.h"
 
 void setUpWorld(engine::World& world, const CommandLine& options) {
@@ -14,6 +15,8 @@ void setUpWorld(engine::World& world, const CommandLine& options) {
         auto file = engine::SettingsStore::defaultFile(dir);
         world.system<engine::Settings>().install(engine::SettingsStore::openFile(file));
     }
+    // Widgets take touches in every run, windowed or not.
+    world.system<engine::UiSystem>();
     registerGameScenes(world);
 }
 

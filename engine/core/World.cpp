@@ -235,8 +235,7 @@ void World::performSceneLoad(const std::string& name) {
     for (SceneObject* r : roots)
         destroyNow(r);
     compactUpdateList();
-    for (Subsystem* s : subsystems_)
-        s->sceneUnloaded();
+    forEachSubsystem([&](Subsystem& s) { s.sceneUnloaded(); });
     activeScene_ = name;
     auto it = scenes_.find(name);
     if (it != scenes_.end()) {
@@ -280,8 +279,7 @@ void World::fixedPhase() {
             Component* c = fixedList_[i];
             if (c && c->enableCalled_ && c->started_) c->fixedUpdate();
         }
-        for (Subsystem* s : subsystems_)
-            s->fixedStep(step);
+        forEachSubsystem([&](Subsystem& s) { s.fixedStep(step); });
         routines_.setClock(time_.time, time_.unscaledTime);
         routines_.tickFixedStep();
         time_.inFixedStep = false;
@@ -307,8 +305,7 @@ void World::step(float realDeltaSeconds) {
     time_.time = frameStart + delta;
     ++time_.frameCount;
 
-    for (Subsystem* s : subsystems_)
-        s->input();
+    forEachSubsystem([&](Subsystem& s) { s.input(); });
     runPendingStarts();
     {
         const std::size_t n = updateList_.size();
@@ -323,8 +320,7 @@ void World::step(float realDeltaSeconds) {
     delayed_.run(time_.time, [this](const void* owner, Name name, const Arg& arg) {
         dispatchDelayedCall(owner, name, arg);
     });
-    for (Subsystem* s : subsystems_)
-        s->animate(time_.deltaTime);
+    forEachSubsystem([&](Subsystem& s) { s.animate(time_.deltaTime); });
     {
         const std::size_t n = lateList_.size();
         for (std::size_t i = 0; i < n; ++i) {
@@ -333,8 +329,7 @@ void World::step(float realDeltaSeconds) {
             if (c && c->enableCalled_ && c->started_) c->lateUpdate();
         }
     }
-    for (Subsystem* s : subsystems_)
-        s->render();
+    forEachSubsystem([&](Subsystem& s) { s.render(); });
     endOfFrame();
     inFrame_ = false;
 }
@@ -399,8 +394,7 @@ void World::endOfFrame() {
         pendingScene_.clear();
         performSceneLoad(name);
     }
-    for (Subsystem* s : subsystems_)
-        s->frameEnd();
+    forEachSubsystem([&](Subsystem& s) { s.frameEnd(); });
     input_.endFrame();
 }
 
@@ -433,7 +427,7 @@ std::string World::digest() const {
         d.add(r.y);
         d.add(r.z);
     }
-    for (Subsystem* s : subsystems_)
+    for (const Subsystem* s : subsystems_)
         s->digest(d);
     return d.hex();
 }

@@ -137,6 +137,12 @@ class World {
     friend class SceneObject;
     friend class Component;
 
+    template <class F>
+    void forEachSubsystem(F&& f) {
+        // By index: a hook may create another service, which joins the list.
+        for (std::size_t i = 0; i < subsystems_.size(); ++i)
+            f(*subsystems_[i]);
+    }
     void fixedPhase();
     void runPendingStarts();
     void endOfFrame();
