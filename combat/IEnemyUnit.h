@@ -17,6 +17,7 @@ class IEnemyUnit {
     virtual bool engaging() const = 0;
     virtual bool isDeadUnit() const = 0;
     virtual void setAIEnabled(bool on) = 0;
+    virtual void TurnToDir(DIRECTION dir) = 0;
 
     // Animation events of the enemy's model land here.
     virtual void Ready() = 0;

@@ -1,11 +1,34 @@
 #pragma once
-// The player fighter's fighting component. For now it holds the four state lists that decide
-// which input and which hits the fighter accepts in each state.
+// The player fighter's fighting component: turns action input into attacks and combo chains,
+// runs the hit test its attack clips ask for, carries a weapon, and hands velocities and root
+// motion over to the rigid body. Four state lists decide which input and which hits the
+// fighter accepts in each state.
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "combat/DIRECTION.h"
+#include "combat/DamageObject.h"
+#include "combat/InputManager.h"
 #include "combat/UNITSTATE.h"
+#include "enemies/Weapon.h"
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Layers.h"
+
+class UIJoystick;
+class UnitAnimator;
+class UnitState;
+
+namespace engine {
+class AnimatorController;
+class Rigidbody;
+}  // namespace engine
 
 class PlayerCombat : public engine::Component {
     KE_COMPONENT(PlayerCombat, engine::Component)
@@ -16,9 +39,52 @@ class PlayerCombat : public engine::Component {
     static void bindOperations(engine::Operations<PlayerCombat>& ops) {
         ops.bind<&PlayerCombat::Draw_BaseBallBat>("Draw_BaseBallBat");
         ops.bind<&PlayerCombat::Un_Draw_BaseBallBat>("Un_Draw_BaseBallBat");
+        bindFightOperations(ops);
     }
+    static void bindFightOperations(engine::Operations<PlayerCombat>& ops);
 
     void start() override;
+    void onEnable() override;
+    void onDisable() override;
+    void update() override;
+    void fixedUpdate() override;
+    void lateUpdate() override;
+
+    // Input: the action dispatcher and the facing from the stick.
+    void OnInputEvent(const std::string& action, BUTTONSTATE buttonState);
+    void OnDirectionInputEvent(glm::vec2 inputVector, bool doubleTapActive);
+
+    // Attacks.
+    void doAttack(DamageObject& damageObject, UNITSTATE state, const std::string& inputAction);
+    void Ready();
+    void CheckForHit();
+    bool IsGrounded() const;  // the ray test against the ground scenery
+    engine::Routine JumpKickInProgress();
+
+    // Carried weapon and items.
+    void useCurrentWeapon();
+    void interactWithItem();
+    void pickupItem();
+    void ItemInRange(engine::SceneObject* item) { itemInRange = item; }
+    void ItemOutOfRange(engine::SceneObject* item);
+    void equipWeapon(const Weapon& weapon);
+    engine::Routine destroyCurrentWeapon(float delay);
+    Weapon* GetCurrentWeapon() { return currentWeapon ? &*currentWeapon : nullptr; }
+
+    void SetVelocity(const glm::vec3& velocity);
+    bool isFacingTarget(const engine::SceneObject* g) const;
+    void TurnToDir(DIRECTION) {}
+    bool NearbyEnemyDown() const;
+    int Give_Dist_From_Front_Enemy();
+    void Disable_Cameras();
+    // The HUD's attack and defend buttons stop or resume taking touches.
+    void setFightButtonsTakeTouches(bool on);
+    UIJoystick* joystick() const;
+    UNITSTATE unitState() const;
+    const DamageObject* lastAttackRecord() const { return lastAttack; }
+    const std::string& lastAttackAction() const { return lastAttackInput; }
+    int attackIndex() const { return attackNum; }
+    bool lastHitTouchedTarget() const { return targetHit; }
 
     // The control panel's bat switch calls these; the bat is shown by the level type instead.
     void Draw_BaseBallBat() {}
@@ -30,12 +96,109 @@ class PlayerCombat : public engine::Component {
     bool acceptsFacingChangeIn(UNITSTATE s) const { return contains(MovementStates, s); }
     const std::vector<UNITSTATE>& hitableStates() const { return HitableStates; }
 
+    bool enemyIsGoingToDead = false;
+    std::vector<engine::ObjectRef> MeshToBeOn;
+    engine::ObjectRef MyCamera;
+    engine::ObjectRef CameraAfterDeath;
+    engine::ObjectRef CamAfterWin;
+    bool KnockDownAllowed = false;
+    std::shared_ptr<const engine::AnimatorController> GunAnimator;
+    std::optional<Weapon> Gun;
+    engine::ObjectRef BulletSpawnPos;
+    engine::ObjectRef SwordInHand, BaseBallBatInHand, GunInHand;
+    bool CanAttack = true;
+    engine::ObjectRef Knee_Point;
+    engine::ObjectRef Button_HIT, dEFEND_bTN;
+    engine::ObjectRef SecondCamera, MainCamera;
+    std::vector<engine::ObjectRef> Second_Cams_Left, SecondCams_Right;
+    engine::ObjectRef weaponBone;
+    engine::Ref<UnitState> playerState;
+    float hitZRange = 2.0f;
+    std::vector<DamageObject> PunchCombo, KickCombo, GRABCOMBO;
+    DamageObject grabCombo{0, nullptr}, MAGICKICK{0, nullptr};
+    std::vector<DamageObject> BaseBallBat_Attack, SwordAttack;
+    DamageObject JumpKickData{0, nullptr}, GroundPunchData{0, nullptr}, GroundKickData{0, nullptr},
+        RunningPunch{0, nullptr}, RunningKick{0, nullptr};
+    DamageObject BoxingPunch1{0, nullptr}, BoxingPunch2{0, nullptr}, BoxingPunch3{0, nullptr},
+        BoxingPunch4{0, nullptr}, BoxingPunch5{0, nullptr};
+    bool blockAttacksFromBehind = false;
+    bool comboContinueOnHit = true;
+    bool resetComboChainOnChangeCombo = false;
     bool invulnerableDuringJump = false;
+    float hitRecoveryTime = 0.4f;
+    float hitThreshold = 0.2f;
+    float hitKnockBackForce = 1.5f;
+    float GroundAttackDistance = 1.5f;
+    int knockdownHitCount = 3;
+    float KnockdownTimeout = 0.0f;
+    float KnockdownUpForce = 5.0f;
+    float KnockbackForce = 4.0f;
+    float KnockdownStandUpTime = 0.8f;
+    std::string knockdownVoiceSFX, hitVoiceSFX, deathVoiceSFX, defenceHitSFX, dropSFX;
+    DIRECTION currentDirection = static_cast<DIRECTION>(0);  // never set until the first turn
+    engine::ObjectRef itemInRange;
+    engine::ObjectRef Partical_JXt_After_Button, Partical_At_Player_Pos, Partical_At_Enemy,
+        Partical_After_Player_Reached;
+    bool Can_Get_Hit = true;
+    std::string LastAttackAction;
+    engine::ObjectRef ingame_gui_Script;  // the HUD object tagged "ingamegui"
+    engine::ObjectRef Joystick;
+    engine::ObjectRef game_Starter_Script;
+    bool is_ButtKick_Allow = true, is_RunKick_Allow = true, Is_RunPunch_Allow = true;
+    bool CanAttackNext = true;
+    engine::ObjectRef Cam;
+    engine::ObjectRef PLayer_Magic_Kick_Pos_OBJ;
+    engine::ObjectRef game_manager_script;  // the level controller's object
+    float offset = 0.5f;
+    float speed = 0.2f;
 
   private:
     static bool contains(const std::vector<UNITSTATE>& list, UNITSTATE s) {
         return std::find(list.begin(), list.end(), s) != list.end();
     }
+
+    // The attack chains share one index; a continue flag queues the next step of its chain.
+    int nextChainIndex(std::size_t chainLength, bool consultFlag, bool continueFlag) const;
+    void releaseGrab();
+    void itemInRangeMessage(const engine::Arg& item);
+    void itemOutOfRangeMessage(const engine::Arg& item);
+    void destroyCurrentWeaponAfter(float delay);
+    void runningAttack(DamageObject& record, const char* input);
+    void clearContinueFlags();
+    bool isHoldingTrigger() const;
+    engine::LayerMask hitMask() const { return HitLayerMask; }
+
+    engine::Ref<UnitAnimator> animator;
+    engine::Ref<engine::Rigidbody> rb;
+    int attackNum = -1;
+    DamageObject* lastAttack = nullptr;
+    std::optional<Weapon> currentWeapon;
+    DIRECTION defendDirection = static_cast<DIRECTION>(0);
+    bool continuePunchCombo = false;
+    bool continueKickCombo = false;
+    bool continueGRABCOMBO = false;
+    double lastAttackTime = 0.0;
+    bool targetHit = false;
+    int hitKnockDownCount = 0;
+    int hitKnockDownResetTime = 2;
+    float LastHitTime = 0.0f;
+    bool isDead = false;
+    int EnemyLayer = -1;
+    int DestroyableObjectLayer = -1;
+    int EnvironmentLayer = -1;
+    engine::LayerMask HitLayerMask;
+    bool isGrounded = false;
+    glm::vec3 fixedVelocity{0.0f};
+    bool updateVelocity = false;
+    std::string lastAttackInput;
+    DIRECTION lastAttackDirection = static_cast<DIRECTION>(0);
+    bool is_DirectionChanged = false;
+    DIRECTION temp = static_cast<DIRECTION>(0);
+    engine::ObjectRef Enemy_Selected, Dest_Pos;
+    bool IS_Allow_Move = false;
+    bool Move_Towards_Front = false;
+    bool Move_Towards_Back = false;
+    engine::ObjectRef Enemy_Near_Player;
 
     std::vector<UNITSTATE> AttackStates;
     std::vector<UNITSTATE> HitableStates;
