@@ -4,12 +4,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir="${1:-build}"
-cmake -S . -B "$dir" -G Ninja -DKESTRAVA_BENCH=ON >/dev/null
-cmake --build "$dir" -j "$(nproc)" >/dev/null
+cmake -S . -B "$dir" -G Ninja -DKESTRAVA_BENCH=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
+if ! cmake --build "$dir" -j "$(nproc)" >"$dir/bench-build.log" 2>&1; then
+  tail -30 "$dir/bench-build.log" >&2
+  echo "bench/report.sh: the build failed (whole log: $dir/bench-build.log)" >&2
+  exit 1
+fi
 out="$(mktemp)"
 trap 'rm -f "$out"' EXIT
 for prog in "$dir"/bench/*; do
-  [ -x "$prog" ] || continue
+  [ -f "$prog" ] && [ -x "$prog" ] || continue
   echo "running $(basename "$prog")" >&2
   "$prog" --benchmark_min_time=0.05 2>/dev/null | grep '^RATIO ' >>"$out" || echo "RATIO $(basename "$prog")_failed nan report" >>"$out"
 done
