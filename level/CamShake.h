@@ -1,0 +1,34 @@
+#pragma once
+// The main camera's shake: hits and landings push the camera's local position along three
+// curves for a moment, scaled by how hard the blow was, then put it back at rest.
+#include "engine/core/Component.h"
+#include "level/ShakeCurve.h"
+
+class CamShake : public engine::Component {
+    KE_COMPONENT(CamShake, engine::Component)
+
+  public:
+    static void bindOperations(engine::Operations<CamShake>& ops) {
+        ops.bind<&CamShake::Shake>("Shake");
+        ops.bind<&CamShake::DoShake>("DoShake");
+        ops.field<&CamShake::multiplier>("multiplier");
+        ops.field<&CamShake::randomize>("randomize");
+        ops.field<&CamShake::time>("time");
+    }
+
+    static constexpr const char* kRoutineName = "DoShake";
+
+    ShakeCurve camShakeX;
+    ShakeCurve camShakeY;
+    ShakeCurve camShakeZ;
+    float multiplier = 1.0f;
+    bool randomize = false;
+    float time = 0.5f;
+
+    void Shake(float intensity) { DoShake(intensity); }
+    // Every call starts a shake of its own; overlapping ones take turns writing the offset.
+    void DoShake(float scale);
+
+  private:
+    engine::Routine shakeRoutine(float scale);
+};

@@ -1,0 +1,35 @@
+#pragma once
+// Slow motion on a strong hit: the game runs at a fraction of its speed for a stretch of real
+// time, then returns to the pace of the game settings.
+#include "engine/core/Component.h"
+
+class CamSlowMotionDelay : public engine::Component {
+    KE_COMPONENT(CamSlowMotionDelay, engine::Component)
+
+  public:
+    static void bindOperations(engine::Operations<CamSlowMotionDelay>& ops) {
+        ops.bind<&CamSlowMotionDelay::StartSlowMotionDelay>("StartSlowMotionDelay");
+        ops.bind<&CamSlowMotionDelay::End_Anim>("End_Anim");
+        ops.field<&CamSlowMotionDelay::slowMotionTimeScale>("slowMotionTimeScale");
+    }
+
+    static constexpr const char* kRoutineName = "SlowMotion";
+
+    float slowMotionTimeScale = 0.2f;
+
+    // A new slow motion while one runs starts the wait again from now.
+    void StartSlowMotionDelay(float duration);
+    // Switches off the camera's own animator once its clip has played.
+    void End_Anim();
+
+    bool inSlowMotion() const { return slowed_; }
+
+    // Switching the camera off ends its routines; the game must not stay slowed down.
+    void onDisable() override;
+
+  private:
+    engine::Routine slowMotion(float duration);
+    void restoreTimeScale();
+
+    bool slowed_ = false;
+};

@@ -1,0 +1,59 @@
+#include "level/FollowCameraRig.h"
+
+#include <cmath>
+
+#include <glm/trigonometric.hpp>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "level/CamShake.h"
+#include "level/CamShakeData.h"
+#include "level/CamSlowMotionDelay.h"
+#include "level/CameraFollow.h"
+
+namespace {
+
+constexpr float kWidestAspect = 21.0f / 9.0f;
+
+engine::SceneObject* addPoint(engine::World& world, const char* name, engine::SceneObject* rig,
+                              const glm::vec3& worldPosition) {
+    engine::SceneObject* point = world.createObject(name, rig);
+    point->transform().setPosition(worldPosition);
+    return point;
+}
+
+}  // namespace
+
+engine::SceneObject* buildFollowCameraRig(engine::World& world, const FollowCameraRigLook& look) {
+    const CamShakeData shakeData = readCamShakeData();
+
+    engine::SceneObject* rig = world.createObject("MC_gb");
+    rig->setTag("MC_gb");
+    auto* follow = rig->addComponent<CameraFollow>();
+    // Start where the first frame would snap to for a fighter at the origin, so the points
+    // below sit right relative to the view.
+    rig->transform().setPosition({0.0f, -follow->heightOffset, follow->distanceToTarget});
+    rig->transform().setRotation(CameraFollow::viewRotation(follow->viewAngle));
+
+    engine::SceneObject* cameraObject = world.createObject("Main Camera", rig);
+    cameraObject->setTag(engine::Camera::kMainCameraTag);
+    auto* camera = cameraObject->addComponent<engine::Camera>();
+    camera->fieldOfView = look.fieldOfView;
+    camera->nearClip = look.nearClip;
+    camera->farClip = look.farClip;
+    shakeData.applyTo(*cameraObject->addComponent<CamShake>());
+    cameraObject->addComponent<CamSlowMotionDelay>();
+    cameraObject->addComponent<engine::AudioListener>();
+
+    follow->Player_Pos_For_Magic_Kick.reset(
+        addPoint(world, "Player_Pos_For_Magic_Kick", rig, {0.0f, 0.0f, 0.0f}));
+    const float halfHeight =
+        follow->distanceToTarget * std::tan(glm::radians(look.fieldOfView) / 2.0f);
+    const float spawnX = halfHeight * kWidestAspect + look.spawnMargin;
+    follow->Position_For_Enemy.emplace_back(
+        addPoint(world, "Enemy Spawn Left", rig, {spawnX, 0.0f, 0.0f}));
+    follow->Position_For_Enemy.emplace_back(
+        addPoint(world, "Enemy Spawn Right", rig, {-spawnX, 0.0f, 0.0f}));
+    return rig;
+}
