@@ -6,9 +6,11 @@
 #include "combat/InputManager.h"
 #include "combat/UIButton.h"
 #include "combat/UIJoystick.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiBuilders.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/combat/InputListener.h"
@@ -183,6 +185,29 @@ TEST(FightControlsWithoutManager, WidgetsSendNothing) {
     world.step(kFrame);
     EXPECT_TRUE(seen.actions.empty());
     EXPECT_FALSE(InputDriving::pressAction(world, "Punch"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DrivingHelpers, SetASliderByNameAndAskWhetherASoundPlayed) {
+    engine::World world;
+    engine::SceneObject* canvas = engine::createCanvas(world, "UI");
+    engine::SceneObject* o = engine::createWidget(world, "SoundSlider", canvas);
+    auto* slider = o->addComponent<engine::Slider>();
+    float heard = -1.0f;
+    slider->onValueChanged.add(&heard, [&](float v) { heard = v; });
+    EXPECT_TRUE(InputDriving::setSlider(world, "SoundSlider", 0.2f));
+    EXPECT_FLOAT_EQ(heard, 0.2f) << "the change event runs as for a drag";
+    EXPECT_FALSE(InputDriving::setSlider(world, "UI", 0.2f)) << "not a slider";
+
+    EXPECT_FALSE(InputDriving::soundPlayed(world, "Bell"));
+    auto* source = world.createObject("Bell")->addComponent<engine::AudioSource>();
+    source->clip = engine::makeClip("Bell", 1.0f, [](float) { return 0.5f; });
+    source->play();
+    EXPECT_TRUE(InputDriving::soundPlayed(world, "Bell"));
+    EXPECT_FALSE(InputDriving::soundPlayed(world, "Applause"));
 }
 
 }  // namespace
