@@ -1,5 +1,7 @@
 #include "game/sounds/SoundCatalogue.h"
 
+#include <set>
+
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "game/sounds/SoundSynth.h"
@@ -45,6 +47,7 @@ engine::AudioClipPtr SoundCatalogue::roleClip(std::string_view role) const {
 
 std::vector<AudioItem> SoundCatalogue::audioList() const {
     std::vector<AudioItem> list;
+    std::set<std::string, std::less<>> listed;
     for (const EffectEntry& e : effects_) {
         AudioItem item;
         item.name = e.name;
@@ -53,6 +56,15 @@ std::vector<AudioItem> SoundCatalogue::audioList() const {
         for (const std::string& name : e.clips) {
             if (engine::AudioClipPtr c = clip(name)) item.clip.push_back(c);
         }
+        listed.insert(e.name);
+        list.push_back(std::move(item));
+    }
+    // Every other sound plays by its own name, so an attack record may name any of them.
+    for (const auto& [name, c] : clips_) {
+        if (listed.contains(name)) continue;
+        AudioItem item;
+        item.name = name;
+        item.clip = {c};
         list.push_back(std::move(item));
     }
     return list;

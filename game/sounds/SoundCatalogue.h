@@ -33,7 +33,8 @@ class SoundCatalogue {
     // The clips a scene part takes ("click", "voiceOvers" ...), in order; empty for none.
     std::vector<engine::AudioClipPtr> roleClips(std::string_view role) const;
     engine::AudioClipPtr roleClip(std::string_view role) const;  // the first, or null
-    // The sound-effect player's named effects.
+    // The sound-effect player's named effects: the listed ones with their variants and
+    // timing, then every other sound under its own name.
     std::vector<AudioItem> audioList() const;
 
     void registerInto(engine::Resources& resources) const;

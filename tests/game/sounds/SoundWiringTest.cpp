@@ -28,7 +28,7 @@ TEST_F(InstalledSounds, TheEffectPlayerTemplateKnowsEveryNamedEffect) {
     ASSERT_NE(o, nullptr);
     ASSERT_EQ(GlobalAudioPlayer::audioPlayer.get(), o->getComponent<AudioPlayer>());
     for (const char* name : {"FootStep", "DefendHit", "Drop", "EnemyGroundPunchHit", "EnemyDeath",
-                             "PunchHit", "Bell", "Applause"}) {
+                             "PunchHit", "PunchHit2", "Bell", "Applause", "AirStrike"}) {
         world.system<engine::AudioSystem>().clearHistory();
         GlobalAudioPlayer::PlaySFXAtPosition(name, {0, 0, 0});
         EXPECT_EQ(world.system<engine::AudioSystem>().history().size(), 1u) << name;
