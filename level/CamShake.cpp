@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 
 namespace {
 
@@ -13,6 +14,11 @@ float randomSign() {
 }
 
 }  // namespace
+
+CamShake* CamShake::ofMainCamera(engine::World& world) {
+    engine::Camera* camera = engine::Camera::main(world);
+    return camera ? camera->object().getComponent<CamShake>() : nullptr;
+}
 
 void CamShake::DoShake(float scale) {
     startRoutine(kRoutineName, shakeRoutine(scale));

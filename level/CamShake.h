@@ -25,6 +25,10 @@ class CamShake : public engine::Component {
     bool randomize = false;
     float time = 0.5f;
 
+    // The shake of the camera on screen as the main camera, or null when it has none (the
+    // cinematic cameras of the boxing punches switch the main camera off meanwhile).
+    static CamShake* ofMainCamera(engine::World& world);
+
     void Shake(float intensity) { DoShake(intensity); }
     // Every call starts a shake of its own; overlapping ones take turns writing the offset.
     void DoShake(float scale);

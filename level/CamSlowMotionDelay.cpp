@@ -6,7 +6,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "progression/GameSettings.h"
+
+CamSlowMotionDelay* CamSlowMotionDelay::ofMainCamera(engine::World& world) {
+    engine::Camera* camera = engine::Camera::main(world);
+    return camera ? camera->object().getComponent<CamSlowMotionDelay>() : nullptr;
+}
 
 void CamSlowMotionDelay::StartSlowMotionDelay(float duration) {
     engine::Log::info("here in slow motion");

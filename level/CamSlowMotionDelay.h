@@ -17,6 +17,9 @@ class CamSlowMotionDelay : public engine::Component {
 
     float slowMotionTimeScale = 0.2f;
 
+    // The slow motion of the main camera, or null when it has none.
+    static CamSlowMotionDelay* ofMainCamera(engine::World& world);
+
     // A new slow motion while one runs starts the wait again from now.
     void StartSlowMotionDelay(float duration);
     // Switches off the camera's own animator once its clip has played.

@@ -77,4 +77,21 @@ TEST(FollowCameraRig, EnemiesSpawnJustBeyondEitherEdgeAndTheMagicKickPointIsInVi
     EXPECT_GT(kick.y, 0.0f);
 }
 
+TEST(FollowCameraRig, HitsReachTheShakeAndSlowMotionThroughTheMainCamera) {
+    RigScene scene;
+    engine::SceneObject& cam = scene.camera->object();
+    EXPECT_EQ(CamShake::ofMainCamera(scene.world), cam.getComponent<CamShake>());
+    EXPECT_EQ(CamSlowMotionDelay::ofMainCamera(scene.world),
+              cam.getComponent<CamSlowMotionDelay>());
+    CamShake::ofMainCamera(scene.world)->Shake(0.3f);
+    scene.world.step(kFrame);
+    EXPECT_NE(cam.transform().localPosition(), glm::vec3(0.0f));
+    scene.world.runFrames(30);
+    EXPECT_EQ(cam.transform().localPosition(), glm::vec3(0.0f));
+
+    cam.setActive(false);  // a cinematic camera is on
+    EXPECT_EQ(CamShake::ofMainCamera(scene.world), nullptr);
+    EXPECT_EQ(CamSlowMotionDelay::ofMainCamera(scene.world), nullptr);
+}
+
 }  // namespace
