@@ -7,6 +7,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
 #include "level/CamShake.h"
 #include "level/CamShakeData.h"
 #include "level/CamSlowMotionDelay.h"
@@ -56,4 +57,9 @@ engine::SceneObject* buildFollowCameraRig(engine::World& world, const FollowCame
     follow->Position_For_Enemy.emplace_back(
         addPoint(world, "Enemy Spawn Right", rig, {-spawnX, 0.0f, 0.0f}));
     return rig;
+}
+
+void registerGameCameraTemplate(engine::World& world) {
+    world.system<engine::Resources>().registerTemplate(
+        kGameCameraTemplate, [](engine::World& w) { return buildFollowCameraRig(w); });
 }

@@ -25,3 +25,8 @@ struct FollowCameraRigLook {
 
 engine::SceneObject* buildFollowCameraRig(engine::World& world,
                                           const FollowCameraRigLook& look = {});
+
+// The rig as the template "GameCamera", which a level's bootstrap spawns when the scene has
+// no camera of its own.
+inline constexpr const char* kGameCameraTemplate = "GameCamera";
+void registerGameCameraTemplate(engine::World& world);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
 #include "level/CamShake.h"
 #include "level/CamSlowMotionDelay.h"
 #include "level/CameraFollow.h"
@@ -92,6 +93,18 @@ TEST(FollowCameraRig, HitsReachTheShakeAndSlowMotionThroughTheMainCamera) {
     cam.setActive(false);  // a cinematic camera is on
     EXPECT_EQ(CamShake::ofMainCamera(scene.world), nullptr);
     EXPECT_EQ(CamSlowMotionDelay::ofMainCamera(scene.world), nullptr);
+}
+
+TEST(FollowCameraRig, SpawnsAsTheGameCameraTemplate) {
+    LevelTestScene scene;
+    registerGameCameraTemplate(scene.world);
+    engine::SceneObject* rig = scene.world.system<engine::Resources>().spawn(
+        kGameCameraTemplate, glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+    ASSERT_NE(rig, nullptr);
+    EXPECT_EQ(rig->tag(), "MC_gb");
+    scene.world.step(kFrame);
+    ASSERT_NE(engine::Camera::main(scene.world), nullptr);
+    EXPECT_EQ(engine::Camera::main(scene.world)->object().parent(), rig);
 }
 
 }  // namespace
