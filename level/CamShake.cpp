@@ -41,3 +41,7 @@ engine::Routine CamShake::shakeRoutine(float scale) {
     }
     transform().setLocalPosition(glm::vec3(0.0f));
 }
+
+void CamShake::onDisable() {
+    if (isRoutineRunning(kRoutineName)) transform().setLocalPosition(glm::vec3(0.0f));
+}

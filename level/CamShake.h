@@ -33,6 +33,9 @@ class CamShake : public engine::Component {
     // Every call starts a shake of its own; overlapping ones take turns writing the offset.
     void DoShake(float scale);
 
+    // Switching the camera off ends its shakes; it must come back at rest, not frozen aside.
+    void onDisable() override;
+
   private:
     engine::Routine shakeRoutine(float scale);
 };

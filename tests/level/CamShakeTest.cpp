@@ -122,6 +122,18 @@ TEST(CamShake, OverlappingShakesBothRunAndTheCameraEndsAtRest) {
     EXPECT_EQ(scene.offset(), glm::vec3(0.0f));
 }
 
+TEST(CamShake, SwitchingTheCameraOffMidShakeBringsItBackAtRest) {
+    ShakeScene scene;
+    scene.shake->Shake(1.0f);
+    scene.world.step(kShakeFrame);
+    ASSERT_NE(scene.offset(), glm::vec3(0.0f));
+    scene.cam->setActive(false);  // a cinematic camera takes over
+    scene.cam->setActive(true);
+    EXPECT_EQ(scene.offset(), glm::vec3(0.0f));
+    scene.world.runFrames(5, kShakeFrame);
+    EXPECT_EQ(scene.offset(), glm::vec3(0.0f));
+}
+
 TEST(CamShake, ReachableByNameAsHitsAndLandingsCallIt) {
     for (const char* operation : {"Shake", "DoShake"}) {
         ShakeScene scene;
