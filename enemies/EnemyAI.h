@@ -1,0 +1,86 @@
+#pragma once
+// The enemy's decision layer: each frame it measures how far the target is, notices it inside
+// its sight, and then attacks when in range and the interval has passed, or walks to keep the
+// distance its tactic asks for. It also spreads enemies in depth, picks up knives and stones it
+// walks into, throws them when close, and dies.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat/IEnemyUnit.h"
+#include "combat/INamedUnit.h"
+#include "enemies/EnemyActions.h"
+#include "enemies/Weapon.h"
+
+namespace engine {
+class MeshRenderer;
+class Transform;
+}  // namespace engine
+
+class EnemyAI : public EnemyActions, public IEnemyUnit, public INamedUnit {
+    KE_COMPONENT(EnemyAI, EnemyActions)
+
+  public:
+    EnemyAI();
+
+    static void bindOperations(engine::Operations<EnemyAI>& ops) {
+        ops.bind<&EnemyAI::Death>("Death");
+        ops.bind<&EnemyAI::SetZSpread>("SetZSpread");
+        ops.bind<&EnemyAI::interactWithItem>("interactWithItem");
+        ops.bind<&EnemyAI::pickupItem>("pickupItem");
+        ops.bind<&EnemyAI::Ready>("Ready");
+        ops.bind<&EnemyAI::setAIOn>("SetAI");
+        ops.field<&EnemyAI::enableAI>("enableAI");
+        ops.field<&EnemyAI::Is_Equip>("Is_Equip");
+        ops.field<&EnemyAI::ZSpread>("ZSpread");
+    }
+
+    void start() override;
+    void update() override;
+    void fixedUpdate() override { OnFixedUpdate(); }
+    void lateUpdate() override { OnLateUpdate(); }
+    void onTriggerEnter(engine::Collider& other) override;
+    void onTriggerExit(engine::Collider& other) override;
+
+    void SetEnemyTactic(ENEMYTACTIC t) { enemyTactic = t; }
+    RANGE GetDistanceToTarget();
+    void SetZSpread();
+    void AI();
+    void Death();
+    void ItemInRange(engine::SceneObject* item);
+    void ItemOutOfRange(engine::SceneObject* item);
+    void interactWithItem();
+    void pickupItem();
+    void equipWeapon(const Weapon& w);
+    const std::shared_ptr<Weapon>& GetCurrentWeapon() const { return currentWeapon; }
+    void Check_Distance_Throw();
+
+    // IEnemyUnit.
+    bool meshVisible() const override;
+    DIRECTION facing() const override { return currentDirection; }
+    UNITSTATE enemyState() const override { return EnemyActions::enemyState; }
+    bool engaging() const override { return enemyTactic == ENEMYTACTIC::ENGAGE; }
+    bool isDeadUnit() const override { return isDead; }
+    void setAIEnabled(bool on) override { enableAI = on; }
+    void TurnToDir(DIRECTION dir) override { EnemyActions::TurnToDir(dir); }
+    void Ready() override { EnemyActions::Ready(); }
+    void CheckForHit() override { EnemyActions::CheckForHit(); }
+    // INamedUnit.
+    std::string displayName() const override { return enemyName; }
+
+    bool enableAI = false;
+    engine::Ref<engine::MeshRenderer> mesh;
+    engine::ObjectRef Partical_For_Magic_Kick;
+    engine::ObjectRef itemInRange;
+    engine::ObjectRef weaponBone;
+    std::shared_ptr<Weapon> currentWeapon;
+    float Min_Dist_Throw = 5.0f;
+    std::vector<UNITSTATE> ActiveAIStates;
+    bool Allow_Move_Back = false;
+    bool Allow_Cross_Wall_Enemy = false;
+    engine::ObjectRef PlayerWeapon;
+    bool Is_Equip = false;
+
+  private:
+    void setAIOn(bool on) { enableAI = on; }
+};

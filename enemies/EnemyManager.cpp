@@ -1,0 +1,71 @@
+#include "enemies/EnemyManager.h"
+
+#include "enemies/EnemyAI.h"
+#include "enemies/IAttackerLimit.h"
+#include "engine/core/World.h"
+
+namespace {
+EnemyAI* aiOf(engine::SceneObject* o) {
+    return o ? o->getComponent<EnemyAI>() : nullptr;
+}
+}  // namespace
+
+void EnemyManager::getActiveEnemies() {
+    activeEnemies.clear();
+    for (const engine::ObjectRef& e : enemyList) {
+        engine::SceneObject* o = e.get();
+        if (o && !o->isDestroyed() && o->activeInHierarchy()) activeEnemies.emplace_back(o);
+    }
+}
+
+void EnemyManager::SetEnemyTactics() {
+    getActiveEnemies();
+    for (std::size_t i = 0; i < activeEnemies.size(); ++i) {
+        EnemyAI* ai = aiOf(activeEnemies[i].get());
+        if (!ai) continue;
+        const bool engage = static_cast<int>(i) < MaxEnemyAttacking();
+        ai->SetEnemyTactic(engage ? ENEMYTACTIC::ENGAGE : ENEMYTACTIC::KEEPMEDIUMDISTANCE);
+    }
+}
+
+void EnemyManager::RemoveEnemyFromList(engine::SceneObject* g) {
+    std::erase_if(enemyList, [g](const engine::ObjectRef& e) { return e.get() == g; });
+    SetEnemyTactics();
+}
+
+void EnemyManager::setAgressive(engine::SceneObject* enemy) {
+    if (EnemyAI* ai = aiOf(enemy)) ai->SetEnemyTactic(ENEMYTACTIC::ENGAGE);
+    // Someone else steps back so the crowd around the player does not grow with every stagger.
+    // The list is as last rebuilt: an entry destroyed since then is passed over.
+    for (const engine::ObjectRef& other : activeEnemies) {
+        if (!other || other.get() == enemy) continue;
+        if (EnemyAI* ai = aiOf(other.get())) ai->SetEnemyTactic(ENEMYTACTIC::KEEPMEDIUMDISTANCE);
+        break;
+    }
+}
+
+void EnemyManager::ForceEnemyTactic(ENEMYTACTIC t) {
+    getActiveEnemies();
+    for (const engine::ObjectRef& o : activeEnemies) {
+        if (EnemyAI* ai = aiOf(o.get())) ai->SetEnemyTactic(t);
+    }
+}
+
+void EnemyManager::DisableAllEnemyAIs() {
+    getActiveEnemies();
+    for (const engine::ObjectRef& o : activeEnemies) {
+        if (EnemyAI* ai = aiOf(o.get())) ai->enableAI = false;
+    }
+}
+
+void EnemyManager::PlayerHasDied() {
+    DisableAllEnemyAIs();
+    enemyList.clear();
+}
+
+int EnemyManager::MaxEnemyAttacking() {
+    engine::World* world = engine::World::current();
+    if (!world) return kDefaultMaxAttackers;
+    if (auto* waves = world->findObjectOfType<IAttackerLimit>()) return waves->MaxAttackers();
+    return kDefaultMaxAttackers;
+}

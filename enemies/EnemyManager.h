@@ -1,0 +1,37 @@
+#pragma once
+// The registry of enemies, shared by the whole process: enemies register when they start and
+// leave when they die, and the registry hands out tactics so that only a few attack at once
+// while the rest hover at a distance. Its lists outlive scene changes on purpose: an enemy of
+// an earlier scene that never died still counts for the depth spread of the new ones.
+#include <vector>
+
+#include "enemies/ENEMYTACTIC.h"
+#include "engine/core/SceneObject.h"
+
+class EnemyAI;
+
+class EnemyManager {
+  public:
+    // Every registered enemy, in registration order (destroyed ones read as null).
+    static inline std::vector<engine::ObjectRef> enemyList;
+    // The registered enemies that still exist and are active, rebuilt on demand.
+    static inline std::vector<engine::ObjectRef> activeEnemies;
+
+    static void getActiveEnemies();
+    static void SetEnemyTactics();
+    static void RemoveEnemyFromList(engine::SceneObject* g);
+    static void setAgressive(engine::SceneObject* enemy);
+    static void ForceEnemyTactic(ENEMYTACTIC t);
+    static void DisableAllEnemyAIs();
+    static void PlayerHasDied();
+    static int MaxEnemyAttacking();
+
+    static void Register(engine::SceneObject* enemy) { enemyList.emplace_back(enemy); }
+    // Forgets every enemy: a fresh process, for tests and the autoplay's rounds.
+    static void Reset() {
+        enemyList.clear();
+        activeEnemies.clear();
+    }
+
+    static constexpr int kDefaultMaxAttackers = 3;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// A knife or stone lying in the street. It sits on the first child of a trigger tagged "Knife"
+// or "Stone"; an enemy walking into the trigger may pick it up and sends "OnPickup".
+#include <string>
+
+#include "enemies/Weapon.h"
+#include "engine/core/Component.h"
+
+class WeaponPickup : public engine::Component {
+    KE_COMPONENT(WeaponPickup, engine::Component)
+
+  public:
+    static void bindOperations(engine::Operations<WeaponPickup>& ops) {
+        ops.bind<&WeaponPickup::onPickupMessage>("OnPickup");
+    }
+
+    void OnPickup(engine::SceneObject* player);
+    void GiveWeaponToPlayer(engine::SceneObject* player);
+
+    Weapon weapon;
+    std::string ANim_Trigger = "PickUpRock";
+    std::string SFX;
+    std::string pickupEffect;  // template; "" for none
+
+  private:
+    void onPickupMessage(const engine::Arg& picker) { OnPickup(picker.asObject().get()); }
+};
