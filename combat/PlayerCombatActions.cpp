@@ -1,4 +1,5 @@
 // The fighter's action dispatcher, the start and end of every attack, and the combo chains.
+#include <limits>
 #include <string>
 
 #include "combat/HealthSystem.h"
@@ -16,6 +17,8 @@
 using enum UNITSTATE;
 
 namespace {
+constexpr double kWindowClosed = -std::numeric_limits<double>::infinity();
+
 bool isOneOf(UNITSTATE s, std::initializer_list<UNITSTATE> states) {
     return std::find(states.begin(), states.end(), s) != states.end();
 }
@@ -285,7 +288,8 @@ void PlayerCombat::doAttack(DamageObject& damageObject, UNITSTATE state,
 void PlayerCombat::Ready() {
     if (comboContinueOnHit && !targetHit) {
         clearContinueFlags();
-        lastAttackTime = 0.0;
+        // Closes the window for good, even in a game's first second.
+        lastAttackTime = kWindowClosed;
     }
     std::vector<DamageObject>* chain = nullptr;
     UNITSTATE state = IDLE;
