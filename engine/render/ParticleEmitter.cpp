@@ -58,6 +58,9 @@ void ParticleEmitter::start() {
 
 void ParticleEmitter::play() {
     played_ = true;
+    // Templates set maxParticles after adding the emitter; the pool follows at the first play.
+    const auto capacity = static_cast<std::size_t>(std::max(maxParticles, 0));
+    if (particles_.capacity() < capacity) particles_.reserve(capacity);
     emitting_ = emissionRate > 0.0f;
     emitTime_ = 0.0f;
     emitCarry_ = 0.0f;

@@ -14,6 +14,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/window/GlShaders.h"
@@ -64,6 +65,7 @@ void GlRenderer::render(engine::World& world) {
     stats_ = {};
     if (!ready_ || !gl.loaded) return;  // the context may have closed under us
     ++frames_;
+    pictures_.setResources(world.service<engine::Resources>());
     gl.Viewport(0, 0, width_, height_);
     gl.DepthMask(GL_TRUE);
     engine::Camera* camera = engine::Camera::current(world);
@@ -226,9 +228,10 @@ void GlRenderer::drawParticles(engine::World& world, const engine::Camera& camer
         if (e->particleCount() == 0) continue;
         stats_.particles += static_cast<int>(e->particleCount());
         if (e->mesh) {
-            // Debris: small lit copies of the mesh, turning as they fly.
+            // Debris: small lit copies of the mesh, turning as they fly and fading out.
             gl.Enable(GL_CULL_FACE);
-            gl.Disable(GL_BLEND);
+            gl.Enable(GL_BLEND);
+            gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
             gl.DepthMask(GL_TRUE);
             meshProgram_.use();
             white_.bind();

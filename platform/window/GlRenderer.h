@@ -36,8 +36,8 @@ class UiPainter;
 class GlRenderer : public engine::Renderer {
   public:
     // Pictures by name (sprites of images, textures of raw images and of meshes); null when
-    // unknown.
-    using PictureLookup = std::function<const engine::RgbaPicture*(std::string_view name)>;
+    // unknown. Without one the world's Resources are asked.
+    using PictureLookup = GlPictureCache::Lookup;
     // The interface to draw over the scene this frame (null draws none). Without a source
     // of its own the renderer draws the world's UiSystem.
     using UiSource = std::function<const engine::UiDrawList*(engine::World&)>;

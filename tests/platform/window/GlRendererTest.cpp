@@ -12,6 +12,7 @@
 #include "engine/render/MeshShapes.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RgbaPicture.h"
 #include "engine/ui/UiBuilders.h"
@@ -251,13 +252,11 @@ TEST_F(GlRendererTest, WidgetsDrawOverTheSceneWithRadialFills) {
 
 TEST_F(GlRendererTest, PicturesByNameColourWidgetsAndMeshes) {
     // A 2x2 picture: top row red, bottom row blue.
-    engine::RgbaPicture flag(2, 2,
-                             {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255});
-    int lookups = 0;
-    app->renderer().setPictureLookup([&](std::string_view name) -> const engine::RgbaPicture* {
-        ++lookups;
-        return name == "flag" ? &flag : nullptr;
-    });
+    const std::vector<std::uint8_t> pixels2x2 = {255, 0, 0,   255, 255, 0, 0,   255,
+                                                 0,   0, 255, 255, 0,   0, 255, 255};
+    engine::RgbaPicture flag(2, 2, pixels2x2);
+    engine::Resources& resources = world.system<engine::Resources>();
+    resources.registerPicture("flag", engine::Picture{2, 2, pixels2x2});
     engine::MeshRenderer* box = buildScene();
     box->colour = glm::vec4(1.0f);
     box->texture = "flag";
@@ -291,8 +290,6 @@ TEST_F(GlRendererTest, PicturesByNameColourWidgetsAndMeshes) {
     glm::vec3 onBox = camera->worldToScreenPoint({0.0f, 0.25f, -0.5f});  // lower front face
     Pixel face = at(static_cast<int>(onBox.x), static_cast<int>(onBox.y));
     EXPECT_GT(face.b, face.r + 30) << "the box wears the picture's blue lower row";
-    EXPECT_GT(lookups, 0);
-    app->renderer().setPictureLookup(nullptr);
 }
 
 TEST_F(GlRendererTest, MaskedWidgetsDrawOnlyInsideTheirMask) {
