@@ -14,6 +14,7 @@
 
 #include "combat/DIRECTION.h"
 #include "combat/DamageObject.h"
+#include "combat/IDamagable.h"
 #include "combat/InputManager.h"
 #include "combat/UNITSTATE.h"
 #include "enemies/Weapon.h"
@@ -30,7 +31,7 @@ class AnimatorController;
 class Rigidbody;
 }  // namespace engine
 
-class PlayerCombat : public engine::Component {
+class PlayerCombat : public engine::Component, public IDamagable {
     KE_COMPONENT(PlayerCombat, engine::Component)
 
   public:
@@ -40,8 +41,10 @@ class PlayerCombat : public engine::Component {
         ops.bind<&PlayerCombat::Draw_BaseBallBat>("Draw_BaseBallBat");
         ops.bind<&PlayerCombat::Un_Draw_BaseBallBat>("Un_Draw_BaseBallBat");
         bindFightOperations(ops);
+        bindHitOperations(ops);
     }
     static void bindFightOperations(engine::Operations<PlayerCombat>& ops);
+    static void bindHitOperations(engine::Operations<PlayerCombat>& ops);
 
     void start() override;
     void onEnable() override;
@@ -60,6 +63,19 @@ class PlayerCombat : public engine::Component {
     void CheckForHit();
     bool IsGrounded() const;  // the ray test against the ground scenery
     engine::Routine JumpKickInProgress();
+
+    // Taking hits: blocking, staggers, knock-downs and death.
+    void Defend(bool defend);
+    void Defend(DamageObject& d);
+    void Hit(DamageObject& d) override;
+    void UpdateHitCounter();
+    engine::Routine KnockDownSequence(engine::ObjectRef inflictor);
+    void Death();
+    engine::Routine levelfail();
+    void make_game_fail();
+    engine::Routine ReStartLevel();
+    bool isDeadUnit() const { return isDead; }
+    int knockDownHitsCounted() const { return hitKnockDownCount; }
 
     // Carried weapon and items.
     void useCurrentWeapon();
