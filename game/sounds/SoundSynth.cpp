@@ -28,12 +28,30 @@ float oscillator(Wave wave, float phase, SynthRandom& rng) {
     return 0.0f;
 }
 
-float envelope(const SoundLayer& l, float t) {
-    if (t < l.attack) return l.attack > 0.0f ? t / l.attack : 1.0f;
-    const float afterHold = t - l.attack - l.hold;
-    if (afterHold <= 0.0f) return 1.0f;
-    return l.decay > 0.0f ? std::exp(-afterHold / l.decay) : 0.0f;
-}
+// Attack, hold, then an exponential fall. The fall is stepped sample by sample (one multiply
+// instead of an exp per sample), which matters for the long crowd and music clips.
+class Envelope {
+  public:
+    Envelope(const SoundLayer& l, int rate)
+        : attack_(l.attack),
+          holdEnd_(l.attack + l.hold),
+          step_(l.decay > 0.0f ? std::exp(-1.0f / (l.decay * static_cast<float>(rate))) : 0.0f) {}
+
+    float next(float t) {
+        if (t < attack_) return t / attack_;
+        if (t < holdEnd_) return 1.0f;
+        const float v = falling_;
+        falling_ *= step_;
+        if (falling_ < 1e-7f) falling_ = 0.0f;  // inaudible; and denormals are slow
+        return v;
+    }
+
+  private:
+    float attack_;
+    float holdEnd_;
+    float step_;
+    float falling_ = 1.0f;
+};
 
 float layerLength(const SoundLayer& l) {
     return l.length > 0.0f ? l.length : l.attack + l.hold + 5.0f * std::max(l.decay, 0.0f);
@@ -60,6 +78,7 @@ void renderPass(const SoundLayer& l, std::vector<float>& out, int rate, SynthRan
         formants.emplace_back(FilterType::BandPass, static_cast<float>(rate));
         formants.back().setCutoff(f.frequency * pitchScale, f.q);
     }
+    Envelope envelope(l, rate);
     float phase = 0.0f;
     const float fadeFrames = kEdgeFade * static_cast<float>(rate);
     for (std::size_t i = 0; i < frames; ++i) {
@@ -90,7 +109,7 @@ void renderPass(const SoundLayer& l, std::vector<float>& out, int rate, SynthRan
             }
             s = voiced;
         }
-        float amp = envelope(l, t) * l.gain * gainScale;
+        float amp = envelope.next(t) * l.gain * gainScale;
         if (l.tremoloDepth > 0.0f) {
             amp *= 1.0f - l.tremoloDepth * 0.5f * (1.0f - std::cos(kTwoPi * l.tremoloRate * t));
         }
