@@ -117,13 +117,13 @@ void GlRenderer::drawMesh(const std::shared_ptr<engine::Mesh>& mesh, const glm::
     ++stats_.meshesDrawn;
 }
 
-void GlRenderer::drawRenderer(const engine::MeshRenderer& r) {
+void GlRenderer::drawRenderer(const engine::MeshRenderer& r, const glm::mat4& model) {
     const GlTexture* tex = pictures_.named(r.texture);
     if (tex) {
         tex->bind();
         gl.Uniform1i(mesh_.textured, 1);
     }
-    drawMesh(r.mesh, r.transform().localToWorld(), r.colour, r.emissive);
+    drawMesh(r.mesh, model, r.colour, r.emissive);
     if (tex) {
         white_.bind();
         gl.Uniform1i(mesh_.textured, 0);
@@ -151,32 +151,33 @@ void GlRenderer::drawScene(engine::World& world, const engine::Camera& camera) {
     transparent_.clear();
     for (const engine::MeshRenderer* r : rs->meshRenderers()) {
         if (!r->mesh) continue;
-        if (!frustum.intersects(r->worldBounds())) {
+        const glm::mat4 model = r->transform().localToWorld();
+        const engine::Aabb box = r->mesh->bounds().transformed(model);
+        if (!frustum.intersects(box)) {
             ++stats_.meshesCulled;
             continue;
         }
         if (r->colour.a < 0.999f) {
-            transparent_.push_back(r);
+            transparent_.push_back({glm::distance(box.center(), eye), r, model});
             continue;
         }
-        drawRenderer(*r);
+        drawRenderer(*r, model);
     }
 
     drawShadows(world, settings, viewProjection);
 
     if (!transparent_.empty()) {
         // Far to near, so nearer glass blends over farther.
-        std::sort(transparent_.begin(), transparent_.end(), [&](auto* a, auto* b) {
-            return glm::distance(a->worldBounds().center(), eye) >
-                   glm::distance(b->worldBounds().center(), eye);
-        });
+        std::sort(
+            transparent_.begin(), transparent_.end(),
+            [](const Transparent& a, const Transparent& b) { return a.distance > b.distance; });
         meshProgram_.use();
         white_.bind();
         gl.Enable(GL_BLEND);
         gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         gl.DepthMask(GL_FALSE);
-        for (const engine::MeshRenderer* r : transparent_)
-            drawRenderer(*r);
+        for (const Transparent& t : transparent_)
+            drawRenderer(*t.renderer, t.model);
         gl.DepthMask(GL_TRUE);
         gl.Disable(GL_BLEND);
     }

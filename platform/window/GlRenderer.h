@@ -74,7 +74,7 @@ class GlRenderer : public engine::Renderer {
     void setMeshFrame(const engine::Camera& camera, const engine::RenderSettings& settings);
     void drawMesh(const std::shared_ptr<engine::Mesh>& mesh, const glm::mat4& model,
                   const glm::vec4& colour, const glm::vec3& emissive);
-    void drawRenderer(const engine::MeshRenderer& renderer);
+    void drawRenderer(const engine::MeshRenderer& renderer, const glm::mat4& model);
     void drawShadows(engine::World& world, const engine::RenderSettings& settings,
                      const glm::mat4& viewProjection);
     void drawParticles(engine::World& world, const engine::Camera& camera,
@@ -94,7 +94,12 @@ class GlRenderer : public engine::Renderer {
     std::unique_ptr<UiPainter> ui_;
     UiSource uiSource_;
     FrameStats stats_;
-    std::vector<const engine::MeshRenderer*> transparent_;
+    struct Transparent {
+        float distance;
+        const engine::MeshRenderer* renderer;
+        glm::mat4 model;
+    };
+    std::vector<Transparent> transparent_;
     std::uint64_t frames_ = 0;
 };
 

@@ -195,6 +195,19 @@ TEST_F(GlRendererTest, DebrisFliesAsSmallLitMeshesBetweenGlowingSparks) {
     }
 }
 
+TEST_F(GlRendererTest, SeeThroughObjectsBlendOverWhatIsBehindThem) {
+    engine::MeshRenderer* box = buildScene();
+    engine::SceneObject* glass = world.createObject("Glass");
+    glass->transform().setPosition({0, 0.5f, -1.5f});  // between the camera and the red box
+    glass->addComponent<engine::MeshRenderer>(engine::makeBox({2, 2, 0.1f}),
+                                              glm::vec4(0, 0, 1, 0.5f));
+    frame();
+    glm::vec3 centre = camera->worldToScreenPoint(box->transform().position());
+    Pixel c = at(static_cast<int>(centre.x), static_cast<int>(centre.y));
+    EXPECT_GT(c.r, 40) << "the red box shows through";
+    EXPECT_GT(c.b, 40) << "tinted blue by the glass";
+}
+
 TEST_F(GlRendererTest, FogFadesFarObjectsIntoTheFogColour) {
     buildScene();
     engine::RenderSettings& s = world.system<engine::RenderSettings>();
