@@ -15,7 +15,6 @@ bool GlQuadShader::build(bool gles) {
     texture_ = program_.uniform("uTexture");
     mode_ = program_.uniform("uMode");
     radial_ = program_.uniform("uRadial");
-    fog_ = program_.uniform("uFog");
     return true;
 }
 
@@ -23,7 +22,6 @@ void GlQuadShader::begin(const glm::mat4& viewProjection) const {
     program_.use();
     gl.UniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
     gl.Uniform1i(texture_, 0);
-    gl.Uniform3f(fog_, 0.0f, 0.0f, 0.0f);
     setMode(QuadMode::Flat);
     clearRadial();
 }

@@ -19,7 +19,7 @@ class GlQuadShader {
 
   private:
     GlProgram program_;
-    GLint viewProjection_ = -1, texture_ = -1, mode_ = -1, radial_ = -1, fog_ = -1;
+    GLint viewProjection_ = -1, texture_ = -1, mode_ = -1, radial_ = -1;
 };
 
 }  // namespace platform

@@ -84,8 +84,6 @@ in vec2 vLocal;
 uniform sampler2D uTexture;
 uniform int uMode;      // 0 flat colour, 1 textured, 2 soft disc
 uniform vec4 uRadial;   // origin direction (xy), amount, clockwise; amount < 0 turns it off
-uniform vec3 uFogColour;
-uniform vec3 uFog;      // as for meshes; unused by the interface
 out vec4 fragColour;
 const float kTwoPi = 6.28318530718;
 void main() {
