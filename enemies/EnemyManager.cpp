@@ -1,5 +1,6 @@
 #include "enemies/EnemyManager.h"
 
+#include "combat/IEnemyUnit.h"
 #include "enemies/EnemyAI.h"
 #include "enemies/IAttackerLimit.h"
 #include "engine/core/World.h"
@@ -54,7 +55,7 @@ void EnemyManager::ForceEnemyTactic(ENEMYTACTIC t) {
 void EnemyManager::DisableAllEnemyAIs() {
     getActiveEnemies();
     for (const engine::ObjectRef& o : activeEnemies) {
-        if (EnemyAI* ai = aiOf(o.get())) ai->enableAI = false;
+        if (auto* unit = o->getComponent<IEnemyUnit>()) unit->setAIEnabled(false);
     }
 }
 
