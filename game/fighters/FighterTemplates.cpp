@@ -1,0 +1,162 @@
+#include "game/fighters/FighterTemplates.h"
+
+#include <memory>
+
+#include "combat/HealthSystem.h"
+#include "combat/PlayerCombat.h"
+#include "combat/PlayerMovement.h"
+#include "combat/UnitAnimator.h"
+#include "combat/UnitState.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/World.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/resources/Resources.h"
+#include "game/effects/EffectTemplates.h"
+#include "game/fighters/FighterDataReader.h"
+#include "game/fighters/FighterModelFacing.h"
+#include "game/fighters/HandProps.h"
+#include "game/fighters/PlayerAnimatorController.h"
+#include "game/rigs/HumanoidRig.h"
+#include "game/rigs/RigJoints.h"
+
+namespace {
+
+engine::SceneObject* findJoint(engine::SceneObject* root, std::string_view name) {
+    if (root->name() == name) return root;
+    for (engine::Transform* c : root->transform().children())
+        if (engine::SceneObject* f = findJoint(&c->object(), name)) return f;
+    return nullptr;
+}
+
+engine::SceneObject* marker(engine::World& world, const char* name, engine::SceneObject* parent,
+                            glm::vec3 at) {
+    engine::SceneObject* m = world.createObject(name, parent);
+    m->transform().setLocalPosition(at);
+    return m;
+}
+
+engine::SceneObject* buildFighter(engine::World& world, const FighterData& f,
+                                  const engine::ControllerPtr& controller) {
+    const float h = 1.8f * f.look.height;
+    engine::SceneObject* player = world.createObject("Player");
+    player->setTag("Player");
+    player->setLayer(engine::Layers::index("Player"));
+
+    auto* state = player->addComponent<UnitState>();
+    auto* health = player->addComponent<HealthSystem>();
+    health->MaxHp = f.toughness.maxHp;
+    health->CurrentHp = f.toughness.maxHp;
+    health->PlayerName = f.name;
+
+    auto* body = player->addComponent<engine::Rigidbody>();
+    body->setFreezeRotation(true);
+    body->setMass(70.0f * f.look.bulk);
+    auto* capsule = player->addComponent<engine::CapsuleCollider>();
+    capsule->setRadius(0.3f * f.look.bulk);
+    capsule->setHeight(h);
+    capsule->setCenter({0.0f, h * 0.5f, 0.0f});
+    capsule->setFriction(0.0f);  // the rules set the velocity; friction would only drag on walls
+
+    auto* movement = player->addComponent<PlayerMovement>();
+    movement->walkSpeed = f.movement.walkSpeed;
+    movement->runSpeed = f.movement.runSpeed;
+    movement->ZSpeed = f.movement.ZSpeed;
+    movement->JumpForce = f.movement.JumpForce;
+    movement->AirAcceleration = f.movement.AirAcceleration;
+    movement->AirMaxSpeed = f.movement.AirMaxSpeed;
+    movement->landRecoveryTime = f.movement.landRecoveryTime;
+    movement->jumpUpVoice = f.movement.jumpUpVoice;
+    movement->jumpLandVoice = f.movement.jumpLandVoice;
+    movement->CollisionLayer = engine::LayerMask::of({"Environment", "Default"});
+
+    auto* combat = player->addComponent<PlayerCombat>();
+    applyFighterData(*combat, f);
+
+    // The model faces the fighter's side: `Right`, down -x, until the fight turns it.
+    engine::SceneObject* model = buildHumanoid(world, f.look, player);
+    model->transform().setLocalEulerAngles({0.0f, FighterModelFacing::yawFor(-1), 0.0f});
+    auto* animator = model->addComponent<engine::Animator>();
+    animator->setController(controller);
+    auto* bridge = model->addComponent<UnitAnimator>();
+    bridge->HitEffect = std::string(effects::kHitRed);
+    bridge->DefendEffect = std::string(effects::kDefendFlash);
+    bridge->DustEffectLand = std::string(effects::kDustLand);
+    bridge->DustEffectJump = std::string(effects::kDustJump);
+    model->addComponent<FighterModelFacing>();
+    state->Player_Animator = animator;
+
+    // Points the special moves place enemies at, in front of the model so they turn with it.
+    state->point_for_Grab = marker(world, "GrabPoint", model, {0.0f, 0.0f, 0.7f});
+    state->Pos_For_Enemy_Magic_Kick = marker(world, "MagicKickPoint", model, {0.0f, 0.0f, 2.6f});
+    state->move_Position = marker(world, "MovePosition", model, {0.0f, 0.0f, 1.2f});
+    combat->BulletSpawnPos = marker(world, "BulletSpawnPos", model, {0.0f, 0.72f * h, 0.6f});
+    combat->Knee_Point = marker(world, "KneePoint", model, {0.0f, 0.3f * h, 0.45f});
+
+    if (engine::SceneObject* hand = findJoint(model, rig::kHandR)) {
+        combat->weaponBone = hand;
+        const HandProps props = buildHandProps(world, hand);
+        combat->SwordInHand = props.sword;
+        combat->BaseBallBatInHand = props.bat;
+        combat->GunInHand = props.gun;
+    }
+    return player;
+}
+
+}  // namespace
+
+std::string fighterTemplateName(int number) {
+    return "Fighter" + std::to_string(number);
+}
+
+void applyFighterData(PlayerCombat& c, const FighterData& f) {
+    const FighterAttacks& a = f.attacks;
+    c.PunchCombo = a.PunchCombo;
+    c.KickCombo = a.KickCombo;
+    c.GRABCOMBO = a.GRABCOMBO;
+    c.BaseBallBat_Attack = a.BaseBallBat_Attack;
+    c.SwordAttack = a.SwordAttack;
+    c.grabCombo = a.grabCombo;
+    c.MAGICKICK = a.MAGICKICK;
+    c.JumpKickData = a.JumpKickData;
+    c.GroundPunchData = a.GroundPunchData;
+    c.GroundKickData = a.GroundKickData;
+    c.RunningPunch = a.RunningPunch;
+    c.RunningKick = a.RunningKick;
+    c.BoxingPunch1 = a.BoxingPunch1;
+    c.BoxingPunch2 = a.BoxingPunch2;
+    c.BoxingPunch3 = a.BoxingPunch3;
+    c.BoxingPunch4 = a.BoxingPunch4;
+    c.BoxingPunch5 = a.BoxingPunch5;
+    const FighterToughness& t = f.toughness;
+    c.hitRecoveryTime = t.hitRecoveryTime;
+    c.hitKnockBackForce = t.hitKnockBackForce;
+    c.knockdownHitCount = t.knockdownHitCount;
+    c.KnockdownUpForce = t.KnockdownUpForce;
+    c.KnockbackForce = t.KnockbackForce;
+    c.KnockdownStandUpTime = t.KnockdownStandUpTime;
+    c.hitVoiceSFX = t.hitVoiceSFX;
+    c.knockdownVoiceSFX = t.knockdownVoiceSFX;
+    c.deathVoiceSFX = t.deathVoiceSFX;
+    c.defenceHitSFX = t.defenceHitSFX;
+    c.dropSFX = t.dropSFX;
+}
+
+void registerFighterTemplates(engine::World& world, const FighterRoster& roster) {
+    engine::Resources& resources = world.system<engine::Resources>();
+    for (const FighterData& f : roster.fighters) {
+        // Built once: every copy of the fighter shares its controller and clips.
+        auto data = std::make_shared<const FighterData>(f);
+        engine::ControllerPtr controller = buildPlayerController(f);
+        resources.registerTemplate(
+            fighterTemplateName(f.number),
+            [data, controller](engine::World& w) { return buildFighter(w, *data, controller); });
+    }
+}
+
+FighterRoster registerFighterTemplates(engine::World& world) {
+    FighterRoster roster = readFighterRoster(kFightersDataFile, gameFighterNameChecks());
+    registerFighterTemplates(world, roster);
+    return roster;
+}
