@@ -147,3 +147,30 @@ TEST(Routines, SelfStopFromInsideAndAnExceptionAreContained) {
     EXPECT_TRUE(engine::Log::contains("routine bad stopped: boom"));
     EXPECT_EQ(world.routines().size(), 0u);
 }
+
+TEST(Routines, OneStartedFromUpdateWaitsForTheNextFrame) {
+    struct Starter : engine::Component {
+        KE_COMPONENT(Starter, engine::Component)
+      public:
+        std::vector<std::uint64_t> frames;
+        bool started = false;
+        static Routine run(Starter& s) {
+            s.frames.push_back(s.world().time().frameCount);
+            co_await engine::nextFrame();
+            s.frames.push_back(s.world().time().frameCount);
+            co_await engine::waitSeconds(0.0f);
+            s.frames.push_back(s.world().time().frameCount);
+        }
+        void update() override {
+            if (started) return;
+            started = true;
+            startRoutine("run", run(*this));
+        }
+    };
+    World world;
+    auto* s = world.createObject("o")->addComponent<Starter>();
+    world.runFrames(5);
+    ASSERT_EQ(s->frames.size(), 3u);
+    EXPECT_EQ(s->frames[1], s->frames[0] + 1);
+    EXPECT_EQ(s->frames[2], s->frames[1] + 1);
+}
