@@ -292,6 +292,7 @@ void World::fixedPhase() {
 void World::step(float realDeltaSeconds) {
     if (!std::isfinite(realDeltaSeconds) || realDeltaSeconds < 0.0f) realDeltaSeconds = 0.0f;
     inFrame_ = true;
+    routines_.beginFrame();
     time_.unscaledDeltaTime = realDeltaSeconds;
     time_.unscaledTime += realDeltaSeconds;
     const float scale = std::max(0.0f, time_.timeScale);

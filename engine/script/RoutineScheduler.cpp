@@ -112,14 +112,13 @@ void RoutineScheduler::tickFixedStep() {
 }
 
 void RoutineScheduler::tickFrame() {
-    // The counter moves after the pass, so a routine that waited during this frame's update
-    // (or in this very pass) goes on in the next frame, not this one.
+    // A routine that waited during this frame (its update, or this very pass) goes on in
+    // the next frame, not this one: see beginFrame().
     const std::size_t n = entries_.size();
     for (std::size_t i = 0; i < n && i < entries_.size(); ++i) {
         Entry& e = *entries_[i];
         if (!e.dead && e.kind != WaitKind::FixedStep && due(e)) resume(e);
     }
-    ++frame_;
     if (running_ == 0) purge();
 }
 

@@ -48,6 +48,8 @@ class RoutineScheduler {
         onError_ = std::move(report);
     }
 
+    // The frame loop calls this as each frame begins; waits are counted in these frames.
+    void beginFrame() { ++frame_; }
     void tickFixedStep();  // after each physics step
     void tickFrame();      // once per frame, after updates
 
