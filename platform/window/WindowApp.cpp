@@ -31,29 +31,36 @@ bool WindowApp::createWindowAndContext(const WindowOptions& options) {
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+    const int samples[] = {std::max(options.multisample, 0), 0};
     for (const Attempt& a : attempts) {
         if (options.gles && !a.gles) continue;
-        // The surface's configuration follows the attributes at creation, so each attempt
-        // gets a window of its own.
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, a.profile);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, a.major);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, a.minor);
-        window_ =
-            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             std::max(options.width, 1), std::max(options.height, 1), flags);
-        if (!window_) {
-            engine::Log::error(std::string("The window cannot open: ") + SDL_GetError());
-            return false;
+        for (int i = 0; i < 2; ++i) {
+            if (i == 1 && samples[0] == 0) break;  // smooth edges were never asked for
+            // The surface's configuration follows the attributes at creation, so each attempt
+            // gets a window of its own.
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, a.profile);
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, a.major);
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, a.minor);
+            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples[i] > 0 ? 1 : 0);
+            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples[i]);
+            window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, std::max(options.width, 1),
+                                       std::max(options.height, 1), flags);
+            if (!window_) {
+                engine::Log::warning(std::string("The window cannot open: ") + SDL_GetError());
+                continue;
+            }
+            context_ = SDL_GL_CreateContext(window_);
+            if (context_) {
+                gles_ = a.gles;
+                return true;
+            }
+            engine::Log::warning(std::string(a.gles ? "GLES 3.0" : "OpenGL 3.3 core") +
+                                 (samples[i] > 0 ? " with smoothed edges" : "") +
+                                 " context refused: " + SDL_GetError());
+            SDL_DestroyWindow(window_);
+            window_ = nullptr;
         }
-        context_ = SDL_GL_CreateContext(window_);
-        if (context_) {
-            gles_ = a.gles;
-            return true;
-        }
-        engine::Log::warning(std::string(a.gles ? "GLES 3.0" : "OpenGL 3.3 core") +
-                             " context refused: " + SDL_GetError());
-        SDL_DestroyWindow(window_);
-        window_ = nullptr;
     }
     engine::Log::error("No OpenGL context: neither 3.3 core nor GLES 3.0");
     return false;
@@ -91,7 +98,10 @@ bool WindowApp::open(const WindowOptions& options) {
     vsyncOn_ = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!options.vsync) SDL_GL_SetSwapInterval(0);
     frameRate_ = std::max(options.frameRate, 0);
-    engine::Log::info("Video: " + glVersion() + (vsyncOn_ ? ", vsync" : ""));
+    int samples = 0;
+    SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
+    engine::Log::info("Video: " + glVersion() + (vsyncOn_ ? ", vsync" : "") +
+                      (samples > 0 ? ", " + std::to_string(samples) + "x smoothing" : ""));
     refreshSizes(nullptr);
     if (!renderer_->initialise(gles_)) {
         close();

@@ -44,6 +44,7 @@ struct WindowOptions {
     bool hidden = false;
     bool gles = false;      // ask for GLES 3.0 straight away, as phones have it
     bool keepAwake = true;  // the screen does not dim or lock while the game runs
+    int multisample = 4;    // samples per pixel for smooth edges; 0 for none
 };
 
 class WindowApp {
