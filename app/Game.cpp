@@ -1,12 +1,16 @@
 #include "Game.h"
 
+#include <iostream>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/resources/DataError.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/UiSystem.h"
 #include "game/scenes/GameScenes.h"
+#include "game/sounds/SoundCatalogue.h"
 
-void setUpWorld(engine::World& world, const CommandLine& options) {
+bool setUpWorld(engine::World& world, const CommandLine& options) {
     if (options.seed) engine::Random::seed(*options.seed);
     const bool scripted = options.scenario.has_value();
     if (!scripted || options.dataDir) {
@@ -17,7 +21,14 @@ void setUpWorld(engine::World& world, const CommandLine& options) {
     }
     // Widgets take touches in every run, windowed or not.
     world.system<engine::UiSystem>();
+    try {
+        installGameSounds(world);
+    } catch (const engine::DataError& e) {
+        std::cerr << "kestrava: " << e.what() << "\n";
+        return false;
+    }
     registerGameScenes(world);
+    return true;
 }
 
 void startAutoplayIfAsked(engine::World& world, const CommandLine& options) {

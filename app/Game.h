@@ -7,7 +7,8 @@
 
 // In-memory settings for scripted runs unless a data folder was given, so a scenario
 // starts from a fresh install every time.
-void setUpWorld(engine::World& world, const CommandLine& options);
+// False, with the reason on stderr, when the game's data is refused: it does not start then.
+bool setUpWorld(engine::World& world, const CommandLine& options);
 // With --autoplay, puts the built-in player in charge of the fighter of the loaded scene.
 void startAutoplayIfAsked(engine::World& world, const CommandLine& options);
 // The one-line account of an autoplay run (what it landed, broke and who won).

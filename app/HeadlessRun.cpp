@@ -15,7 +15,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 int runHeadless(const CommandLine& options) {
     engine::World world;
-    setUpWorld(world, options);
+    if (!setUpWorld(world, options)) return 2;
 
     if (options.scenario) {
         engine::ScenarioRunner runner(world);

@@ -22,7 +22,7 @@ int runWindowed(const CommandLine& options) {
         return 1;
     }
     engine::World world;
-    setUpWorld(world, options);
+    if (!setUpWorld(world, options)) return 2;
     app.install(world);
     platform::installSdlMixerAudio(world.system<engine::AudioSystem>());
     auto& web = world.system<engine::Web>();
