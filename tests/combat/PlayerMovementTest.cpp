@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include "tests/combat/FightScene.h"
+
+namespace {
+
+using namespace fighttest;
+using enum UNITSTATE;
+
+struct Ground {
+    Ground() {
+        // Friction would only blur the speeds the rules set.
+        scene.capsule->setFriction(0.0f);
+        scene.ground->getComponent<engine::BoxCollider>()->setFriction(0.0f);
+        scene.settle();
+    }
+    void steps(int n) {
+        for (int i = 0; i < n; ++i)
+            scene.world.step(0.02f);
+    }
+    glm::vec3 velocity() const { return scene.body->velocity(); }
+    FightScene scene;
+};
+
+struct Movement : ::testing::Test, Ground {};
+
+TEST_F(Movement, TheStickMovesTheFighterAlongTheScreenAndInDepthInsideTheBand) {
+    struct Case {
+        const char* name;
+        float z;
+        glm::vec2 stick;
+        bool running;
+        glm::vec2 expectedXZ;
+    };
+    const Case cases[] = {
+        {"right walks towards -x", 0.0f, {1, 0}, false, {-3.0f, 0.0f}},
+        {"left walks towards +x", 0.0f, {-1, 0}, false, {3.0f, 0.0f}},
+        {"left runs towards +x", 0.0f, {-1, 0}, true, {6.0f, 0.0f}},
+        {"up walks into the depth at depth speed", 0.0f, {0, 1}, false, {0.0f, -1.5f}},
+        {"down walks out of the depth", 2.0f, {0, -1}, false, {0.0f, 1.5f}},
+        {"diagonal does both", -3.0f, {0.6f, 0.8f}, false, {-1.8f, -1.2f}},
+        {"beyond the far edge only the horizontal term acts", 4.5f, {1, 0}, false, {-3.0f, 0.0f}},
+        {"beyond the far edge a push back into the band moves in depth only",
+         4.5f,
+         {0.6f, 0.8f},
+         false,
+         {0.0f, -1.2f}},
+        {"beyond the far edge a push further out is ignored in depth",
+         4.5f,
+         {0.6f, -0.8f},
+         false,
+         {-1.8f, 0.0f}},
+        {"beyond the near edge a push back into the band moves in depth only",
+         -4.5f,
+         {0.6f, -0.8f},
+         false,
+         {0.0f, 1.2f}},
+        {"at the near edge itself a push further out is ignored in depth",
+         -4.0f,
+         {0.6f, 0.8f},
+         false,
+         {-1.8f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        Ground m;
+        m.scene.player->transform().setPosition({0.0f, 0.0f, c.z});
+        m.steps(1);
+        if (c.running) m.scene.press("Run");
+        m.scene.stick(c.stick);
+        m.steps(2);
+        EXPECT_NEAR(m.velocity().x, c.expectedXZ.x, 0.01f) << c.name;
+        EXPECT_NEAR(m.velocity().z, c.expectedXZ.y, 0.01f) << c.name;
+        EXPECT_EQ(m.scene.unitState(), c.running ? RUN : IDLE) << c.name;
+    }
+}
+
+TEST_F(Movement, OutsideTheBandAPushWithoutASideTermKeepsTheVelocity) {
+    for (float z : {4.5f, 4.0f}) {
+        Ground m;
+        m.scene.player->transform().setPosition({0.0f, 0.0f, z});
+        m.steps(1);
+        m.scene.body->setVelocity({2.0f, 0.0f, 0.5f});
+        m.scene.stick(z == 4.0f ? glm::vec2(1, 0) : glm::vec2(0, 1));
+        m.steps(1);
+        EXPECT_NEAR(m.velocity().x, 2.0f, 0.01f) << z;
+        EXPECT_NEAR(m.velocity().z, 0.5f, 0.01f) << z;
+    }
+}
+
+TEST_F(Movement, ARestingStickOrAWallAheadStopsTheFighter) {
+    scene.press("Run");
+    scene.stick({-1, 0});
+    steps(2);
+    ASSERT_GT(velocity().x, 5.0f);
+    scene.stick({0, 0});
+    steps(1);
+    EXPECT_NEAR(velocity().x, 0.0f, 0.01f);
+    EXPECT_EQ(scene.unitState(), IDLE);
+    EXPECT_FLOAT_EQ(scene.animator->getFloat("MovementSpeed"), 0.0f);
+    EXPECT_FALSE(scene.animator->getBool("Run"));
+
+    engine::SceneObject* wall = scene.world.createObject("Wall");
+    wall->setLayer(engine::Layers::index("Environment"));
+    // Just beyond the fighter's reach on its -x side, inside the probe's.
+    const float x = scene.player->transform().position().x;
+    wall->transform().setPosition({x - 0.65f, 1.0f, 0.0f});
+    wall->addComponent<engine::BoxCollider>()->setSize({0.4f, 2.0f, 4.0f});
+    scene.stick({1, 0});
+    steps(2);
+    EXPECT_TRUE(scene.movement->WallInFront());
+    EXPECT_NEAR(velocity().x, 0.0f, 0.01f);
+    // Walking away from the wall is free.
+    scene.stick({-1, 0});
+    steps(2);
+    EXPECT_NEAR(velocity().x, 3.0f, 0.01f);
+}
+
+TEST_F(Movement, TheFacingFollowsThePreviousDirectionAndADoubleTapRuns) {
+    scene.stick({1, 0});
+    EXPECT_EQ(scene.movement->getCurrentDirection(), static_cast<DIRECTION>(0));
+    scene.stick({-1, 0});
+    EXPECT_EQ(scene.movement->getCurrentDirection(), DIRECTION::Right);
+    EXPECT_EQ(scene.bridge->currentDirection, DIRECTION::Right);
+    scene.stick({0, 0});
+    EXPECT_EQ(scene.movement->getCurrentDirection(), DIRECTION::Left);
+
+    InputManager::DirectionEvent({1, 0}, true);
+    EXPECT_EQ(scene.unitState(), RUN);
+}
+
+TEST_F(Movement, AJumpTakesOffAtTheNextStepAndLandsBackToIdle) {
+    scene.stick({-1, 0});
+    steps(2);
+    scene.press("Jump");
+    EXPECT_EQ(scene.unitState(), IDLE) << "the jump waits for the physics step";
+    steps(1);
+    EXPECT_EQ(scene.unitState(), JUMPING);
+    EXPECT_NEAR(velocity().y, 8.0f - 9.81f * 0.02f, 0.05f);
+    EXPECT_TRUE(scene.animator->getBool("JumpInProgress"));
+    EXPECT_FALSE(scene.animator->getBool("Run"));
+
+    // The stick steers in the air: each step adds 0.18 towards the push, up to 3.
+    scene.stick({1, 0});
+    steps(1);
+    const float vx = velocity().x;
+    steps(1);
+    EXPECT_NEAR(velocity().x, vx - 0.18f, 0.01f);
+
+    // A second press in the air is ignored.
+    const float vy = velocity().y;
+    scene.press("Jump");
+    steps(1);
+    EXPECT_LT(velocity().y, vy);
+
+    bool sawFalling = false;
+    for (int i = 0; i < 200 && scene.unitState() == JUMPING; ++i) {
+        steps(1);
+        sawFalling = sawFalling || scene.animator->getBool("Falling");
+        EXPECT_GE(velocity().x, -3.0f - 1e-4f);
+    }
+    EXPECT_TRUE(sawFalling);
+    ASSERT_EQ(scene.unitState(), LAND);
+    EXPECT_FALSE(scene.movement->jumpInProgress);
+    EXPECT_FALSE(scene.animator->getBool("JumpInProgress"));
+    EXPECT_FALSE(scene.animator->getBool("JumpKickActive"));
+    EXPECT_FALSE(scene.animator->getBool("Falling"));
+    EXPECT_FLOAT_EQ(scene.animator->getFloat("MovementSpeed"), 0.0f);
+    steps(8);
+    EXPECT_EQ(scene.unitState(), IDLE);
+}
+
+TEST_F(Movement, AJumpKickHitsEachTargetOncePerKick) {
+    engine::SceneObject* a = scene.target("A", {-0.6f, 0.0f, 0.0f});
+    engine::SceneObject* b = scene.target("B", {-0.6f, 0.0f, 0.6f});
+    a->addComponent<engine::BoxCollider>()->setCenter({0, 0.5f, 0});
+    scene.press("Jump");
+    steps(3);
+    ASSERT_EQ(scene.unitState(), JUMPING);
+    scene.frames(1);
+    scene.press("Kick");
+    EXPECT_EQ(scene.unitState(), JUMPKICK);
+    while (scene.unitState() == JUMPKICK)
+        scene.frames(1);
+    EXPECT_EQ(scene.unitState(), LAND);
+    EXPECT_EQ(FightScene::hitsOf(a), 1);
+    EXPECT_EQ(FightScene::hitsOf(b), 1);
+
+    // The next jump kick may hit them again.
+    scene.seconds(0.3f);
+    scene.press("Jump");
+    steps(3);
+    scene.frames(1);
+    scene.press("Punch");
+    while (scene.unitState() == JUMPKICK)
+        scene.frames(1);
+    EXPECT_EQ(FightScene::hitsOf(a), 2);
+}
+
+TEST_F(Movement, AfterDeathNothingMovesTheFighter) {
+    scene.player->sendMessage("Death");
+    scene.stick({1, 0});
+    scene.press("Jump");
+    steps(3);
+    EXPECT_NEAR(velocity().x, 0.0f, 0.01f);
+    EXPECT_LT(velocity().y, 0.5f);
+    EXPECT_EQ(scene.unitState(), IDLE);
+}
+
+}  // namespace
