@@ -170,8 +170,9 @@ engine::Routine UnitAnimator::push(float force) {
         const float along =
             glm::mix(force, body->velocity().y, MathUtilities::Sinerp(0.0f, 1.0f, t));
         body->setVelocity({facing * along, 0.0f, 0.0f});
+        // One pass per physics step, so the push lasts 1/8 s of physics time whatever the
+        // frame rate.
         t += world().time().fixedDeltaTime * kPushSpeed;
-        co_await engine::nextFrame();
     }
 }
 
