@@ -18,6 +18,7 @@ void BreakableObject::awake() {
 }
 
 void BreakableObject::Hit(DamageObject& d) {
+    ++timesStruck_;
     const glm::vec3 here = transform().position();
     if (!hitSFX.empty()) GlobalAudioPlayer::PlaySFXAtPosition(hitSFX, here);
     engine::Resources& resources = world().system<engine::Resources>();

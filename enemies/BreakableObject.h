@@ -19,4 +19,12 @@ class BreakableObject : public engine::Component, public IDamagable {
     std::string spawnItem;       // template of the item that may drop
     float spawnChance = 100.0f;  // per cent, per hit
     bool destroyOnHit = false;
+
+    int timesStruck() const { return timesStruck_; }
+    static void bindOperations(engine::Operations<BreakableObject>& ops) {
+        ops.field<&BreakableObject::timesStruck_>("timesStruck");
+    }
+
+  private:
+    int timesStruck_ = 0;
 };

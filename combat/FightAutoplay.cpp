@@ -1,0 +1,275 @@
+#include "combat/FightAutoplay.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "combat/InputManager.h"
+#include "combat/PlayerCombat.h"
+#include "enemies/BreakableObject.h"
+#include "enemies/TrainingDummy.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+using enum UNITSTATE;
+
+namespace {
+// How often the thumb can press again, and how soon into a step a press queues the next one.
+constexpr double kPressGap = 0.12;
+constexpr double kQueueAfter = 0.15;
+constexpr double kJumpKickDelay = 0.12;
+constexpr float kDefaultReach = 1.0f;
+constexpr float kDriftAllowed = 0.35f;
+}  // namespace
+
+void FightAutoplay::bindOperations(engine::Operations<FightAutoplay>& ops) {
+    ops.field<&FightAutoplay::fullPunchCombos>("fullPunchCombos")
+        .field<&FightAutoplay::fullKickCombos>("fullKickCombos")
+        .field<&FightAutoplay::jumpKicksLanded>("jumpKicksLanded")
+        .field<&FightAutoplay::finished_>("finished");
+}
+
+bool FightAutoplay::setUp() {
+    if (!fighter) {
+        if (engine::SceneObject* player = world().findWithTag("Player"))
+            fighter = player->getComponent<PlayerCombat>();
+    }
+    if (!input) input = world().findObjectOfType<InputManager>();
+    return fighter && input;
+}
+
+void FightAutoplay::planGoals() {
+    for (TrainingDummy* d : world().findObjectsOfType<TrainingDummy>())
+        dummies.emplace_back(d);
+    for (BreakableObject* p : world().findObjectsOfType<BreakableObject>())
+        props.emplace_back(p);
+    propCount = props.size();
+    const glm::vec3 from = fighter->transform().position();
+    auto nearer = [&](const auto& a, const auto& b) {
+        return glm::length(a->transform().position() - from) <
+               glm::length(b->transform().position() - from);
+    };
+    std::sort(dummies.begin(), dummies.end(), nearer);
+    std::sort(props.begin(), props.end(), nearer);
+    for (const auto& d : dummies) {
+        for (int i = 0; i < punchChainsPerDummy; ++i)
+            goals.push_back({Move::PunchChain, &d->object()});
+        for (int i = 0; i < kickChainsPerDummy; ++i)
+            goals.push_back({Move::KickChain, &d->object()});
+        for (int i = 0; i < jumpKicksPerDummy; ++i)
+            goals.push_back({Move::JumpKick, &d->object()});
+    }
+    for (const auto& p : props)
+        goals.push_back({Move::BreakProp, &p->object()});
+    planned = true;
+    goalStarted = phaseStarted = world().time().time;
+    engine::Log::info("autoplay: " + std::to_string(goals.size()) + " goals");
+}
+
+void FightAutoplay::update() {
+    if (finished_ || !setUp()) return;
+    if (!planned) planGoals();
+    const double now = world().time().time;
+    if (current >= goals.size()) {
+        pushStick({0, 0});
+        finished_ = true;
+        engine::Log::info(summary());
+        return;
+    }
+    const Goal& goal = goals[current];
+    if (!goal.target && goal.move != Move::BreakProp) {
+        nextGoal();
+        return;
+    }
+    if (now - goalStarted > giveUpAfter) {
+        ++goalsAbandoned;
+        nextGoal();
+        return;
+    }
+    if (phase == Phase::Approach) {
+        approach(goal);
+    } else if (phase == Phase::Attack) {
+        attack(goal);
+    } else if (fighterState() == IDLE && now - phaseStarted > 0.3) {
+        nextGoal();
+    }
+}
+
+glm::vec3 FightAutoplay::standingPointFor(const Goal& goal) const {
+    // Every attack is made facing Right, towards -x: stand on the target's +x side, at the
+    // distance where the move's box is centred on it.
+    float reach = kDefaultReach;
+    const auto& chain = goal.move == Move::KickChain || goal.move == Move::BreakProp
+                            ? fighter->KickCombo
+                            : fighter->PunchCombo;
+    if (!chain.empty() && chain[0].collDistance > 0.0f) reach = chain[0].collDistance;
+    const glm::vec3 t = goal.target ? goal.target->transform().position() : glm::vec3(0.0f);
+    return {t.x + reach, 0.0f, t.z};
+}
+
+bool FightAutoplay::targetDrifted(const Goal& goal) const {
+    if (!goal.target) return false;
+    const glm::vec3 at = fighter->transform().position();
+    const glm::vec3 want = standingPointFor(goal);
+    return std::abs(want.x - at.x) > kDriftAllowed || std::abs(want.z - at.z) > kDriftAllowed;
+}
+
+void FightAutoplay::approach(const Goal& goal) {
+    if (!goal.target) {
+        nextGoal();
+        return;
+    }
+    const UNITSTATE s = fighterState();
+    if (s != IDLE && s != WALK && s != RUN) return;
+    const glm::vec3 at = fighter->transform().position();
+    const glm::vec3 want = standingPointFor(goal);
+    const glm::vec2 gap(want.x - at.x, want.z - at.z);
+    if (std::abs(gap.x) < arriveWithin && std::abs(gap.y) < arriveWithin) {
+        pushStick({0, 0});
+        phase = Phase::Attack;
+        phaseStarted = world().time().time;
+        seenRecord = fighter->lastAttackRecord();
+        seenIndex = fighter->attackIndex();
+        seenState = s;
+        stepsThisChain = 0;
+        queuedThisStep = false;
+        jumped = false;
+        if (goal.move == Move::BreakProp) {
+            auto* prop = goal.target->getComponent<BreakableObject>();
+            propStruckBefore = prop ? prop->timesStruck() : 0;
+        }
+        return;
+    }
+    // A rightward push walks towards -x and an upward one into the depth (-z); slow down
+    // near the spot so the fighter does not overshoot it.
+    glm::vec2 stick(gap.x < 0.0f ? 1.0f : -1.0f, gap.y < 0.0f ? 1.0f : -1.0f);
+    if (std::abs(gap.x) < arriveWithin) stick.x = 0.0f;
+    if (std::abs(gap.y) < arriveWithin) stick.y = 0.0f;
+    pushStick(stick);
+}
+
+void FightAutoplay::attack(const Goal& goal) {
+    const double now = world().time().time;
+    const UNITSTATE s = fighterState();
+    if (goal.move == Move::JumpKick) {
+        if (!jumped) {
+            if (s == IDLE) {
+                press("Jump");
+                jumped = true;
+                phaseStarted = now;
+            }
+            return;
+        }
+        if (s == JUMPING && now - phaseStarted > kJumpKickDelay) press("Kick");
+        if (s == LAND || (s == IDLE && now - phaseStarted > 0.5)) {
+            if (fighter->lastAttackRecord() == &fighter->JumpKickData) ++jumpKicksLanded;
+            phase = Phase::Recover;
+            phaseStarted = now;
+        }
+        return;
+    }
+
+    const bool punching = goal.move == Move::PunchChain;
+    const char* action = punching ? "Punch" : "Kick";
+    const UNITSTATE stepState = punching ? PUNCH : KICK;
+    const int length =
+        static_cast<int>(punching ? fighter->PunchCombo.size() : fighter->KickCombo.size());
+    const void* record = fighter->lastAttackRecord();
+    const int index = fighter->attackIndex();
+    const bool newStep =
+        s == stepState && (record != seenRecord || index != seenIndex || seenState != stepState);
+    if (newStep) {
+        // A chain that broke off starts counting again from its first step.
+        stepsThisChain = index == 0 ? 1 : stepsThisChain + 1;
+        queuedThisStep = false;
+        phaseStarted = now;
+    }
+    seenRecord = record;
+    seenIndex = index;
+    seenState = s;
+
+    if (goal.move == Move::BreakProp) {
+        auto* prop = goal.target ? goal.target->getComponent<BreakableObject>() : nullptr;
+        if (!prop || prop->timesStruck() > propStruckBefore) {
+            phase = Phase::Recover;
+            phaseStarted = now;
+            return;
+        }
+        if (s == IDLE) press(action);
+        return;
+    }
+
+    if (newStep && index == length - 1 && stepsThisChain == length) {
+        if (punching) {
+            ++fullPunchCombos;
+        } else {
+            ++fullKickCombos;
+        }
+        phase = Phase::Recover;
+        phaseStarted = now;
+        return;
+    }
+    if (s == IDLE && targetDrifted(goal)) {
+        // The blows pushed the target away: walk up to it again.
+        phase = Phase::Approach;
+        return;
+    }
+    if (s == IDLE && now - lastPress > kPressGap) {
+        press(action);
+    } else if (s == stepState && !queuedThisStep && now - phaseStarted > kQueueAfter) {
+        press(action);
+        queuedThisStep = true;
+    }
+}
+
+void FightAutoplay::nextGoal() {
+    ++current;
+    phase = Phase::Approach;
+    goalStarted = phaseStarted = world().time().time;
+}
+
+void FightAutoplay::press(const char* action) {
+    input->OnTouchScreenInputEvent(action, BUTTONSTATE::PRESS);
+    input->OnTouchScreenInputEvent(action, BUTTONSTATE::RELEASE);
+    lastPress = world().time().time;
+}
+
+void FightAutoplay::pushStick(glm::vec2 direction) {
+    const bool resting = direction == glm::vec2(0.0f);
+    if (resting && !stickHeld) return;
+    input->OnTouchScreenJoystickEvent(direction);
+    stickHeld = !resting;
+}
+
+UNITSTATE FightAutoplay::fighterState() const {
+    return fighter ? fighter->unitState() : IDLE;
+}
+
+int FightAutoplay::dummyHits() const {
+    int hits = 0;
+    for (const auto& d : dummies) {
+        if (d) hits += d->hitsTaken();
+    }
+    return hits;
+}
+
+int FightAutoplay::propsBroken() const {
+    int broken = 0;
+    for (const auto& p : props) {
+        // A prop that removes itself when struck counts as broken too.
+        if (!p || p->timesStruck() > 0) ++broken;
+    }
+    return broken;
+}
+
+std::string FightAutoplay::summary() const {
+    const int combos = fullPunchCombos + fullKickCombos;
+    std::string line =
+        "autoplay: landed " + std::to_string(combos) + " full combo" + (combos == 1 ? "" : "s") +
+        " (" + std::to_string(fullPunchCombos) + " punch, " + std::to_string(fullKickCombos) +
+        " kick) and " + std::to_string(jumpKicksLanded) + " jump kick" +
+        (jumpKicksLanded == 1 ? "" : "s") + ", " + std::to_string(dummyHits()) +
+        " hits on the dumm" + (dummies.size() == 1 ? "y" : "ies") + "; broke " +
+        std::to_string(propsBroken()) + " of " + std::to_string(propCount) + " props";
+    if (goalsAbandoned > 0) line += "; gave up on " + std::to_string(goalsAbandoned) + " moves";
+    return line;
+}

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "combat/FightAutoplay.h"
+#include "enemies/BreakableObject.h"
+#include "enemies/TrainingDummy.h"
+#include "tests/combat/FightScene.h"
+
+namespace {
+
+using namespace fighttest;
+
+// A training yard: the fighter at the origin, a dummy and two crates on the -x side.
+struct Yard {
+    Yard() {
+        auto c = std::make_shared<engine::AnimatorController>("dummy");
+        c->addTrigger("Hit");
+        c->state("Stand", nullptr);
+        engine::SceneObject* d = scene.world.createObject("Dummy");
+        d->setLayer(engine::Layers::index("Enemy"));
+        d->transform().setPosition({-3.0f, 0.0f, 0.5f});
+        d->addComponent<engine::BoxCollider>()->setSize({0.5f, 1.8f, 0.5f});
+        d->addComponent<engine::Animator>()->setController(c);
+        dummy = d->addComponent<TrainingDummy>();
+        crate("Crate1", {-6.0f, 0.4f, -1.0f}, false);
+        crate("Crate2", {-5.0f, 0.4f, 1.5f}, true);
+        autoplay = scene.world.createObject("Autoplay")->addComponent<FightAutoplay>();
+    }
+    void crate(const char* name, glm::vec3 at, bool destroyOnHit) {
+        engine::SceneObject* o = scene.world.createObject(name);
+        o->transform().setPosition(at);
+        o->addComponent<engine::BoxCollider>()->setSize({0.6f, 0.8f, 0.6f});
+        o->addComponent<BreakableObject>()->destroyOnHit = destroyOnHit;
+    }
+
+    FightScene scene;
+    TrainingDummy* dummy = nullptr;
+    FightAutoplay* autoplay = nullptr;
+};
+
+TEST(FightAutoplay, WalksUpLandsFullCombosAndBreaksTheProps) {
+    Yard yard;
+    for (int i = 0; i < 20 * 60 && !yard.autoplay->finished(); ++i)
+        yard.scene.frames(1);
+    ASSERT_TRUE(yard.autoplay->finished()) << yard.autoplay->summary();
+    EXPECT_EQ(yard.autoplay->fullPunchCombos, 2);
+    EXPECT_EQ(yard.autoplay->fullKickCombos, 1);
+    EXPECT_EQ(yard.autoplay->jumpKicksLanded, 1);
+    EXPECT_EQ(yard.autoplay->goalsAbandoned, 0);
+    EXPECT_GE(yard.dummy->hitsTaken(), 9);
+    const std::string line = yard.autoplay->summary();
+    EXPECT_NE(line.find("landed 3 full combos (2 punch, 1 kick)"), std::string::npos) << line;
+    EXPECT_NE(line.find("broke 2 of 2 props"), std::string::npos) << line;
+    EXPECT_TRUE(engine::Log::contains(line));
+}
+
+TEST(FightAutoplay, TwoSeededRunsPlayTheSame) {
+    auto run = [] {
+        Yard yard;
+        yard.scene.frames(8 * 60);
+        return yard.scene.world.digest() + " " + yard.autoplay->summary();
+    };
+    EXPECT_EQ(run(), run());
+}
+
+}  // namespace
