@@ -23,7 +23,10 @@ while read -r _ name value target; do
   verdict=""
   if [[ "$target" == target\<=* ]]; then
     limit="${target#target<=}"
-    if awk -v v="$value" -v l="$limit" 'BEGIN { exit !(v <= l) }'; then verdict="ok"; else verdict="OVER"; fi
+    if awk -v v="$value" -v l="$limit" 'BEGIN { exit !(v <= l) }'; then verdict="ok"; else verdict="MISSED"; fi
+  elif [[ "$target" == target\>=* ]]; then
+    limit="${target#target>=}"
+    if awk -v v="$value" -v l="$limit" 'BEGIN { exit !(v >= l) }'; then verdict="ok"; else verdict="MISSED"; fi
   fi
   printf '%-48s %12s  %s %s\n' "$name" "$value" "$target" "$verdict"
 done <"$out"
