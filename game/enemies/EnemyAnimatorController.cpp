@@ -1,0 +1,102 @@
+#include "game/enemies/EnemyAnimatorController.h"
+
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "game/enemies/EnemyClips.h"
+#include "game/fighters/LocomotionClips.h"
+#include "game/fighters/ReactionClips.h"
+
+namespace {
+constexpr float kMoving = 0.1f;  // "MovementSpeed" (a squared speed) above this walks
+}
+
+const std::vector<std::string>& enemyReactionTriggers() {
+    static const std::vector<std::string> names = {
+        "Idle",      "Defend",       "Hit1",           "Hit2",          "GRABHIT",
+        "Grabed",    "KnockDown_Up", "KnockDown_Down", "KnockDown_End", "StandUp",
+        "GroundHit", "Death",        kPickUpTrigger,   kThrowTrigger,   "IDLE_VORN_ENEMY",
+        "Move_Wall"};
+    return names;
+}
+
+engine::ControllerPtr buildEnemyController(const EnemyType& type, float throwSeconds) {
+    const FightStyle style = fightStyleFromName(type.style);
+    auto c = std::make_shared<engine::AnimatorController>("enemy-" + type.name);
+    for (const std::string& t : enemyReactionTriggers())
+        c->addTrigger(t);
+    c->addFloat("MovementSpeed").addBool("isDead");
+
+    c->state("Idle", buildIdleClip(style));
+    c->state("Walk", buildWalkClip(style));
+    c->defaultState("Idle");
+    c->transition("Idle", "Walk").whenFloatGreater("MovementSpeed", kMoving).blend(0.15f);
+    c->transition("Walk", "Idle").whenFloatLess("MovementSpeed", kMoving).blend(0.15f);
+    c->transition("Walk", "Idle").whenTrigger("Idle").blend(0.15f);
+
+    // Any reaction of the living: the bool keeps a dead body from getting up again.
+    auto alive = [&](const std::string& to) -> engine::TransitionBuilder {
+        return c->anyState(to).whenTrigger(to).whenBool("isDead", false);
+    };
+
+    c->state("Death", buildDeathClip(style));
+    c->anyState("Death").whenTrigger("Death").blend(0.1f);
+
+    c->state("Defend", buildDefendClip(style));
+    alive("Defend").canTransitionToSelf().blend(0.05f);
+    c->transition("Defend", "Idle").exitTime(0.6f).blend(0.15f);
+
+    for (const char* hit : {"Hit1", "Hit2"}) {
+        const int variant = hit[3] - '0';
+        c->state(hit, buildHitClip(variant, style, type.hitRecoveryTime));
+        alive(hit).canTransitionToSelf().blend(0.04f);
+        c->transition(hit, "Idle").onClipEnd().blend(0.1f);
+    }
+
+    c->state("KnockDown_Up", buildKnockDownUpClip(style));
+    c->state("KnockDown_Down", buildKnockDownDownClip(style));
+    c->state("KnockDown_End", buildKnockDownEndClip(style));
+    c->state("StandUp", buildStandUpClip(style, type.standUpTime));
+    c->anyState("KnockDown_Up").whenTrigger("KnockDown_Up").blend(0.05f);
+    c->anyState("KnockDown_Down").whenTrigger("KnockDown_Down").blend(0.1f);
+    c->anyState("KnockDown_End").whenTrigger("KnockDown_End").blend(0.08f);
+    alive("StandUp").blend(0.1f);
+    c->transition("StandUp", "Idle").onClipEnd().blend(0.1f);
+    // Struck on the floor; a dead body's last fall is one too.
+    c->state("GroundHit", buildGroundHitClip(style, type.KnockdownTimeout));
+    c->anyState("GroundHit").whenTrigger("GroundHit").canTransitionToSelf().blend(0.05f);
+
+    c->state("Grabed", buildGrabedClip(style));
+    c->state("GRABHIT", buildGrabHitClip(style));
+    alive("Grabed").blend(0.08f);
+    alive("GRABHIT").canTransitionToSelf().blend(0.04f);
+    c->transition("GRABHIT", "Grabed").onClipEnd().blend(0.08f);
+    c->transition("Grabed", "Idle").whenTrigger("Idle").blend(0.12f);
+    alive("IDLE_VORN_ENEMY").blend(0.1f);
+    c->state("IDLE_VORN_ENEMY", buildIdleClip(style));
+    c->transition("IDLE_VORN_ENEMY", "Idle").exitTime(0.1f);
+    c->state("Move_Wall", buildWalkClip(style));
+    alive("Move_Wall").blend(0.1f);
+    c->transition("Move_Wall", "Idle").whenTrigger("Idle").blend(0.1f);
+
+    c->state(kPickUpTrigger, buildPickupClip(style));
+    alive(kPickUpTrigger).blend(0.06f);
+    c->transition(kPickUpTrigger, "Idle").onClipEnd().blend(0.1f);
+    c->state(kThrowTrigger, buildThrowClip(style, throwSeconds));
+    alive(kThrowTrigger).blend(0.05f);
+    c->transition(kThrowTrigger, "Idle").onClipEnd().blend(0.1f);
+
+    for (const DamageObject& a : type.attacks) {
+        if (c->findState(engine::Name(a.animTrigger)) >= 0) continue;  // a move used twice
+        engine::ClipPtr clip = buildEnemyAttackClip(a, style);
+        if (!clip) {
+            engine::Log::error("Enemy " + type.name + ": no move named '" + a.animTrigger + "'");
+            continue;
+        }
+        c->addTrigger(a.animTrigger);
+        c->state(a.animTrigger, clip);
+        alive(a.animTrigger).canTransitionToSelf().blend(0.05f);
+        c->transition(a.animTrigger, "Idle").onClipEnd().blend(0.1f);
+    }
+    return c;
+}

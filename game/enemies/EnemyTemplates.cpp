@@ -1,0 +1,218 @@
+#include "game/enemies/EnemyTemplates.h"
+
+#include <memory>
+
+#include "combat/HealthSystem.h"
+#include "combat/UnitAnimator.h"
+#include "enemies/EnemyAI.h"
+#include "enemies/WeaponPickup.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/resources/Resources.h"
+#include "game/effects/EffectTemplates.h"
+#include "game/enemies/EnemyAnimatorController.h"
+#include "game/enemies/EnemyDataReader.h"
+#include "game/enemies/EnemyProps.h"
+#include "game/rigs/HumanoidRig.h"
+#include "game/rigs/RigJoints.h"
+
+namespace {
+
+constexpr float kModelYawFacingPlusX = 90.0f;  // the rig faces +z; the unit's Left is +x
+
+// The list of enemy templates each world registered, for spawning groups.
+struct EnemyTypeList {
+    explicit EnemyTypeList(engine::World&) {}
+    std::vector<std::string> names;
+};
+
+engine::SceneObject* findJoint(engine::SceneObject* root, std::string_view name) {
+    if (root->name() == name) return root;
+    for (engine::Transform* c : root->transform().children())
+        if (engine::SceneObject* f = findJoint(&c->object(), name)) return f;
+    return nullptr;
+}
+
+void applyType(EnemyAI& ai, const EnemyType& t) {
+    ai.AttackList = t.attacks;
+    ai.PickRandomAttack = t.PickRandomAttack;
+    ai.walkSpeed = t.walkSpeed;
+    ai.walkBackwardSpeed = t.walkBackwardSpeed;
+    ai.attackInterval = t.attackInterval;
+    ai.defendChance = t.defendChance;
+    ai.hitRecoveryTime = t.hitRecoveryTime;
+    ai.standUpTime = t.standUpTime;
+    ai.KnockdownTimeout = t.KnockdownTimeout;
+    ai.KnockdownUpForce = t.KnockdownUpForce;
+    ai.KnockbackForce = t.KnockbackForce;
+    ai.sightDistance = t.sightDistance;
+    ai.canDefendDuringAttack = t.canDefendDuringAttack;
+}
+
+engine::SceneObject* buildEnemy(engine::World& world, const EnemyType& t,
+                                const engine::ControllerPtr& controller) {
+    const float h = 1.8f * t.look.height;
+    engine::SceneObject* enemy = world.createObject(t.name);
+    enemy->setTag("Enemy");
+    enemy->setLayer(engine::Layers::index("Enemy"));
+
+    auto* health = enemy->addComponent<HealthSystem>();
+    health->MaxHp = t.hitPoints;
+    health->CurrentHp = t.hitPoints;
+    auto* body = enemy->addComponent<engine::Rigidbody>();
+    body->setFreezeRotation(true);
+    body->setMass(70.0f * t.look.bulk);
+    auto* capsule = enemy->addComponent<engine::CapsuleCollider>();
+    capsule->setRadius(0.32f * t.look.bulk);
+    capsule->setHeight(h);
+    capsule->setCenter({0.0f, h * 0.5f, 0.0f});
+    capsule->setFriction(0.0f);  // the rules set the velocity; friction would only drag
+
+    engine::SceneObject* model = buildHumanoid(world, t.look, enemy);
+    model->transform().setLocalEulerAngles({0.0f, kModelYawFacingPlusX, 0.0f});
+    auto* animator = model->addComponent<engine::Animator>();
+    animator->setController(controller);
+    auto* bridge = model->addComponent<UnitAnimator>();
+    bridge->HitEffect = std::string(effects::kHitRed);
+    bridge->DefendEffect = std::string(effects::kDefendFlash);
+    bridge->DustEffectLand = std::string(effects::kDustLand);
+    bridge->DustEffectJump = std::string(effects::kDustJump);
+
+    auto* ai = enemy->addComponent<EnemyAI>();
+    applyType(*ai, t);
+    ai->enableAI = true;
+    ai->pickARandomName = true;
+    ai->CollisionLayer = engine::LayerMask::of({"Environment", "Default"});
+    ai->rb = body;
+    ai->capsule = capsule;
+    ai->animator = bridge;
+    if (engine::SceneObject* hand = findJoint(model, rig::kHandR)) ai->weaponBone = hand;
+    takeVisibleMesh(*ai, model);
+    return enemy;
+}
+
+Weapon streetWeapon(const Weapon& data, const char* inHand) {
+    Weapon w = data;
+    w.playerHandPrefab = inHand;
+    DamageObject& d = w.damageObject;
+    d.animTrigger = kThrowTrigger;
+    // Thrown from under five metres: the box reaches from the thrower to that far.
+    d.CollSize = 5.0f;
+    d.collDistance = 2.5f;
+    d.collHeight = 1.2f;
+    return w;
+}
+
+engine::SceneObject* buildPickup(engine::World& world, const char* name, const char* tag,
+                                 const Weapon& weapon, bool knife) {
+    engine::SceneObject* area = world.createObject(name);
+    area->setTag(tag);
+    auto* trigger = area->addComponent<engine::SphereCollider>();
+    trigger->setRadius(0.6f);
+    trigger->setCenter({0.0f, 0.4f, 0.0f});
+    trigger->setIsTrigger(true);
+    engine::SceneObject* item = world.createObject(knife ? "Knife" : "Stone", area);
+    auto* pickup = item->addComponent<WeaponPickup>();
+    pickup->weapon = weapon;
+    pickup->SFX = "PickUp";
+    pickup->pickupEffect = std::string(effects::kPickupGlint);
+    engine::SceneObject* look = knife ? buildKnifeProp(world, item) : buildStoneProp(world, item);
+    // Lying flat on the street.
+    look->transform().setLocalPosition({0.0f, knife ? 0.015f : 0.06f, 0.0f});
+    return area;
+}
+
+engine::SceneObject* buildInHand(engine::World& world, const char* name, bool knife) {
+    engine::SceneObject* held = world.createObject(name);
+    // Only a knife falls out of the hand when its holder is knocked down.
+    if (knife) held->setTag("Hand_Knife");
+    engine::SceneObject* look = knife ? buildKnifeProp(world, held) : buildStoneProp(world, held);
+    // The hand's local -y runs out of the fist.
+    look->transform().setLocalPosition({0.0f, -0.09f, 0.0f});
+    return held;
+}
+
+}  // namespace
+
+void registerEnemyTemplates(engine::World& world, const EnemyRoster& roster) {
+    engine::Resources& resources = world.system<engine::Resources>();
+    auto& list = world.system<EnemyTypeList>();
+    list.names.clear();
+    for (const EnemyType& t : roster.types) {
+        auto data = std::make_shared<const EnemyType>(t);
+        // Knife and stone share the throw; the clip takes the knife's length.
+        engine::ControllerPtr controller =
+            buildEnemyController(t, roster.knife.damageObject.duration);
+        const std::string name = enemyTemplateName(t);
+        resources.registerTemplate(name, [data, controller](engine::World& w) {
+            return buildEnemy(w, *data, controller);
+        });
+        list.names.push_back(name);
+    }
+    Weapon knife = streetWeapon(roster.knife, kKnifeInHand);
+    Weapon stone = streetWeapon(roster.stone, kStoneInHand);
+    resources.registerTemplate(kKnifePickup, [knife](engine::World& w) {
+        return buildPickup(w, kKnifePickup, "Knife", knife, true);
+    });
+    resources.registerTemplate(kStonePickup, [stone](engine::World& w) {
+        return buildPickup(w, kStonePickup, "Stone", stone, false);
+    });
+    resources.registerTemplate(kKnifeInHand,
+                               [](engine::World& w) { return buildInHand(w, kKnifeInHand, true); });
+    resources.registerTemplate(
+        kStoneInHand, [](engine::World& w) { return buildInHand(w, kStoneInHand, false); });
+}
+
+EnemyRoster registerEnemyTemplates(engine::World& world) {
+    EnemyRoster roster = readEnemyRoster(kEnemiesDataFile, gameFighterNameChecks());
+    registerEnemyTemplates(world, roster);
+    return roster;
+}
+
+std::vector<std::string> enemyTypeTemplates(engine::World& world) {
+    return world.system<EnemyTypeList>().names;
+}
+
+std::vector<engine::SceneObject*> spawnEnemyGroup(engine::World& world, int count,
+                                                  glm::vec3 around) {
+    std::vector<engine::SceneObject*> spawned;
+    const std::vector<std::string> types = enemyTypeTemplates(world);
+    if (types.empty()) {
+        engine::Log::error("No enemy templates are registered; no enemies to spawn");
+        return spawned;
+    }
+    engine::Resources& resources = world.system<engine::Resources>();
+    for (int i = 0; i < count; ++i) {
+        const float side = i % 2 == 0 ? 1.0f : -1.0f;
+        const float reach = 4.0f + 1.5f * static_cast<float>(i / 2);
+        const glm::vec3 at = around + glm::vec3(side * reach, 0.0f, 0.0f);
+        const std::string& type = types[static_cast<std::size_t>(i) % types.size()];
+        if (engine::SceneObject* e = resources.spawn(type, at, glm::quat(1, 0, 0, 0)))
+            spawned.push_back(e);
+    }
+    return spawned;
+}
+
+std::vector<engine::SceneObject*> placePickups(engine::World& world, glm::vec3 around) {
+    std::vector<engine::SceneObject*> placed;
+    engine::Resources& resources = world.system<engine::Resources>();
+    const struct {
+        const char* name;
+        glm::vec3 offset;
+    } spots[] = {{kKnifePickup, {2.5f, 0, 1.0f}},
+                 {kStonePickup, {-2.5f, 0, -1.0f}},
+                 {kKnifePickup, {-6.0f, 0, 0.5f}},
+                 {kStonePickup, {6.5f, 0, -0.5f}}};
+    for (const auto& s : spots) {
+        if (!resources.hasTemplate(s.name)) continue;
+        if (engine::SceneObject* p =
+                resources.spawn(s.name, around + s.offset, glm::quat(1, 0, 0, 0)))
+            placed.push_back(p);
+    }
+    return placed;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The enemies and the street weapons as templates spawned by name: an enemy of each type of
+// data/enemies.json ("Enemy_<name>": tagged "Enemy" on the "Enemy" layer, hit points, the
+// decision layer with the type's tuning and attacks, an upright capsule body that physics
+// never turns, and the model child with its animator, controller and animation bridge), the
+// knife and stone lying in the street ("KnifePickup", "StonePickup") and in a hand
+// ("KnifeInHand", "StoneInHand").
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "game/enemies/EnemyData.h"
+
+namespace engine {
+class SceneObject;
+class World;
+}  // namespace engine
+
+inline constexpr const char* kKnifePickup = "KnifePickup";
+inline constexpr const char* kStonePickup = "StonePickup";
+inline constexpr const char* kKnifeInHand = "KnifeInHand";
+inline constexpr const char* kStoneInHand = "StoneInHand";
+
+// Reads data/enemies.json and registers the templates; returns the roster. Throws
+// engine::DataError when the file is refused.
+EnemyRoster registerEnemyTemplates(engine::World& world);
+void registerEnemyTemplates(engine::World& world, const EnemyRoster& roster);
+
+// The enemy type names registered in this world, in the file's order.
+std::vector<std::string> enemyTypeTemplates(engine::World& world);
+
+// Spawns `count` enemies of the registered types in turn, alternately to the right and the
+// left of `around`, starting four metres away and spreading out.
+std::vector<engine::SceneObject*> spawnEnemyGroup(engine::World& world, int count,
+                                                  glm::vec3 around);
+
+// Lays two knives and two stones on the street around `around`.
+std::vector<engine::SceneObject*> placePickups(engine::World& world, glm::vec3 around);

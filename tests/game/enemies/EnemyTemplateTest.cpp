@@ -1,0 +1,133 @@
+// The enemy templates: each type spawns with what the fight rules look for, its controller
+// answers every trigger the rules set, its attack clips run the hit test, and the street
+// weapons lie ready to be picked up.
+#include "EnemyArena.h"
+#include "combat/UnitAnimator.h"
+#include "enemies/WeaponPickup.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/enemies/EnemyAnimatorController.h"
+
+namespace enemyarena {
+namespace {
+
+struct Templates : Arena {};
+
+TEST_F(Templates, EachEnemyTypeSpawnsWithWhatTheFightLooksFor) {
+    spawnPlayer({-30, 0.02f, 0});
+    float x = 0.0f;
+    for (const EnemyType& t : roster.types) {
+        SCOPED_TRACE(t.name);
+        EnemyAI* ai = spawnEnemy(t, {x, 0, 0});
+        x += 3.0f;
+        ASSERT_NE(ai, nullptr);
+        engine::SceneObject& e = ai->object();
+        EXPECT_EQ(e.tag(), "Enemy");
+        EXPECT_EQ(e.layer(), engine::Layers::index("Enemy"));
+        EXPECT_EQ(e.getComponent<HealthSystem>()->MaxHp, t.hitPoints);
+        ASSERT_NE(e.getComponent<engine::Rigidbody>(), nullptr);
+        EXPECT_TRUE(e.getComponent<engine::Rigidbody>()->freezeRotation());
+        EXPECT_NE(e.getComponent<engine::CapsuleCollider>(), nullptr);
+        auto* bridge = e.getComponentInChildren<UnitAnimator>();
+        ASSERT_NE(bridge, nullptr);
+        EXPECT_NE(bridge->object().getComponent<engine::Animator>(), nullptr);
+        EXPECT_TRUE(ai->mesh);
+        EXPECT_TRUE(ai->weaponBone);
+        EXPECT_TRUE(ai->enableAI);
+        EXPECT_EQ(ai->AttackList.size(), t.attacks.size());
+        EXPECT_FLOAT_EQ(ai->defendChance, t.defendChance);
+    }
+    frames(60);
+    for (EnemyAI* ai : world.findObjectsOfType<EnemyAI>()) {
+        EXPECT_TRUE(ai->IsGrounded()) << ai->object().name();
+        EXPECT_FALSE(ai->enemyName.empty()) << "a street name from the list";
+    }
+    EXPECT_EQ(EnemyManager::enemyList.size(), roster.types.size());
+}
+
+TEST_F(Templates, EveryTriggerTheRulesSetHasAStateAndAttacksRunTheHitTest) {
+    for (const EnemyType& t : roster.types) {
+        SCOPED_TRACE(t.name);
+        engine::ControllerPtr c = buildEnemyController(t, 0.8f);
+        for (const std::string& trigger : enemyReactionTriggers()) {
+            EXPECT_GE(c->findParameter(engine::Name(trigger)), 0) << trigger;
+            const std::string state = trigger;
+            EXPECT_GE(c->findState(engine::Name(state)), 0) << trigger;
+        }
+        EXPECT_GE(c->findParameter(engine::Name("MovementSpeed")), 0);
+        EXPECT_GE(c->findParameter(engine::Name("isDead")), 0);
+        for (const DamageObject& a : t.attacks) {
+            const int s = c->findState(engine::Name(a.animTrigger));
+            ASSERT_GE(s, 0) << a.animTrigger;
+            const engine::AnimatorState& state = c->states()[static_cast<std::size_t>(s)];
+            ASSERT_TRUE(state.clip);
+            EXPECT_FLOAT_EQ(state.clip->length(), a.duration) << a.animTrigger;
+            int hitTests = 0;
+            for (const engine::AnimationEvent& ev : state.clip->events())
+                hitTests += ev.operation == engine::Name("Check4Hit");
+            EXPECT_GE(hitTests, 1) << a.animTrigger;
+        }
+        const int thrown = c->findState(engine::Name(kThrowTrigger));
+        bool throwHits = false;
+        for (const engine::AnimationEvent& ev :
+             c->states()[static_cast<std::size_t>(thrown)].clip->events())
+            throwHits = throwHits || ev.operation == engine::Name("Check4Hit");
+        EXPECT_TRUE(throwHits);
+    }
+}
+
+TEST_F(Templates, AnAttackClipHitsThePlayerThroughTheModelsEvent) {
+    spawnPlayer();
+    const EnemyType& punk = roster.types.front();
+    EnemyAI* ai = spawnEnemy(punk, {1.0f, 0, 0});
+    frames(2);
+    const int before = playerHp();
+    ASSERT_TRUE(within(4.0f, [&] { return playerHp() < before; }));
+    EXPECT_EQ(ai->EnemyActions::enemyState, UNITSTATE::ATTACK);
+}
+
+TEST_F(Templates, KnivesAndStonesLieInTriggersWithTheirPickUpOnTheFirstChild) {
+    spawnPlayer();
+    std::vector<engine::SceneObject*> placed = placePickups(world, {0, 0, 0});
+    ASSERT_EQ(placed.size(), 4u);
+    int knives = 0, stones = 0;
+    for (engine::SceneObject* p : placed) {
+        knives += p->compareTag("Knife");
+        stones += p->compareTag("Stone");
+        auto* trigger = p->getComponent<engine::Collider>();
+        ASSERT_NE(trigger, nullptr);
+        EXPECT_TRUE(trigger->isTrigger());
+        auto* pickup = p->transform().child(0)->object().getComponent<WeaponPickup>();
+        ASSERT_NE(pickup, nullptr);
+        EXPECT_EQ(pickup->weapon.damageObject.animTrigger, kThrowTrigger);
+        EXPECT_TRUE(resources().hasTemplate(pickup->weapon.playerHandPrefab));
+    }
+    EXPECT_EQ(knives, 2);
+    EXPECT_EQ(stones, 2);
+    engine::SceneObject* held = resources().spawn(kKnifeInHand);
+    EXPECT_EQ(held->tag(), "Hand_Knife");
+    EXPECT_EQ(held->transform().childCount(), 1u);
+    EXPECT_NE(resources().spawn(kStoneInHand)->tag(), "Hand_Knife");
+}
+
+TEST_F(Templates, AGroupSpawnsOnBothSidesOfThePoint) {
+    spawnPlayer();
+    std::vector<engine::SceneObject*> group = spawnEnemyGroup(world, 5, {0, 0, 0});
+    ASSERT_EQ(group.size(), 5u);
+    int right = 0;
+    for (engine::SceneObject* e : group) {
+        const float x = e->transform().position().x;
+        EXPECT_GE(std::abs(x), 4.0f);
+        right += x > 0.0f;
+    }
+    EXPECT_EQ(right, 3);
+    std::set<std::string> kinds;
+    for (engine::SceneObject* e : group)
+        kinds.insert(e->name());
+    EXPECT_EQ(kinds.size(), roster.types.size());
+}
+
+}  // namespace
+}  // namespace enemyarena
