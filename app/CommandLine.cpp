@@ -23,6 +23,7 @@ const char* usageText() {
            "  --autoplay          the built-in player drives the fighter\n"
            "  --enemies N         enemies for the autoplay to fight\n"
            "  --screenshot FILE   write a PNG of the last frame\n"
+           "  --press KEY@FRAME   press a key through the window's events at that frame\n"
            "  --data-dir DIR      keep saved settings in DIR\n"
            "  --print-digest      print the final state digest\n"
            "  --help              this text\n";
@@ -62,6 +63,16 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--screenshot") {
             if (!value(v)) return r;
             o.screenshot = v;
+        } else if (a == "--press") {
+            if (!value(v)) return r;
+            const auto at = v.rfind('@');
+            int frame = 0;
+            if (at == std::string::npos || at == 0 || !parseNumber(v.substr(at + 1), frame) ||
+                frame < 0) {
+                r.error = "--press needs KEY@FRAME, got " + v;
+                return r;
+            }
+            o.presses.push_back({v.substr(0, at), frame});
         } else if (a == "--seed") {
             std::uint64_t n = 0;
             if (!value(v)) return r;

@@ -18,6 +18,12 @@ struct CommandLine {
     std::optional<float> seconds;
     std::optional<int> frames;
     std::optional<int> enemies;
+    // Keys pressed through the window's own event queue at a frame: "j@30" (picture tests).
+    struct KeyPress {
+        std::string key;
+        int frame = 0;
+    };
+    std::vector<KeyPress> presses;
 };
 
 struct CommandLineResult {

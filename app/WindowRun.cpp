@@ -1,6 +1,9 @@
 #include "WindowRun.h"
 
 #include <iostream>
+#include <set>
+
+#include <SDL.h>
 
 #include "Game.h"
 #include "engine/audio/AudioSystem.h"
@@ -12,6 +15,41 @@
 #include "platform/net/CurlWebClient.h"
 #include "platform/net/DesktopLinkOpener.h"
 #include "platform/window/WindowApp.h"
+
+namespace {
+
+// A key goes down at its frame and up a few frames later, through SDL's own queue, so it
+// travels the same road as a player's key.
+void pushScriptedKeys(const CommandLine& options, int frame) {
+    constexpr int kHeldFrames = 6;
+    for (const auto& p : options.presses) {
+        const bool down = frame == p.frame;
+        const bool up = frame == p.frame + kHeldFrames;
+        if (!down && !up) continue;
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.scancode = SDL_GetScancodeFromName(p.key.c_str());
+        e.key.keysym.sym = SDL_GetKeyFromScancode(e.key.keysym.scancode);
+        if (e.key.keysym.scancode == SDL_SCANCODE_UNKNOWN) {
+            engine::Log::warning("--press: no key named " + p.key);
+            continue;
+        }
+        SDL_PushEvent(&e);
+    }
+}
+
+// How many colours a picture holds: a blank or broken frame has a handful.
+std::size_t distinctColours(const std::vector<std::uint8_t>& rgba) {
+    std::set<std::uint32_t> seen;
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        seen.insert(rgba[i] | (rgba[i + 1] << 8) | (rgba[i + 2] << 16));
+        if (seen.size() > 100000) break;
+    }
+    return seen.size();
+}
+
+}  // namespace
 
 int runWindowed(const CommandLine& options) {
     platform::WindowApp app;
@@ -38,7 +76,9 @@ int runWindowed(const CommandLine& options) {
 
     int frames = 0;
     const int frameLimit = options.frames.value_or(options.screenshot ? 120 : -1);
-    while (app.pumpEvents(world.input())) {
+    for (;;) {
+        pushScriptedKeys(options, frames);
+        if (!app.pumpEvents(world.input())) break;
         // A picture run steps in even 60 fps frames so the picture does not depend on speed.
         world.step(options.screenshot ? 1.0f / 60.0f : app.frameSeconds());
         ++frames;
@@ -49,7 +89,11 @@ int runWindowed(const CommandLine& options) {
                 std::cerr << "kestrava: the screenshot could not be written\n";
                 return 1;
             }
-            std::cout << "screenshot " << *options.screenshot << " after " << frames << " frames\n";
+            std::vector<std::uint8_t> rgba;
+            int w = 0, h = 0;
+            app.readPixels(rgba, w, h);
+            std::cout << "screenshot " << *options.screenshot << " after " << frames << " frames, "
+                      << w << "x" << h << ", " << distinctColours(rgba) << " colours\n";
         }
         app.present();
         if (last) break;
