@@ -1,9 +1,10 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/World.h"
+#include "game/scenes/TrainingScene.h"
 
 void registerGameScenes(engine::World& world) {
-    (void)world;
+    world.registerScene(kTrainingSceneName, buildTrainingScene);
 }
 
 std::string defaultSceneName() {

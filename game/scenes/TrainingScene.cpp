@@ -1,0 +1,90 @@
+#include "game/scenes/TrainingScene.h"
+
+#include <string>
+
+#include "combat/InputManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/resources/Resources.h"
+#include "game/fighters/FighterTemplates.h"
+#include "game/props/PropTemplates.h"
+#include "game/props/TrainingGym.h"
+#include "game/sounds/SoundCatalogue.h"
+#include "level/FollowCameraRig.h"
+#include "menus/AudioPlayer.h"
+#include "progression/game_data.h"
+
+namespace {
+
+const glm::quat kNoTurn(1.0f, 0.0f, 0.0f, 0.0f);
+
+// Desktop keys press the same actions as the on-screen buttons.
+std::vector<InputControl> keyboardControls() {
+    const std::pair<const char*, const char*> keys[] = {
+        {"Left", "left"},      {"Left", "a"},      {"Right", "right"}, {"Right", "d"},
+        {"Up", "up"},          {"Up", "w"},        {"Down", "down"},   {"Down", "s"},
+        {"Punch", "j"},        {"Kick", "k"},      {"Defend", "l"},    {"Jump", "space"},
+        {"AllinOne", "u"},     {"GrabCombo", "i"}, {"GRABCOMBO", "o"}, {"MAGICKICK", "p"},
+        {"Run", "left shift"}, {"runpunch", "h"},  {"runKick1", "n"},
+    };
+    std::vector<InputControl> out;
+    for (const auto& [action, key] : keys)
+        out.push_back(InputControl{action, INPUTTYPE::KEYBOARD, key});
+    return out;
+}
+
+int chosenFighter(engine::World& world, const FighterRoster& roster) {
+    const int chosen = game_data::Instance().get_ist_character_no();
+    if (roster.find(chosen)) return chosen;
+    engine::Log::warning("Training: no fighter " + std::to_string(chosen) +
+                         " in the roster; fighter 1 trains instead");
+    (void)world;
+    return 1;
+}
+
+void lightTheGym(engine::World& world) {
+    auto& light = world.system<engine::RenderSettings>();
+    light.lightDirection = {-0.25f, -1.0f, -0.35f};  // the spots over the ring
+    light.lightColour = {1.0f, 0.95f, 0.85f};
+    light.ambientColour = {0.34f, 0.32f, 0.36f};
+    light.fog = true;
+    light.fogColour = {0.08f, 0.08f, 0.1f};  // the hall fades into the dark behind the stands
+    light.fogStart = 22.0f;
+    light.fogEnd = 60.0f;
+}
+
+}  // namespace
+
+void buildTrainingScene(engine::World& world) {
+    engine::PhysicsWorld& physics = world.system<engine::PhysicsWorld>();
+    const int items = engine::Layers::add(props::kItemLayer);
+    physics.ignoreLayerCollision(items, engine::Layers::index("Player"));
+    physics.ignoreLayerCollision(items, engine::Layers::index("Enemy"));
+    lightTheGym(world);
+
+    if (!world.service<SoundCatalogue>()) installGameSounds(world);
+    engine::Resources& resources = world.system<engine::Resources>();
+    registerPropTemplates(world);
+    const FighterRoster roster = registerFighterTemplates(world);
+    if (!world.findObjectOfType<AudioPlayer>(true)) resources.spawn("AudioPlayer");
+
+    engine::SceneObject* input = world.createObject("InputManager");
+    auto* manager = input->addComponent<InputManager>();
+    manager->inputType = INPUTTYPE::KEYBOARD;
+    manager->keyBoardControls = keyboardControls();
+
+    buildTrainingGym(world);
+    // The fighter stands right of centre facing left, the way every attack is thrown, with
+    // the dummy in front and props within a few steps either way.
+    resources.spawn(fighterTemplateName(chosenFighter(world, roster)), {1.4f, 0.0f, 0.5f}, kNoTurn);
+    resources.spawn(props::kTrainingDummy, {0.2f, 0.0f, 0.5f}, kNoTurn);
+    resources.spawn(props::kCrate, {-3.8f, 0.0f, 1.6f}, kNoTurn);
+    resources.spawn(props::kBarrel, {-5.4f, 0.0f, -1.4f}, kNoTurn);
+    resources.spawn(props::kCrate, {5.2f, 0.0f, 2.2f}, kNoTurn);
+    resources.spawn(props::kTrashCan, {4.6f, 0.0f, -2.0f}, kNoTurn);
+
+    buildFollowCameraRig(world);
+}

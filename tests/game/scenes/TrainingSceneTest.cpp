@@ -1,0 +1,72 @@
+// The training scene loads headless with everything a practice needs, fights without a
+// fault in the log, and a seeded run repeats exactly.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "combat/InputManager.h"
+#include "combat/UnitState.h"
+#include "enemies/BreakableObject.h"
+#include "enemies/TrainingDummy.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/TrainingScene.h"
+
+namespace {
+
+std::string faults() {
+    std::string out;
+    for (const engine::LogLine& l : engine::Log::lines())
+        if (l.level == engine::LogLevel::Error) out += l.text + "\n";
+    return out;
+}
+
+// Jabs at the dummy in front, a few times a second.
+void spar(engine::World& world, float seconds) {
+    for (float t = 0.0f; t < seconds; t += 0.25f) {
+        InputManager::onInputEvent.raise("Punch", BUTTONSTATE::PRESS);
+        world.advance(0.25f);
+    }
+}
+
+}  // namespace
+
+TEST(TrainingScene, LoadsWithFighterDummyPropsAndCameraAndRunsCleanly) {
+    engine::Log::setEcho(false);
+    engine::Log::clear();
+    engine::World world;
+    registerGameScenes(world);
+    ASSERT_TRUE(world.loadScene(kTrainingSceneName));
+    engine::SceneObject* player = world.findWithTag("Player");
+    ASSERT_NE(player, nullptr);
+    EXPECT_NE(world.findObjectOfType<TrainingDummy>(), nullptr);
+    EXPECT_GE(world.findObjectsOfType<BreakableObject>().size(), 3u);
+    EXPECT_NE(engine::Camera::main(world), nullptr);
+    EXPECT_NE(world.findObjectOfType<InputManager>(), nullptr);
+
+    world.advance(10.0f);
+    EXPECT_EQ(faults(), "");
+    EXPECT_NEAR(player->transform().position().y, 0.0f, 0.05f);
+    EXPECT_EQ(player->getComponent<UnitState>()->currentState, UNITSTATE::IDLE);
+
+    spar(world, 3.0f);
+    EXPECT_GT(world.findObjectOfType<TrainingDummy>()->hitsTaken(), 0)
+        << "the jabs reach the dummy";
+    EXPECT_EQ(faults(), "");
+}
+
+TEST(TrainingScene, ASeededRunRepeats) {
+    auto run = [] {
+        engine::Random::seed(42);
+        engine::World world;
+        registerGameScenes(world);
+        world.loadScene(kTrainingSceneName);
+        world.advance(1.0f);
+        spar(world, 2.0f);
+        return world.digest();
+    };
+    EXPECT_EQ(run(), run());
+}
