@@ -19,6 +19,10 @@ constexpr double kQueueAfter = 0.15;
 constexpr double kJumpKickDelay = 0.12;
 constexpr float kDefaultReach = 1.0f;
 constexpr float kDriftAllowed = 0.35f;
+constexpr float kCrossingMargin = 0.3f;
+constexpr float kLaneOffset = 1.2f;
+constexpr float kProgress = 0.05f;
+constexpr double kStuckFor = 1.5;
 }  // namespace
 
 void FightAutoplay::bindOperations(engine::Operations<FightAutoplay>& ops) {
@@ -61,7 +65,7 @@ void FightAutoplay::planGoals() {
     for (const auto& p : props)
         goals.push_back({Move::BreakProp, &p->object()});
     planned = true;
-    goalStarted = phaseStarted = world().time().time;
+    goalStarted = phaseStarted = lastProgressTime = world().time().time;
     engine::Log::info("autoplay: " + std::to_string(goals.size()) + " goals");
 }
 
@@ -122,8 +126,27 @@ void FightAutoplay::approach(const Goal& goal) {
     if (s != IDLE && s != WALK && s != RUN) return;
     const glm::vec3 at = fighter->transform().position();
     const glm::vec3 want = standingPointFor(goal);
-    const glm::vec2 gap(want.x - at.x, want.z - at.z);
-    if (std::abs(gap.x) < arriveWithin && std::abs(gap.y) < arriveWithin) {
+    const double now = world().time().time;
+    if (glm::length(at - lastProgressAt) > kProgress) {
+        lastProgressAt = at;
+        lastProgressTime = now;
+    } else if (now - lastProgressTime > kStuckFor) {
+        // Something the fighter cannot walk round stands in the way.
+        ++goalsAbandoned;
+        nextGoal();
+        return;
+    }
+    glm::vec3 heading = want;
+    const glm::vec3 t = goal.target->transform().position();
+    if (at.x < t.x + kCrossingMargin) {
+        // On the wrong side: step out of the target's lane, towards the middle of the band,
+        // and cross there rather than walk into it.
+        const float lane = t.z + (t.z > 0.0f ? -kLaneOffset : kLaneOffset);
+        heading = std::abs(at.z - lane) > arriveWithin ? glm::vec3(at.x, 0.0f, lane)
+                                                       : glm::vec3(want.x, 0.0f, lane);
+    }
+    const glm::vec2 gap(heading.x - at.x, heading.z - at.z);
+    if (heading == want && std::abs(gap.x) < arriveWithin && std::abs(gap.y) < arriveWithin) {
         pushStick({0, 0});
         phase = Phase::Attack;
         phaseStarted = world().time().time;
@@ -211,6 +234,7 @@ void FightAutoplay::attack(const Goal& goal) {
     if (s == IDLE && targetDrifted(goal)) {
         // The blows pushed the target away: walk up to it again.
         phase = Phase::Approach;
+        lastProgressTime = now;
         return;
     }
     if (s == IDLE && now - lastPress > kPressGap) {
@@ -224,7 +248,8 @@ void FightAutoplay::attack(const Goal& goal) {
 void FightAutoplay::nextGoal() {
     ++current;
     phase = Phase::Approach;
-    goalStarted = phaseStarted = world().time().time;
+    goalStarted = phaseStarted = lastProgressTime = world().time().time;
+    if (fighter) lastProgressAt = fighter->transform().position();
 }
 
 void FightAutoplay::press(const char* action) {

@@ -34,7 +34,7 @@ class FightAutoplay : public engine::Component {
     int punchChainsPerDummy = 2;
     int kickChainsPerDummy = 1;
     int jumpKicksPerDummy = 1;
-    float giveUpAfter = 8.0f;  // seconds on one goal before moving on
+    float giveUpAfter = 6.0f;  // seconds on one goal before moving on
     float arriveWithin = 0.12f;
 
     int fullPunchCombos = 0;
@@ -74,6 +74,8 @@ class FightAutoplay : public engine::Component {
     double goalStarted = 0.0;
     double phaseStarted = 0.0;
     double lastPress = -1.0;
+    glm::vec3 lastProgressAt{0.0f};
+    double lastProgressTime = 0.0;
     bool stickHeld = false;
     // The chain step seen last, to tell a new step from the same one.
     const void* seenRecord = nullptr;
