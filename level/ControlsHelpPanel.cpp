@@ -41,26 +41,25 @@ engine::Label& addLabel(engine::World& world, engine::SceneObject* parent, std::
 }  // namespace
 
 const std::vector<ControlsHelpRow>& ControlsHelpPanel::desktopLayout() {
-    static const std::vector<ControlsHelpRow> rows = {
-        {"Arrows / WASD", "Move"},
-        {"J", "Punch"},
-        {"K", "Kick"},
-        {"L (hold)", "Defend"},
-        {"Space", "Jump"},
-        {"Shift", "Run"},
-        {"U", "Boxing punch"},
-        {"I", "Grab"},
-        {"O", "Magic kick"},
-        {"Esc", "Pause"},
-        {"F1", "Show or hide this help"},
+    static const std::vector<ControlsHelpRow> layout = {
+        {"Arrows / WASD", "Move"}, {"J", "Punch"},    {"K", "Kick"},
+        {"L (hold)", "Defend"},    {"Space", "Jump"}, {"Shift", "Run"},
+        {"U", "Boxing punch"},     {"I", "Grab"},     {"O", "Magic kick"},
+        {"P", "Grab combo"},       {"Esc", "Pause"},  {"F1", "Show or hide this help"},
         {"F11", "Full screen"},
     };
-    return rows;
+    return layout;
 }
 
-ControlsHelpPanel* ControlsHelpPanel::create(engine::World& world, int sortOrder) {
+ControlsHelpPanel* ControlsHelpPanel::create(engine::World& world,
+                                             std::vector<ControlsHelpRow> rows, int sortOrder) {
     engine::SceneObject* canvas = engine::createCanvas(world, "ControlsHelp", sortOrder);
-    return canvas->addComponent<ControlsHelpPanel>();
+    // Asleep until the rows are in, so the card is built from them.
+    canvas->setActive(false);
+    auto* panel = canvas->addComponent<ControlsHelpPanel>();
+    panel->rows = std::move(rows);
+    canvas->setActive(true);
+    return panel;
 }
 
 void ControlsHelpPanel::awake() {
@@ -69,7 +68,6 @@ void ControlsHelpPanel::awake() {
 
 void ControlsHelpPanel::buildCard() {
     engine::World& w = world();
-    const std::vector<ControlsHelpRow>& rows = desktopLayout();
     const float height =
         kTitleHeight + kRowHeight * static_cast<float>(rows.size()) + kBottomMargin;
 

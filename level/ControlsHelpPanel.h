@@ -35,8 +35,14 @@ class ControlsHelpPanel : public engine::Component {
     // The keyboard layout, in the order the card lists it.
     static const std::vector<ControlsHelpRow>& desktopLayout();
 
-    // A canvas of its own, sorted above the HUD and the pause screen, holding the card.
-    static ControlsHelpPanel* create(engine::World& world, int sortOrder = 90);
+    // A canvas of its own, sorted above the HUD and the pause screen, holding the card of
+    // these rows (a scene with keys of its own adds them to the desktop layout).
+    static ControlsHelpPanel* create(engine::World& world,
+                                     std::vector<ControlsHelpRow> rows = desktopLayout(),
+                                     int sortOrder = 90);
+
+    // The rows the card is built from when the panel wakes.
+    std::vector<ControlsHelpRow> rows = desktopLayout();
 
     void awake() override;
     void start() override;

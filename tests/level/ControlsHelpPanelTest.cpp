@@ -39,34 +39,30 @@ struct HelpScene : LevelTestScene {
 
 TEST(ControlsHelpPanel, ListsTheDesktopLayoutKeyByKey) {
     HelpScene scene;
-    const std::vector<std::string> expected = {
-        "Controls",
-        "Arrows / WASD",
-        "Move",
-        "J",
-        "Punch",
-        "K",
-        "Kick",
-        "L (hold)",
-        "Defend",
-        "Space",
-        "Jump",
-        "Shift",
-        "Run",
-        "U",
-        "Boxing punch",
-        "I",
-        "Grab",
-        "O",
-        "Magic kick",
-        "Esc",
-        "Pause",
-        "F1",
-        "Show or hide this help",
-        "F11",
-        "Full screen",
+    const std::pair<const char*, const char*> rows[] = {
+        {"Arrows / WASD", "Move"}, {"J", "Punch"},    {"K", "Kick"},
+        {"L (hold)", "Defend"},    {"Space", "Jump"}, {"Shift", "Run"},
+        {"U", "Boxing punch"},     {"I", "Grab"},     {"O", "Magic kick"},
+        {"P", "Grab combo"},       {"Esc", "Pause"},  {"F1", "Show or hide this help"},
+        {"F11", "Full screen"},
     };
+    std::vector<std::string> expected = {"Controls"};
+    for (const auto& [keys, action] : rows) {
+        expected.push_back(keys);
+        expected.push_back(action);
+    }
     EXPECT_EQ(textsOf(*scene.panel->card()), expected);
+}
+
+TEST(ControlsHelpPanel, ASceneCanAddItsOwnKeys) {
+    LevelTestScene scene;
+    std::vector<ControlsHelpRow> rows = ControlsHelpPanel::desktopLayout();
+    rows.push_back({"E", "Sparring partners"});
+    ControlsHelpPanel* panel = ControlsHelpPanel::create(scene.world, rows);
+    const std::vector<std::string> texts = textsOf(*panel->card());
+    ASSERT_EQ(texts.size(), 1 + 2 * rows.size());
+    EXPECT_EQ(texts[texts.size() - 2], "E");
+    EXPECT_EQ(texts.back(), "Sparring partners");
 }
 
 TEST(ControlsHelpPanel, F1ShowsAndHidesIt) {
