@@ -72,8 +72,8 @@ engine::ControllerPtr buildEnemyController(const EnemyType& type, float throwSec
     alive("GRABHIT").canTransitionToSelf().blend(0.04f);
     c->transition("GRABHIT", "Grabed").onClipEnd().blend(0.08f);
     c->transition("Grabed", "Idle").whenTrigger("Idle").blend(0.12f);
-    alive("IDLE_VORN_ENEMY").blend(0.1f);
     c->state("IDLE_VORN_ENEMY", buildIdleClip(style));
+    alive("IDLE_VORN_ENEMY").blend(0.1f);
     c->transition("IDLE_VORN_ENEMY", "Idle").exitTime(0.1f);
     c->state("Move_Wall", buildWalkClip(style));
     alive("Move_Wall").blend(0.1f);

@@ -9,6 +9,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/resources/Resources.h"
+#include "game/enemies/EnemySparring.h"
+#include "game/enemies/EnemyTemplates.h"
 #include "game/fighters/FighterTemplates.h"
 #include "game/props/PropTemplates.h"
 #include "game/props/TrainingGym.h"
@@ -28,7 +30,7 @@ std::vector<InputControl> keyboardControls() {
         {"Up", "up"},          {"Up", "w"},        {"Down", "down"},   {"Down", "s"},
         {"Punch", "j"},        {"Kick", "k"},      {"Defend", "l"},    {"Jump", "space"},
         {"AllinOne", "u"},     {"GrabCombo", "i"}, {"GRABCOMBO", "o"}, {"MAGICKICK", "p"},
-        {"Run", "left shift"}, {"runpunch", "h"},  {"runKick1", "n"},
+        {"Run", "left shift"}, {"runpunch", "h"},  {"runKick1", "n"},  {"SpawnEnemies", "e"},
     };
     std::vector<InputControl> out;
     for (const auto& [action, key] : keys)
@@ -85,6 +87,9 @@ void buildTrainingScene(engine::World& world) {
     resources.spawn(props::kBarrel, {-5.4f, 0.0f, -1.4f}, kNoTurn);
     resources.spawn(props::kCrate, {5.2f, 0.0f, 2.2f}, kNoTurn);
     resources.spawn(props::kTrashCan, {4.6f, 0.0f, -2.0f}, kNoTurn);
+    // Sparring: "e" or the button sends a group of enemies, with knives and stones about.
+    registerEnemyTemplates(world);
+    addEnemySparring(world);
 
     buildFollowCameraRig(world);
 }

@@ -50,7 +50,10 @@ TEST_F(Templates, EachEnemyTypeSpawnsWithWhatTheFightLooksFor) {
 TEST_F(Templates, EveryTriggerTheRulesSetHasAStateAndAttacksRunTheHitTest) {
     for (const EnemyType& t : roster.types) {
         SCOPED_TRACE(t.name);
+        engine::Log::clear();
         engine::ControllerPtr c = buildEnemyController(t, 0.8f);
+        for (const engine::LogLine& l : engine::Log::lines())
+            EXPECT_LT(l.level, engine::LogLevel::Warning) << l.text;
         for (const std::string& trigger : enemyReactionTriggers()) {
             EXPECT_GE(c->findParameter(engine::Name(trigger)), 0) << trigger;
             const std::string state = trigger;

@@ -1,0 +1,41 @@
+#pragma once
+// The sparring corner of the training gym: the "SpawnEnemies" action (a key, or the on-screen
+// button it adds) sends a group of enemies at the fighter, with knives and stones lying about,
+// and a referee to tell who won.
+#include <string>
+
+#include "combat/InputManager.h"
+#include "engine/core/Component.h"
+
+class EnemyFightReferee;
+
+inline constexpr const char* kSpawnEnemiesAction = "SpawnEnemies";
+
+class EnemySparring : public engine::Component {
+    KE_COMPONENT(EnemySparring, engine::Component)
+
+  public:
+    static void bindOperations(engine::Operations<EnemySparring>& ops) {
+        ops.bind<&EnemySparring::SpawnEnemies>("SpawnEnemies");
+        ops.field<&EnemySparring::groupsSent_>("groupsSent");
+    }
+
+    void onEnable() override;
+    void onDisable() override;
+
+    // A fresh group around the fighter; knives and stones are laid out when none lie about.
+    void SpawnEnemies();
+    EnemyFightReferee* lastFight() const { return lastFight_.get(); }
+
+    int groupSize = 3;
+
+  private:
+    void onAction(const std::string& action, BUTTONSTATE state);
+
+    engine::Ref<EnemyFightReferee> lastFight_;
+    int groupsSent_ = 0;
+};
+
+// Adds the sparring corner to a scene that has a fighter: the component and a button at the
+// top right of the screen.
+EnemySparring* addEnemySparring(engine::World& world);
