@@ -6,6 +6,7 @@
 
 #include "combat/IEnemyUnit.h"
 #include "combat/PlayerCombat.h"
+#include "enemies/EnemyManager.h"
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
 
@@ -50,11 +51,10 @@ bool PlayerCombat::NearbyEnemyDown() const {
     const engine::SceneObject* nearest = nullptr;
     const IEnemyUnit* nearestEnemy = nullptr;
     float nearestDistance = std::numeric_limits<float>::max();
-    for (IEnemyUnit* enemy : world().findObjectsOfType<IEnemyUnit>()) {
-        const auto* component = dynamic_cast<const engine::Component*>(enemy);
-        if (!component) continue;
-        const engine::SceneObject* e = &component->object();
-        if (!isFacingTarget(e)) continue;
+    for (const engine::ObjectRef& registered : EnemyManager::activeEnemies) {
+        const engine::SceneObject* e = registered.get();
+        const IEnemyUnit* enemy = e ? e->getComponent<IEnemyUnit>() : nullptr;
+        if (!enemy || !isFacingTarget(e)) continue;
         const float d = glm::distance(e->transform().position(), transform().position());
         if (d < GroundAttackDistance && d < nearestDistance) {
             nearest = e;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "combat/HealthSystem.h"
+#include "enemies/EnemyManager.h"
 #include "tests/combat/FightScene.h"
 
 namespace {
@@ -14,6 +15,7 @@ using enum UNITSTATE;
 // The scene without movement, so each case sets the ground flag and the state itself.
 struct Arena {
     Arena() : scene(false) {
+        EnemyManager::Reset();
         PlayerCombat& c = *scene.combat;
         c.RunningPunch = attack("RunPunch");
         c.RunningKick = attack("RunKick");
@@ -44,6 +46,8 @@ struct Arena {
         e->transform().setPosition({-1.0f, 0.0f, 0.0f});
         auto* enemy = e->addComponent<FakeEnemy>();
         enemy->state = KNOCKDOWNGROUNDED;
+        EnemyManager::Register(e);
+        EnemyManager::getActiveEnemies();
         scene.combat->currentDirection = DIRECTION::Right;
         return enemy;
     }
@@ -109,6 +113,12 @@ TEST_F(Dispatcher, TheFirstRuleThatMatchesDecides) {
          [](Arena& d) {
              d.lyingEnemyInFront();
              d.scene.combat->currentDirection = DIRECTION::Left;
+         },
+         "Punch", BUTTONSTATE::PRESS, PUNCH, "Punch1"},
+        {"an enemy the registry does not know is no ground target",
+         [](Arena& d) {
+             d.lyingEnemyInFront();
+             EnemyManager::Reset();
          },
          "Punch", BUTTONSTATE::PRESS, PUNCH, "Punch1"},
         {"a standing enemy is no ground target",
