@@ -15,6 +15,7 @@
 #include "game/props/PropTemplates.h"
 #include "game/props/TrainingGym.h"
 #include "game/sounds/SoundCatalogue.h"
+#include "level/ControlsHelpPanel.h"
 #include "level/FollowCameraRig.h"
 #include "menus/AudioPlayer.h"
 #include "progression/game_data.h"
@@ -29,7 +30,7 @@ std::vector<InputControl> keyboardControls() {
         {"Left", "left"},      {"Left", "a"},      {"Right", "right"}, {"Right", "d"},
         {"Up", "up"},          {"Up", "w"},        {"Down", "down"},   {"Down", "s"},
         {"Punch", "j"},        {"Kick", "k"},      {"Defend", "l"},    {"Jump", "space"},
-        {"AllinOne", "u"},     {"GrabCombo", "i"}, {"GRABCOMBO", "o"}, {"MAGICKICK", "p"},
+        {"AllinOne", "u"},     {"GrabCombo", "i"}, {"MAGICKICK", "o"}, {"GRABCOMBO", "p"},
         {"Run", "left shift"}, {"runpunch", "h"},  {"runKick1", "n"},  {"SpawnEnemies", "e"},
     };
     std::vector<InputControl> out;
@@ -92,4 +93,7 @@ void buildTrainingScene(engine::World& world) {
     addEnemySparring(world);
 
     buildFollowCameraRig(world);
+    std::vector<ControlsHelpRow> helpRows = ControlsHelpPanel::desktopLayout();
+    helpRows.push_back({"E", "Send in sparring partners"});
+    ControlsHelpPanel::create(world, std::move(helpRows));
 }
