@@ -2,11 +2,13 @@
 
 #include <iostream>
 
+#include "combat/FightAutoplay.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/resources/DataError.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/UiSystem.h"
+#include "game/enemies/EnemyFight.h"
 #include "game/scenes/GameScenes.h"
 #include "game/sounds/SoundCatalogue.h"
 
@@ -32,12 +34,30 @@ bool setUpWorld(engine::World& world, const CommandLine& options) {
 }
 
 void startAutoplayIfAsked(engine::World& world, const CommandLine& options) {
+    if (options.enemies && *options.enemies > 0) {
+        if (!startEnemyFight(world, *options.enemies)) {
+            engine::Log::warning("--enemies: this scene has no fighter to fight them");
+        }
+    }
     if (!options.autoplay) return;
-    (void)world;
-    engine::Log::warning("autoplay: this build has no built-in player yet");
+    world.createObject("Autoplay")->addComponent<FightAutoplay>();
+}
+
+bool autoplayDone(engine::World& world, const CommandLine& options) {
+    if (!options.autoplay) return false;
+    for (EnemyFightReferee* referee : world.findObjectsOfType<EnemyFightReferee>()) {
+        if (!referee->decided()) return false;
+    }
+    if (options.enemies && *options.enemies > 0) return true;  // the fight is what counts
+    FightAutoplay* autoplay = world.findObjectOfType<FightAutoplay>();
+    return autoplay && autoplay->finished();
 }
 
 void printRunSummary(engine::World& world, const CommandLine& options) {
-    (void)world;
-    (void)options;
+    if (!options.autoplay && !options.enemies) return;
+    if (FightAutoplay* autoplay = world.findObjectOfType<FightAutoplay>()) {
+        std::cout << autoplay->summary() << "\n";
+    }
+    const std::string fights = enemyFightSummary(world);
+    if (!fights.empty()) std::cout << fights << "\n";
 }

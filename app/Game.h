@@ -11,5 +11,7 @@
 bool setUpWorld(engine::World& world, const CommandLine& options);
 // With --autoplay, puts the built-in player in charge of the fighter of the loaded scene.
 void startAutoplayIfAsked(engine::World& world, const CommandLine& options);
-// The one-line account of an autoplay run (what it landed, broke and who won).
+// Whether an autoplay run has nothing left to do (its goals are done and any fight decided).
+bool autoplayDone(engine::World& world, const CommandLine& options);
+// The account of an autoplay run: what it landed and broke, who won and in how long.
 void printRunSummary(engine::World& world, const CommandLine& options);

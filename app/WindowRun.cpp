@@ -83,7 +83,8 @@ int runWindowed(const CommandLine& options) {
         world.step(options.screenshot ? 1.0f / 60.0f : app.frameSeconds());
         ++frames;
         const bool last = (frameLimit >= 0 && frames >= frameLimit) ||
-                          (options.seconds && world.time().time >= *options.seconds);
+                          (options.seconds && world.time().time >= *options.seconds) ||
+                          (!options.screenshot && autoplayDone(world, options));
         if (last && options.screenshot) {
             if (!app.screenshot(*options.screenshot)) {
                 std::cerr << "kestrava: the screenshot could not be written\n";
