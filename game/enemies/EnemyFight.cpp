@@ -102,3 +102,12 @@ EnemyFightReferee* startEnemyFight(engine::World& world, int count) {
     referee->watch(std::move(enemies));
     return referee;
 }
+
+std::string enemyFightSummary(engine::World& world) {
+    std::string out;
+    for (EnemyFightReferee* r : world.findObjectsOfType<EnemyFightReferee>(true)) {
+        if (!out.empty()) out += "\n";
+        out += r->summary();
+    }
+    return out;
+}

@@ -48,3 +48,7 @@ class EnemyFightReferee : public engine::Component {
 // Spawns `count` enemies around the object tagged "Player", lays knives and stones about, and
 // returns the referee of the fight (null when there is no player).
 EnemyFightReferee* startEnemyFight(engine::World& world, int count);
+
+// The account of every fight the world's referees watched, one line each, for the end of an
+// autoplay run ("" when there was none).
+std::string enemyFightSummary(engine::World& world);

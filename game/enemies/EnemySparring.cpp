@@ -1,5 +1,7 @@
 #include "game/enemies/EnemySparring.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -20,6 +22,10 @@ void EnemySparring::onDisable() {
 
 void EnemySparring::onAction(const std::string& action, BUTTONSTATE state) {
     if (action == kSpawnEnemiesAction && state == BUTTONSTATE::PRESS) SpawnEnemies();
+}
+
+void EnemySparring::SetGroupSize(int count) {
+    groupSize = std::clamp(count, 1, kMaxGroupSize);
 }
 
 void EnemySparring::SpawnEnemies() {

@@ -17,6 +17,7 @@ class EnemySparring : public engine::Component {
   public:
     static void bindOperations(engine::Operations<EnemySparring>& ops) {
         ops.bind<&EnemySparring::SpawnEnemies>("SpawnEnemies");
+        ops.bind<&EnemySparring::SetGroupSize>("SetGroupSize");
         ops.field<&EnemySparring::groupsSent_>("groupsSent");
     }
 
@@ -26,8 +27,11 @@ class EnemySparring : public engine::Component {
     // A fresh group around the fighter; knives and stones are laid out when none lie about.
     void SpawnEnemies();
     EnemyFightReferee* lastFight() const { return lastFight_.get(); }
+    // From 1 to 12 enemies a group; other counts are held to that range.
+    void SetGroupSize(int count);
 
     int groupSize = 3;
+    static constexpr int kMaxGroupSize = 12;
 
   private:
     void onAction(const std::string& action, BUTTONSTATE state);

@@ -29,6 +29,7 @@ constexpr float kModelYawFacingPlusX = 90.0f;  // the rig faces +z; the unit's L
 struct EnemyTypeList {
     explicit EnemyTypeList(engine::World&) {}
     std::vector<std::string> names;
+    int spawned = 0;  // numbers the spawned enemies so each has a name of its own
 };
 
 engine::SceneObject* findJoint(engine::SceneObject* root, std::string_view name) {
@@ -187,13 +188,16 @@ std::vector<engine::SceneObject*> spawnEnemyGroup(engine::World& world, int coun
         return spawned;
     }
     engine::Resources& resources = world.system<engine::Resources>();
+    int& numbered = world.system<EnemyTypeList>().spawned;
     for (int i = 0; i < count; ++i) {
         const float side = i % 2 == 0 ? 1.0f : -1.0f;
         const float reach = 4.0f + 1.5f * static_cast<float>(i / 2);
         const glm::vec3 at = around + glm::vec3(side * reach, 0.0f, 0.0f);
         const std::string& type = types[static_cast<std::size_t>(i) % types.size()];
-        if (engine::SceneObject* e = resources.spawn(type, at, glm::quat(1, 0, 0, 0)))
+        if (engine::SceneObject* e = resources.spawn(type, at, glm::quat(1, 0, 0, 0))) {
+            e->setName(e->name() + "-" + std::to_string(++numbered));
             spawned.push_back(e);
+        }
     }
     return spawned;
 }

@@ -126,10 +126,14 @@ TEST_F(Templates, AGroupSpawnsOnBothSidesOfThePoint) {
         right += x > 0.0f;
     }
     EXPECT_EQ(right, 3);
-    std::set<std::string> kinds;
-    for (engine::SceneObject* e : group)
-        kinds.insert(e->name());
+    std::set<std::string> kinds, names;
+    for (engine::SceneObject* e : group) {
+        kinds.insert(e->name().substr(0, e->name().find('-')));
+        names.insert(e->name());
+    }
     EXPECT_EQ(kinds.size(), roster.types.size());
+    EXPECT_EQ(names.size(), group.size());  // each can be told apart by name
+    EXPECT_EQ(group.front()->name(), roster.types.front().name + "-1");
 }
 
 }  // namespace
