@@ -3,6 +3,7 @@
 #include <string>
 
 #include "combat/InputManager.h"
+#include "combat/PlayerCombat.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Layers.h"
@@ -82,7 +83,11 @@ void buildTrainingScene(engine::World& world) {
     buildTrainingGym(world);
     // The fighter stands right of centre facing left, the way every attack is thrown, with
     // the dummy in front and props within a few steps either way.
-    resources.spawn(fighterTemplateName(chosenFighter(world, roster)), {1.4f, 0.0f, 0.5f}, kNoTurn);
+    engine::SceneObject* fighter = resources.spawn(
+        fighterTemplateName(chosenFighter(world, roster)), {1.4f, 0.0f, 0.5f}, kNoTurn);
+    // Sparring partners can put the fighter on the floor.
+    if (auto* combat = fighter ? fighter->getComponent<PlayerCombat>() : nullptr)
+        combat->KnockDownAllowed = true;
     resources.spawn(props::kTrainingDummy, {0.2f, 0.0f, 0.5f}, kNoTurn);
     resources.spawn(props::kCrate, {-3.8f, 0.0f, 1.6f}, kNoTurn);
     resources.spawn(props::kBarrel, {-5.4f, 0.0f, -1.4f}, kNoTurn);
