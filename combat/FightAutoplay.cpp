@@ -23,6 +23,7 @@ constexpr float kCrossingMargin = 0.3f;
 constexpr float kLaneOffset = 1.2f;
 constexpr float kProgress = 0.05f;
 constexpr double kStuckFor = 1.5;
+constexpr float kWithinReachOfEnemy = 0.3f;
 }  // namespace
 
 void FightAutoplay::bindOperations(engine::Operations<FightAutoplay>& ops) {
@@ -54,6 +55,8 @@ void FightAutoplay::planGoals() {
     };
     std::sort(dummies.begin(), dummies.end(), nearer);
     std::sort(props.begin(), props.end(), nearer);
+    // Enemies already in the scene come first: nobody trains while being beaten up.
+    if (world().findWithTag("Enemy")) goals.push_back({Move::FightEnemies, nullptr});
     for (const auto& d : dummies) {
         for (int i = 0; i < punchChainsPerDummy; ++i)
             goals.push_back({Move::PunchChain, &d->object()});
@@ -64,6 +67,8 @@ void FightAutoplay::planGoals() {
     }
     for (const auto& p : props)
         goals.push_back({Move::BreakProp, &p->object()});
+    // Then whoever comes to fight, until nobody is left standing.
+    goals.push_back({Move::FightEnemies, nullptr});
     planned = true;
     goalStarted = phaseStarted = lastProgressTime = world().time().time;
     engine::Log::info("autoplay: " + std::to_string(goals.size()) + " goals");
@@ -79,8 +84,12 @@ void FightAutoplay::update() {
         engine::Log::info(summary());
         return;
     }
-    const Goal& goal = goals[current];
-    if (!goal.target && goal.move != Move::BreakProp) {
+    Goal& goal = goals[current];
+    if (goal.move == Move::FightEnemies) {
+        fightEnemies(goal);
+        return;
+    }
+    if (!goal.target) {
         nextGoal();
         return;
     }
@@ -132,9 +141,13 @@ void FightAutoplay::approach(const Goal& goal) {
         lastProgressTime = now;
     } else if (now - lastProgressTime > kStuckFor) {
         // Something the fighter cannot walk round stands in the way.
-        ++goalsAbandoned;
-        nextGoal();
-        return;
+        if (goal.move == Move::FightEnemies) {
+            lastProgressTime = now;  // the enemy will come round; keep after it
+        } else {
+            ++goalsAbandoned;
+            nextGoal();
+            return;
+        }
     }
     glm::vec3 heading = want;
     const glm::vec3 t = goal.target->transform().position();
@@ -146,7 +159,9 @@ void FightAutoplay::approach(const Goal& goal) {
                                                        : glm::vec3(want.x, 0.0f, lane);
     }
     const glm::vec2 gap(heading.x - at.x, heading.z - at.z);
-    if (heading == want && std::abs(gap.x) < arriveWithin && std::abs(gap.y) < arriveWithin) {
+    // A moving enemy is close enough a little sooner than a dummy.
+    const float within = goal.move == Move::FightEnemies ? kWithinReachOfEnemy : arriveWithin;
+    if (heading == want && std::abs(gap.x) < within && std::abs(gap.y) < within) {
         pushStick({0, 0});
         phase = Phase::Attack;
         phaseStarted = world().time().time;
@@ -245,6 +260,55 @@ void FightAutoplay::attack(const Goal& goal) {
     }
 }
 
+engine::SceneObject* FightAutoplay::nearestEnemy() const {
+    engine::SceneObject* nearest = nullptr;
+    float best = 0.0f;
+    const glm::vec3 at = fighter->transform().position();
+    for (engine::SceneObject* e : world().findAllWithTag("Enemy")) {
+        const float d = glm::length(e->transform().position() - at);
+        if (!nearest || d < best) {
+            nearest = e;
+            best = d;
+        }
+    }
+    return nearest;
+}
+
+void FightAutoplay::fightEnemies(Goal& goal) {
+    const double now = world().time().time;
+    engine::SceneObject* enemy = nearestEnemy();
+    if (enemy && std::none_of(enemiesMet.begin(), enemiesMet.end(),
+                              [&](const engine::ObjectRef& r) { return r.get() == enemy; }))
+        enemiesMet.emplace_back(enemy);
+    if (!enemy || now - goalStarted > fightFor) {
+        if (enemy) ++goalsAbandoned;
+        nextGoal();
+        return;
+    }
+    if (goal.target != enemy) {
+        goal.target = enemy;
+        if (phase == Phase::Attack) phase = Phase::Approach;
+    }
+    // Each full chain is followed by the next one for as long as the fight lasts.
+    const Goal chain{Move::PunchChain, goal.target};
+    if (phase == Phase::Approach) {
+        approach(goal);
+    } else if (phase == Phase::Attack) {
+        attack(chain);
+    } else if (fighterState() == IDLE) {
+        phase = Phase::Approach;
+        lastProgressTime = now;
+    }
+}
+
+int FightAutoplay::enemiesDowned() const {
+    int downed = 0;
+    for (const auto& e : enemiesMet) {
+        if (!e || !e->compareTag("Enemy")) ++downed;
+    }
+    return downed;
+}
+
 void FightAutoplay::nextGoal() {
     ++current;
     phase = Phase::Approach;
@@ -295,6 +359,9 @@ std::string FightAutoplay::summary() const {
         (jumpKicksLanded == 1 ? "" : "s") + ", " + std::to_string(dummyHits()) +
         " hits on the dumm" + (dummies.size() == 1 ? "y" : "ies") + "; broke " +
         std::to_string(propsBroken()) + " of " + std::to_string(propCount) + " props";
+    if (!enemiesMet.empty())
+        line += "; downed " + std::to_string(enemiesDowned()) + " of " +
+                std::to_string(enemiesMet.size()) + " enemies";
     if (goalsAbandoned > 0) line += "; gave up on " + std::to_string(goalsAbandoned) + " moves";
     return line;
 }

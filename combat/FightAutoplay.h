@@ -1,8 +1,9 @@
 #pragma once
 // Plays the training scene by itself, through the same input events a player's stick and
 // buttons raise: it walks the fighter up to each training dummy and lands full punch and kick
-// chains and a jump kick on it, then walks to each breakable prop and kicks it. It keeps count
-// of what it landed and broke, and says so in one line when it is done.
+// chains and a jump kick on it, walks to each breakable prop and kicks it, then fights any
+// enemy in the scene with punch chains until none is left. It keeps count of what it landed,
+// broke and downed, and says so in one line when it is done.
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ class FightAutoplay : public engine::Component {
     int kickChainsPerDummy = 1;
     int jumpKicksPerDummy = 1;
     float giveUpAfter = 6.0f;  // seconds on one goal before moving on
+    float fightFor = 120.0f;   // seconds of fighting the enemies before giving up
     float arriveWithin = 0.12f;
 
     int fullPunchCombos = 0;
@@ -43,7 +45,7 @@ class FightAutoplay : public engine::Component {
     int goalsAbandoned = 0;
 
   private:
-    enum class Move { PunchChain, KickChain, JumpKick, BreakProp };
+    enum class Move { PunchChain, KickChain, JumpKick, BreakProp, FightEnemies };
     struct Goal {
         Move move;
         engine::ObjectRef target;
@@ -55,6 +57,9 @@ class FightAutoplay : public engine::Component {
     void approach(const Goal& goal);
     void attack(const Goal& goal);
     void nextGoal();
+    void fightEnemies(Goal& goal);
+    engine::SceneObject* nearestEnemy() const;
+    int enemiesDowned() const;
     void press(const char* action);
     void pushStick(glm::vec2 direction);
     UNITSTATE fighterState() const;
@@ -68,6 +73,7 @@ class FightAutoplay : public engine::Component {
     std::vector<Goal> goals;
     std::vector<engine::Ref<TrainingDummy>> dummies;
     std::vector<engine::Ref<BreakableObject>> props;
+    std::vector<engine::ObjectRef> enemiesMet;
     std::size_t propCount = 0;
     std::size_t current = 0;
     Phase phase = Phase::Approach;
