@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/scenes/FightControls.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/resources/Resources.h"
 #include "game/enemies/EnemySparring.h"
@@ -98,6 +99,7 @@ void buildTrainingScene(engine::World& world) {
     addEnemySparring(world);
 
     buildFollowCameraRig(world);
+    buildFightControls(world);
     std::vector<ControlsHelpRow> helpRows = ControlsHelpPanel::desktopLayout();
     helpRows.push_back({"E", "Send in sparring partners"});
     ControlsHelpPanel::create(world, std::move(helpRows));

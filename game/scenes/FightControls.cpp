@@ -1,0 +1,128 @@
+#include "game/scenes/FightControls.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "combat/Joy_Stick_Handler.h"
+#include "combat/UIButton.h"
+#include "combat/UIJoystick.h"
+#include "engine/core/World.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuilders.h"
+
+namespace {
+
+constexpr const char* kDisc = "ui-disc";
+constexpr const char* kRing = "ui-ring";
+
+// A white round picture, soft at its edge; `hole` > 0 cuts a ring out of the middle.
+engine::Picture roundPicture(int size, float hole) {
+    engine::Picture p;
+    p.width = p.height = size;
+    p.rgba.assign(static_cast<std::size_t>(size) * size * 4, 255);
+    const float r = size * 0.5f;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float d = std::hypot(x + 0.5f - r, y + 0.5f - r) / r;  // 0 centre, 1 rim
+            float a = std::clamp((1.0f - d) * r * 0.5f, 0.0f, 1.0f);     // soft outer edge
+            if (hole > 0.0f) a *= std::clamp((d - hole) * r * 0.5f, 0.0f, 1.0f);
+            p.rgba[(static_cast<std::size_t>(y) * size + x) * 4 + 3] =
+                static_cast<std::uint8_t>(a * 255.0f);
+        }
+    }
+    return p;
+}
+
+struct ButtonSpec {
+    const char* name;
+    const char* label;
+    const char* action;
+    bool sendsRelease;
+    glm::vec2 position;  // centre, from the lower right corner in reference units
+    float size;
+    glm::vec4 colour;
+};
+
+engine::SceneObject* actionButton(engine::World& world, engine::SceneObject* canvas,
+                                  const ButtonSpec& spec) {
+    engine::SceneObject* b = engine::createWidget(world, spec.name, canvas);
+    engine::layOut(*b, {1, 0}, {1, 0}, {0.5f, 0.5f}, spec.position, {spec.size, spec.size});
+    auto* image = b->addComponent<engine::Image>();
+    image->sprite = kDisc;
+    image->color = spec.colour;
+    auto* button = b->addComponent<UIButton>();
+    button->actionDown = spec.action;
+    if (spec.sendsRelease) button->actionUp = spec.action;
+
+    engine::SceneObject* text = engine::createWidget(world, std::string(spec.name) + "Label", b);
+    engine::layOut(*text, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* label = text->addComponent<engine::Label>();
+    label->text = spec.label;
+    label->fontSize = spec.size > 120.0f ? 26 : 19;
+    label->fontStyle = engine::FontStyle::Bold;
+    label->alignment = engine::TextAlignment::MiddleCenter;
+    label->color = {1, 1, 1, 0.95f};
+    label->raycastTarget = false;  // the touch belongs to the button under it
+    return b;
+}
+
+}  // namespace
+
+void registerControlPictures(engine::World& world) {
+    auto& resources = world.system<engine::Resources>();
+    if (!resources.picture(kDisc)) resources.registerPicture(kDisc, roundPicture(128, 0.0f));
+    if (!resources.picture(kRing)) resources.registerPicture(kRing, roundPicture(256, 0.82f));
+}
+
+engine::SceneObject* buildFightControls(engine::World& world) {
+    registerControlPictures(world);
+    engine::SceneObject* canvas = engine::createCanvas(world, "FightControls", 5);
+
+    // The stick: a ring with its knob, resting low on the left until a thumb calls it.
+    engine::SceneObject* ring = engine::createWidget(world, "JoyStick", canvas);
+    ring->setTag("JoyStick");
+    engine::layOut(*ring, {0, 0}, {0, 0}, {0.5f, 0.5f}, {190, 170}, {230, 230});
+    auto* ringImage = ring->addComponent<engine::Image>();
+    ringImage->sprite = kRing;
+    ringImage->color = {1, 1, 1, 0.55f};
+    engine::SceneObject* knob = engine::createWidget(world, "JoyStickKnob", ring);
+    engine::layOut(*knob, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {104, 104});
+    auto* knobImage = knob->addComponent<engine::Image>();
+    knobImage->sprite = kDisc;
+    knobImage->color = {1, 1, 1, 0.8f};
+    knobImage->raycastTarget = false;
+    auto* stick = ring->addComponent<UIJoystick>();
+    stick->handle.reset(knob->getComponent<engine::RectTransform>());
+    stick->radius = 70.0f;
+    // The floating handler follows the first finger anywhere on the screen, which would pull
+    // the stick under the right thumb's buttons too: the stick stays put where players find it.
+    auto* handler = world.createObject("Joy_Stick", canvas)->addComponent<Joy_Stick_Handler>();
+    handler->Joy_Stick_Outer.reset(ring);
+    handler->Joy_Stick_Inner.reset(knob);
+    handler->Can_Use_Joystick = false;
+
+    // Buttons under the right thumb: the two big strikes nearest, the rest around them.
+    const glm::vec4 red{0.86f, 0.18f, 0.16f, 0.78f};
+    const glm::vec4 orange{0.95f, 0.5f, 0.1f, 0.78f};
+    const glm::vec4 blue{0.16f, 0.42f, 0.86f, 0.78f};
+    const glm::vec4 green{0.2f, 0.66f, 0.3f, 0.78f};
+    const glm::vec4 purple{0.56f, 0.28f, 0.82f, 0.78f};
+    const glm::vec4 grey{0.3f, 0.32f, 0.36f, 0.78f};
+    const ButtonSpec buttons[] = {
+        {"PunchButton", "PUNCH", "Punch", false, {-250, 120}, 140, red},
+        {"KickButton", "KICK", "Kick", false, {-100, 210}, 140, orange},
+        {"DefendButton", "GUARD", "Defend", true, {-95, 60}, 100, blue},
+        {"JumpButton", "JUMP", "Jump", false, {-95, 370}, 100, green},
+        {"BoxingButton", "BOX", "AllinOne", false, {-390, 80}, 100, red},
+        {"GrabButton", "GRAB", "GrabCombo", false, {-250, 290}, 100, purple},
+        {"MagicKickButton", "MAGIC", "MAGICKICK", false, {-395, 220}, 100, purple},
+        {"RunButton", "RUN", "Run", false, {-230, 430}, 90, grey},
+    };
+    for (const ButtonSpec& spec : buttons)
+        actionButton(world, canvas, spec);
+    return canvas;
+}
