@@ -70,6 +70,17 @@ class FakeEnemy : public engine::Component, public IEnemyUnit, public IDamagable
     int hits = 0;
 };
 
+// Stands in for the main camera's shake: writes down each intensity asked for.
+class ShakeRecorder : public engine::Component {
+    KE_COMPONENT(ShakeRecorder, engine::Component)
+  public:
+    static void bindOperations(engine::Operations<ShakeRecorder>& ops) {
+        ops.bind<&ShakeRecorder::Shake>("Shake");
+    }
+    void Shake(float intensity) { shakes.push_back(intensity); }
+    std::vector<float> shakes;
+};
+
 // Writes down every attack state the model's animator enters.
 class StateLog : public engine::StateBehaviour {
   public:
@@ -167,6 +178,12 @@ struct FightScene {
         return t;
     }
     static int hitsOf(engine::SceneObject* t) { return t->getComponent<HitCounter>()->hits; }
+
+    ShakeRecorder* mainCamera() {
+        engine::SceneObject* camera = world.createObject("Main Camera");
+        camera->setTag("MainCamera");
+        return camera->addComponent<ShakeRecorder>();
+    }
 
     std::shared_ptr<const engine::AnimatorController> controller() {
         auto c = std::make_shared<engine::AnimatorController>("fighter");

@@ -173,6 +173,7 @@ TEST_F(Movement, AJumpKickHitsEachTargetOncePerKick) {
     engine::SceneObject* a = scene.target("A", {-0.6f, 0.0f, 0.0f});
     engine::SceneObject* b = scene.target("B", {-0.6f, 0.0f, 0.6f});
     a->addComponent<engine::BoxCollider>()->setCenter({0, 0.5f, 0});
+    ShakeRecorder* camera = scene.mainCamera();
     scene.press("Jump");
     steps(3);
     ASSERT_EQ(scene.unitState(), JUMPING);
@@ -184,6 +185,7 @@ TEST_F(Movement, AJumpKickHitsEachTargetOncePerKick) {
     EXPECT_EQ(scene.unitState(), LAND);
     EXPECT_EQ(FightScene::hitsOf(a), 1);
     EXPECT_EQ(FightScene::hitsOf(b), 1);
+    EXPECT_EQ(camera->shakes, (std::vector<float>{0.1f, 0.1f})) << "one shake per target";
 
     // The next jump kick may hit them again.
     scene.seconds(0.3f);

@@ -104,6 +104,13 @@ TEST_F(ModelEvents, AFinishingBlowSlowsTheGameUntilTheNextAttackIsAllowed) {
     EXPECT_FLOAT_EQ(scene.world.time().timeScale, 1.0f);
 }
 
+TEST_F(ModelEvents, ACameraShakeReachesTheMainCamera) {
+    scene.bridge->CamShake(0.4f);  // no main camera: nothing to shake
+    ShakeRecorder* camera = scene.mainCamera();
+    scene.model->sendMessage("CamShake", 0.4f);
+    EXPECT_EQ(camera->shakes, std::vector<float>{0.4f});
+}
+
 TEST_F(ModelEvents, CinematicCutsFollowTheFacingAndLockTheFightButtons) {
     auto button = [&](const char* name) {
         engine::SceneObject* b = scene.world.createObject(name);
