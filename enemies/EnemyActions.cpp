@@ -86,7 +86,15 @@ bool EnemyActions::contains(const std::vector<UNITSTATE>& list, UNITSTATE s) con
 }
 
 void EnemyActions::setTrigger(const std::string& name) {
-    if (animator) animator->SetAnimatorTrigger(name);
+    if (!animator) return;
+    // A "back to idle" that no state took must not cut short the reaction that follows it.
+    if (name != "Idle") clearPendingIdle();
+    animator->SetAnimatorTrigger(name);
+}
+
+void EnemyActions::clearPendingIdle() {
+    if (animator && animator->animator && animator->animator->hasParameter("Idle"))
+        animator->animator->resetTrigger("Idle");
 }
 
 void EnemyActions::setBool(const std::string& name, bool value) {
@@ -264,6 +272,7 @@ void EnemyActions::WalkTo(float proximityRange, float movementMargin) {
         if (IsGrounded() && !WallSpotted() && !PitfallSpotted()) {
             Move(normalizedOrZero(moveDirection), walkSpeed);
             const glm::vec3 v = rb ? rb->velocity() : glm::vec3(0.0f);
+            clearPendingIdle();
             setFloat("MovementSpeed", glm::dot(v, v));
             return;
         }

@@ -162,6 +162,7 @@ class EnemyActions : public engine::Component, public IDamagable {
   protected:
     float now() const;
     void setTrigger(const std::string& name);
+    void clearPendingIdle();
     void setBool(const std::string& name, bool value);
     void setFloat(const std::string& name, float value);
     void stopModelRoutines();

@@ -71,13 +71,14 @@ engine::ControllerPtr buildEnemyController(const EnemyType& type, float throwSec
     alive("Grabed").blend(0.08f);
     alive("GRABHIT").canTransitionToSelf().blend(0.04f);
     c->transition("GRABHIT", "Grabed").onClipEnd().blend(0.08f);
-    c->transition("Grabed", "Idle").whenTrigger("Idle").blend(0.12f);
+    // Held until the grab lets go ("IDLE_VORN_ENEMY") or knocks down: the rules keep asking
+    // for "Idle" all the while the held enemy's decisions are switched off.
     c->state("IDLE_VORN_ENEMY", buildIdleClip(style));
     alive("IDLE_VORN_ENEMY").blend(0.1f);
     c->transition("IDLE_VORN_ENEMY", "Idle").exitTime(0.1f);
-    c->state("Move_Wall", buildWalkClip(style));
+    c->state("Move_Wall", buildWalkClip(style)).loop(false);
     alive("Move_Wall").blend(0.1f);
-    c->transition("Move_Wall", "Idle").whenTrigger("Idle").blend(0.1f);
+    c->transition("Move_Wall", "Idle").onClipEnd().blend(0.1f);
 
     c->state(kPickUpTrigger, buildPickupClip(style));
     alive(kPickUpTrigger).blend(0.06f);

@@ -138,3 +138,25 @@ TEST_F(Templates, AGroupSpawnsOnBothSidesOfThePoint) {
 
 }  // namespace
 }  // namespace enemyarena
+
+namespace enemyarena {
+namespace {
+
+TEST_F(Templates, AReactionIsNotCutShortByAnEarlierReturnToIdle) {
+    spawnPlayer({-30, 0.02f, 0});
+    EnemyAI* ai = spawnEnemy(roster.types.front(), {0, 0, 0});
+    frames(5);
+    auto* model = ai->object().getComponentInChildren<engine::Animator>();
+    ASSERT_TRUE(model->isInState("Idle"));
+    ai->Ready();  // standing already: nothing takes this "Idle"
+    DamageObject grab(0, nullptr);
+    grab.animTrigger = "GrabCombo";
+    grab.inflictor = player;
+    ai->Hit(grab);
+    frames(10);
+    EXPECT_TRUE(model->isInState("Grabed"))
+        << model->currentStateName() << " grabbed: " << ai->once;
+}
+
+}  // namespace
+}  // namespace enemyarena
