@@ -1,5 +1,6 @@
 #include "ScenarioVerbs.h"
 
+#include "UnitVerbs.h"
 #include "combat/InputDriving.h"
 #include "engine/scenario/Scenario.h"
 
@@ -23,6 +24,7 @@ Runner::Validate floatsAt(std::vector<std::size_t> at) {
 }  // namespace
 
 void addGameVerbs(Runner& runner) {
+    addUnitVerbs(runner);
     // Input, through the same widgets and events a finger uses.
     runner.addVerb("press", {1, 1, "press ACTION", [](Runner::Context& c, const Args& a) {
                                  require(InputDriving::pressAction(c.world, a[0]),
