@@ -208,10 +208,10 @@ MoveShape roundhouse(FightStyle style) {
                          {J::LowerLegR, {100, 0, 0}},
                          {J::Spine, {0, 0, 8}}});
     Pose hit = with(s, {{J::Hips, {0, 75, 0}},
-                        {J::Spine, {0, 0, 24}},
+                        {J::Spine, {0, 0, 32}},
                         {J::Chest, {0, -30, 4}},
                         {J::Head, {0, -40, -10}},
-                        {J::UpperLegR, {-6, 0, -86}},
+                        {J::UpperLegR, {-6, 0, -108}},
                         {J::LowerLegR, {6, 0, 0}},
                         {J::FootR, {-30, 0, 0}},
                         {J::UpperLegL, {-4, 0, 4}},

@@ -105,7 +105,8 @@ TrainingGym buildTrainingGym(engine::World& world, const TrainingGymLayout& layo
     d.put("Floor", engine::makePlane({4 * w, 6 * dz}, 8), {0, 0, 0}, {0.36f, 0.35f, 0.33f, 1});
     d.put("Canvas", engine::makeBox({2 * w, 0.02f, 2 * dz}), {0, 0.005f, 0},
           {0.2f, 0.38f, 0.62f, 1});
-    d.put("CentreMark", engine::makeCylinder(1.2f, 0.012f), {0, 0.012f, 0}, {0.85f, 0.8f, 0.3f, 1});
+    d.put("CentreMark", engine::makeCylinder(1.2f, 0.012f), {0, 0.012f, 0},
+          {0.28f, 0.46f, 0.72f, 1});
 
     // Walls keep the fight in the ring; objects tagged "areaRestrict" are what the fight
     // rules treat as the arena's edge.
@@ -157,5 +158,12 @@ TrainingGym buildTrainingGym(engine::World& world, const TrainingGymLayout& layo
     banner->emissive = {0.25f, 0.02f, 0.02f};
     d.put("BannerStripe", engine::makeBox({7.4f, 0.18f, 0.12f}), {0, 4.6f, -dz - 7.45f},
           {0.95f, 0.8f, 0.2f, 1});
+    // The hall: dark walls beyond the stands, so the gym reads as indoors from any camera.
+    const glm::vec4 hall{0.1f, 0.1f, 0.12f, 1};
+    d.put("HallBack", engine::makeBox({8 * w, 18.0f, 0.5f}), {0, 9.0f, -dz - 12.0f}, hall);
+    for (float side : {-1.0f, 1.0f})
+        d.put("HallSide", engine::makeBox({0.5f, 18.0f, 40.0f}), {side * (w + 14.0f), 9.0f, 0},
+              hall);
+    d.put("HallCeiling", engine::makeBox({8 * w, 0.5f, 40.0f}), {0, 14.0f, 0}, hall);
     return gym;
 }
