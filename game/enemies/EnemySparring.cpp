@@ -20,6 +20,19 @@ void EnemySparring::onDisable() {
     InputManager::onInputEvent.remove(this);
 }
 
+void EnemySparring::update() {
+    if (!key.empty() && world().input().keyDown(key) && !inputManagerReadsTheKey()) SpawnEnemies();
+}
+
+bool EnemySparring::inputManagerReadsTheKey() const {
+    const auto* manager = world().findObjectOfType<InputManager>();
+    if (!manager || manager->inputType != INPUTTYPE::KEYBOARD) return false;
+    for (const InputControl& c : manager->keyBoardControls) {
+        if (c.Action == kSpawnEnemiesAction && c.key == key) return true;
+    }
+    return false;
+}
+
 void EnemySparring::onAction(const std::string& action, BUTTONSTATE state) {
     if (action == kSpawnEnemiesAction && state == BUTTONSTATE::PRESS) SpawnEnemies();
 }

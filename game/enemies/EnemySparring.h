@@ -23,6 +23,7 @@ class EnemySparring : public engine::Component {
 
     void onEnable() override;
     void onDisable() override;
+    void update() override;
 
     // A fresh group around the fighter; knives and stones are laid out when none lie about.
     void SpawnEnemies();
@@ -31,10 +32,13 @@ class EnemySparring : public engine::Component {
     void SetGroupSize(int count);
 
     int groupSize = 3;
+    // Read here unless the input manager already turns this key into the action.
+    std::string key = "e";
     static constexpr int kMaxGroupSize = 12;
 
   private:
     void onAction(const std::string& action, BUTTONSTATE state);
+    bool inputManagerReadsTheKey() const;
 
     engine::Ref<EnemyFightReferee> lastFight_;
     int groupsSent_ = 0;

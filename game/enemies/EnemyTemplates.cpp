@@ -24,6 +24,11 @@
 namespace {
 
 constexpr float kModelYawFacingPlusX = 90.0f;  // the rig faces +z; the unit's Left is +x
+constexpr float kNearestSpawn = 3.0f;
+constexpr float kSpawnSpacing = 1.0f;
+// The wall probe looks this far ahead along the walk, so a wall at an enemy's back does not
+// hold it in place.
+constexpr float kLookahead = 0.4f;
 
 // The list of enemy templates each world registered, for spawning groups.
 struct EnemyTypeList {
@@ -89,6 +94,7 @@ engine::SceneObject* buildEnemy(engine::World& world, const EnemyType& t,
     ai->enableAI = true;
     ai->pickARandomName = true;
     ai->CollisionLayer = engine::LayerMask::of({"Environment", "Default"});
+    ai->lookaheadDistance = kLookahead;
     ai->rb = body;
     ai->capsule = capsule;
     ai->animator = bridge;
@@ -190,9 +196,13 @@ std::vector<engine::SceneObject*> spawnEnemyGroup(engine::World& world, int coun
     engine::Resources& resources = world.system<engine::Resources>();
     int& numbered = world.system<EnemyTypeList>().spawned;
     for (int i = 0; i < count; ++i) {
+        // Rows of two, three deep on each side, then the next six a step in front or behind:
+        // a big group stays within a ring's width of the point.
         const float side = i % 2 == 0 ? 1.0f : -1.0f;
-        const float reach = 4.0f + 1.5f * static_cast<float>(i / 2);
-        const glm::vec3 at = around + glm::vec3(side * reach, 0.0f, 0.0f);
+        const float reach = kNearestSpawn + kSpawnSpacing * static_cast<float>((i / 2) % 3);
+        const int layer = i / 6;
+        const float depth = layer == 0 ? 0.0f : (layer % 2 == 1 ? 1.5f : -1.5f);
+        const glm::vec3 at = around + glm::vec3(side * reach, 0.0f, depth);
         const std::string& type = types[static_cast<std::size_t>(i) % types.size()];
         if (engine::SceneObject* e = resources.spawn(type, at, glm::quat(1, 0, 0, 0))) {
             e->setName(e->name() + "-" + std::to_string(++numbered));

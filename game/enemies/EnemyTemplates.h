@@ -31,7 +31,8 @@ void registerEnemyTemplates(engine::World& world, const EnemyRoster& roster);
 std::vector<std::string> enemyTypeTemplates(engine::World& world);
 
 // Spawns `count` enemies of the registered types in turn, alternately to the right and the
-// left of `around`, starting four metres away and spreading out. Each is named after its type
+// left of `around`, from three to five metres away (groups of more than six also step into
+// the depth). Each is named after its type
 // and a running number ("Punk-1", "Bruiser-2").
 std::vector<engine::SceneObject*> spawnEnemyGroup(engine::World& world, int count,
                                                   glm::vec3 around);

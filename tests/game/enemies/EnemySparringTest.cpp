@@ -38,3 +38,32 @@ TEST_F(Sparring, WithoutAFighterNothingIsSent) {
 
 }  // namespace
 }  // namespace enemyarena
+
+namespace enemyarena {
+namespace {
+
+TEST_F(Sparring, TheKeySendsOneGroupWhoeverReadsIt) {
+    spawnPlayer();
+    auto* manager = world.createObject("InputManager")->addComponent<InputManager>();
+    addEnemySparring(world);
+    frames(1);
+    // The input manager takes touches only: the corner reads its key itself.
+    world.input().press("e");
+    frames(1);
+    world.input().release("e");
+    frames(1);
+    EXPECT_EQ(world.findAllWithTag("Enemy").size(), 3u);
+
+    // A keyboard build maps the key to the action: still one group a press.
+    manager->inputType = INPUTTYPE::KEYBOARD;
+    manager->keyBoardControls.push_back(
+        InputControl{kSpawnEnemiesAction, INPUTTYPE::KEYBOARD, "e"});
+    world.input().press("e");
+    frames(1);
+    world.input().release("e");
+    frames(1);
+    EXPECT_EQ(world.findAllWithTag("Enemy").size(), 6u);
+}
+
+}  // namespace
+}  // namespace enemyarena

@@ -122,7 +122,8 @@ TEST_F(Templates, AGroupSpawnsOnBothSidesOfThePoint) {
     int right = 0;
     for (engine::SceneObject* e : group) {
         const float x = e->transform().position().x;
-        EXPECT_GE(std::abs(x), 4.0f);
+        EXPECT_GE(std::abs(x), 3.0f);
+        EXPECT_LE(std::abs(x), 5.0f);
         right += x > 0.0f;
     }
     EXPECT_EQ(right, 3);
