@@ -9,6 +9,7 @@
 #include "HeadlessRun.h"
 #include "WindowRun.h"
 #include "engine/core/Log.h"
+#include "engine/resources/DataError.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -22,8 +23,14 @@ int main(int argc, char** argv) {
         std::cout << usageText();
         return 0;
     }
+    try {
 #ifdef KESTRAVA_HAS_WINDOW
-    if (!options.headless) return runWindowed(options);
+        if (!options.headless) return runWindowed(options);
 #endif
-    return runHeadless(options);
+        return runHeadless(options);
+    } catch (const engine::DataError& e) {
+        // A data file read while a scene is built was refused: say which and stop.
+        std::cerr << "kestrava: " << e.what() << "\n";
+        return 2;
+    }
 }

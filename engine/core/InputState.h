@@ -31,6 +31,7 @@ class InputState {
     bool keyDown(std::string_view key) const;  // went down this frame
     bool keyUp(std::string_view key) const;    // went up this frame
     bool anyKeyDown() const { return !down_.empty(); }
+    bool anyKeyHeld() const { return !held_.empty(); }
     float axis(std::string_view axis) const;
     const std::vector<PointerEvent>& pointerEvents() const { return pointers_; }
 

@@ -301,6 +301,13 @@ bool UiSystem::isPointerDown(int pointerId) const {
     return it != pointers_.end() && it->second.down;
 }
 
+bool UiSystem::anyPointerDown() const {
+    for (const auto& [id, state] : pointers_) {
+        if (state.down) return true;
+    }
+    return false;
+}
+
 SceneObject* UiSystem::pressedObject(int pointerId) const {
     auto it = pointers_.find(pointerId);
     return it == pointers_.end() ? nullptr : it->second.press.get();

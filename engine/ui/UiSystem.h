@@ -58,6 +58,7 @@ class UiSystem : public Subsystem {
     // For game code that reads raw touches: whether a widget would take this one.
     bool isOverWidget(glm::vec2 screenPos) const { return findTopmost(screenPos) != nullptr; }
     bool isPointerDown(int pointerId) const;
+    bool anyPointerDown() const;
     SceneObject* pressedObject(int pointerId) const;
 
     // Fills `out` with this frame's widgets in draw order (see UiDrawList.h). Call it after

@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilders.h"
+#include "game/scenes/DesktopControls.h"
 
 namespace {
 
@@ -124,5 +125,6 @@ engine::SceneObject* buildFightControls(engine::World& world) {
     };
     for (const ButtonSpec& spec : buttons)
         actionButton(world, canvas, spec);
+    canvas->addComponent<DesktopControls>();
     return canvas;
 }
