@@ -1,6 +1,12 @@
-# Runs one scenario twice with the same seed and compares the printed state digests.
+# Runs the same seeded headless run twice and compares the printed state digests: either a
+# scenario file (SCENARIO) or a plain run with the arguments in RUN_ARGS.
+if(DEFINED SCENARIO)
+  set(args --seed 7 --scenario ${SCENARIO})
+else()
+  separate_arguments(args UNIX_COMMAND "${RUN_ARGS}")
+endif()
 foreach(run 1 2)
-  execute_process(COMMAND ${KESTRAVA} --headless --seed 7 --scenario ${SCENARIO} --print-digest
+  execute_process(COMMAND ${KESTRAVA} --headless ${args} --print-digest
                   OUTPUT_VARIABLE out${run} RESULT_VARIABLE code${run})
   if(NOT code${run} EQUAL 0)
     message(FATAL_ERROR "run ${run} failed (${code${run}}):\n${out${run}}")
