@@ -46,12 +46,15 @@ Pose stancePose(FightStyle style) {
     p[Joint::LowerArmL] = {-105.0f + guard, 0, 0};
     p[Joint::UpperArmR] = {-35.0f - guard * 0.5f, 20, -14};
     p[Joint::LowerArmR] = {-125.0f + guard, 0, 0};
-    p[Joint::UpperLegL] = {-16, 0, 4};
-    p[Joint::LowerLegL] = {18, 0, 0};
+    // Knees bend as far as the crouch drops the hips: the front shin stays upright, the rear
+    // heel lifts.
+    const float bend = 22.0f - (crouch + 0.03f) * 300.0f;
+    p[Joint::UpperLegL] = {-bend, 0, 4};
+    p[Joint::LowerLegL] = {bend + 2.0f, 0, 0};
     p[Joint::FootL] = {-2, 0, 0};
-    p[Joint::UpperLegR] = {14, 0, -4};
-    p[Joint::LowerLegR] = {20, 0, 0};
-    p[Joint::FootR] = {-12, 0, 0};
+    p[Joint::UpperLegR] = {6, 0, -4};
+    p[Joint::LowerLegR] = {bend - 4.0f, 0, 0};
+    p[Joint::FootR] = {-14, 0, 0};
     return p;
 }
 
