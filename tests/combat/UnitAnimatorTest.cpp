@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "enemies/Projectile.h"
 #include "enemies/ProjectileSpawnPos.h"
@@ -46,23 +47,27 @@ TEST_F(ModelEvents, APushStartsAtItsSpeedAlongTheFacingAndEasesOut) {
 
 TEST_F(ModelEvents, EffectsAppearAtTheirHeightsAboveTheModel) {
     struct Case {
-        void (UnitAnimator::*event)();
-        std::string UnitAnimator::*field;
+        std::function<void(UnitAnimator&, const std::string&)> set;
+        std::function<void(UnitAnimator&)> show;
         float height;
     };
     const Case cases[] = {
-        {&UnitAnimator::ShowHitEffect, &UnitAnimator::HitEffect, 1.6f},
-        {&UnitAnimator::ShowDefendEffect, &UnitAnimator::DefendEffect, 1.3f},
-        {&UnitAnimator::ShowDustEffectLand, &UnitAnimator::DustEffectLand, 0.13f},
-        {&UnitAnimator::ShowDustEffectJump, &UnitAnimator::DustEffectJump, 0.13f},
+        {[](UnitAnimator& u, const std::string& n) { u.HitEffect = n; },
+         [](UnitAnimator& u) { u.ShowHitEffect(); }, 1.6f},
+        {[](UnitAnimator& u, const std::string& n) { u.DefendEffect = n; },
+         [](UnitAnimator& u) { u.ShowDefendEffect(); }, 1.3f},
+        {[](UnitAnimator& u, const std::string& n) { u.DustEffectLand = n; },
+         [](UnitAnimator& u) { u.ShowDustEffectLand(); }, 0.13f},
+        {[](UnitAnimator& u, const std::string& n) { u.DustEffectJump = n; },
+         [](UnitAnimator& u) { u.ShowDustEffectJump(); }, 0.13f},
     };
     scene.player->transform().setPosition({2.0f, 0.0f, 1.0f});
     int n = 0;
     for (const Case& c : cases) {
         const std::string name = "effect" + std::to_string(n++);
         registerMarker(name);
-        scene.bridge->*c.field = name;
-        (scene.bridge->*c.event)();
+        c.set(*scene.bridge, name);
+        c.show(*scene.bridge);
         engine::SceneObject* spawned = scene.world.find(name);
         ASSERT_NE(spawned, nullptr) << name;
         const glm::vec3 at = spawned->transform().position();
