@@ -107,12 +107,12 @@ engine::SceneObject* buildFightControls(engine::World& world) {
     handler->Can_Use_Joystick = false;
 
     // Buttons under the right thumb: the two big strikes nearest, the rest around them.
-    const glm::vec4 red{0.86f, 0.18f, 0.16f, 0.78f};
-    const glm::vec4 orange{0.95f, 0.5f, 0.1f, 0.78f};
-    const glm::vec4 blue{0.16f, 0.42f, 0.86f, 0.78f};
-    const glm::vec4 green{0.2f, 0.66f, 0.3f, 0.78f};
-    const glm::vec4 purple{0.56f, 0.28f, 0.82f, 0.78f};
-    const glm::vec4 grey{0.3f, 0.32f, 0.36f, 0.78f};
+    const glm::vec4 red{0.86f, 0.18f, 0.16f, 0.62f};
+    const glm::vec4 orange{0.95f, 0.5f, 0.1f, 0.62f};
+    const glm::vec4 blue{0.16f, 0.42f, 0.86f, 0.62f};
+    const glm::vec4 green{0.2f, 0.66f, 0.3f, 0.62f};
+    const glm::vec4 purple{0.56f, 0.28f, 0.82f, 0.62f};
+    const glm::vec4 grey{0.3f, 0.32f, 0.36f, 0.62f};
     const ButtonSpec buttons[] = {
         {"PunchButton", "PUNCH", "Punch", false, {-250, 120}, 140, red},
         {"KickButton", "KICK", "Kick", false, {-100, 210}, 140, orange},
