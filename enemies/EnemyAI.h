@@ -29,7 +29,6 @@ class EnemyAI : public EnemyActions, public IEnemyUnit, public INamedUnit {
         ops.bind<&EnemyAI::interactWithItem>("interactWithItem");
         ops.bind<&EnemyAI::pickupItem>("pickupItem");
         ops.bind<&EnemyAI::Ready>("Ready");
-        ops.bind<&EnemyAI::setAIOn>("SetAI");
         ops.field<&EnemyAI::enableAI>("enableAI");
         ops.field<&EnemyAI::Is_Equip>("Is_Equip");
         ops.field<&EnemyAI::ZSpread>("ZSpread");
@@ -80,7 +79,4 @@ class EnemyAI : public EnemyActions, public IEnemyUnit, public INamedUnit {
     bool Allow_Cross_Wall_Enemy = false;
     engine::ObjectRef PlayerWeapon;
     bool Is_Equip = false;
-
-  private:
-    void setAIOn(bool on) { enableAI = on; }
 };
