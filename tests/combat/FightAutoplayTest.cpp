@@ -53,6 +53,34 @@ TEST(FightAutoplay, WalksUpLandsFullCombosAndBreaksTheProps) {
     EXPECT_TRUE(engine::Log::contains(line));
 }
 
+// An enemy that stands its ground and goes down after a few blows.
+class Sparring : public engine::Component, public IDamagable {
+    KE_COMPONENT(Sparring, engine::Component)
+  public:
+    void Hit(DamageObject&) override {
+        if (++hits == 5) object().setTag("dead");
+    }
+    int hits = 0;
+};
+
+TEST(FightAutoplay, EnemiesInTheSceneAreFoughtFirst) {
+    Yard yard;
+    engine::SceneObject* enemy = yard.scene.world.createObject("Enemy");
+    enemy->setTag("Enemy");
+    enemy->setLayer(engine::Layers::index("Enemy"));
+    enemy->transform().setPosition({2.5f, 0.0f, -1.0f});
+    enemy->addComponent<engine::BoxCollider>()->setSize({0.5f, 1.8f, 0.5f});
+    auto* sparring = enemy->addComponent<Sparring>();
+    while (sparring->hits < 5 && yard.scene.now() < 10.0)
+        yard.scene.frames(1);
+    EXPECT_EQ(enemy->tag(), "dead");
+    EXPECT_EQ(yard.dummy->hitsTaken(), 0) << "the dummy waits until the fight is over";
+    for (int i = 0; i < 20 * 60 && !yard.autoplay->finished(); ++i)
+        yard.scene.frames(1);
+    EXPECT_NE(yard.autoplay->summary().find("downed 1 of 1 enemies"), std::string::npos)
+        << yard.autoplay->summary();
+}
+
 TEST(FightAutoplay, TwoSeededRunsPlayTheSame) {
     auto run = [] {
         Yard yard;
