@@ -4,6 +4,9 @@
 
 #include "combat/InputManager.h"
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiBuilders.h"
 #include "engine/ui/UiSystem.h"
 
 namespace {
@@ -47,7 +50,33 @@ bool DesktopControls::directionKeyHeld() const {
     return false;
 }
 
+void DesktopControls::togglePause() {
+    engine::Time& time = world().time();
+    paused_ = !paused_;
+    if (paused_) {
+        scaleBeforePause_ = time.timeScale;
+        time.timeScale = 0.0f;
+    } else {
+        time.timeScale = scaleBeforePause_;
+    }
+    if (!pausedBanner_) {
+        engine::SceneObject* banner = engine::createWidget(world(), "PausedBanner", &object());
+        engine::layOut(*banner, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {420, 120});
+        banner->addComponent<engine::Image>()->color = {0.05f, 0.05f, 0.08f, 0.8f};
+        engine::SceneObject* text = engine::createWidget(world(), "PausedText", banner);
+        engine::layOut(*text, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        auto* label = text->addComponent<engine::Label>();
+        label->text = "PAUSED";
+        label->fontSize = 48;
+        label->fontStyle = engine::FontStyle::Bold;
+        label->alignment = engine::TextAlignment::MiddleCenter;
+        pausedBanner_.reset(banner);
+    }
+    pausedBanner_->setActive(paused_);
+}
+
 void DesktopControls::update() {
+    if (world().input().keyDown("escape")) togglePause();
     // Runs after the input manager's own pass this frame, so its direction is the last word.
     if (!manager_ || directionKeyHeld()) return;
     const glm::vec2 stick{world().input().axis("Horizontal"), world().input().axis("Vertical")};

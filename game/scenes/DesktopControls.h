@@ -6,6 +6,7 @@
 // frame's updates. The gamepad's buttons join the key bindings, and its analog stick steers
 // like the on-screen one whenever no direction key is held.
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Subsystem.h"
 
 class InputManager;
@@ -31,8 +32,15 @@ class DesktopControls : public engine::Component {
     void start() override;
     void update() override;
 
+    // Esc pauses and resumes; the time scale in force before the pause comes back.
+    void togglePause();
+    bool paused() const { return paused_; }
+
   private:
     bool directionKeyHeld() const;
 
     engine::Ref<InputManager> manager_;
+    engine::ObjectRef pausedBanner_;
+    bool paused_ = false;
+    float scaleBeforePause_ = 1.0f;
 };
