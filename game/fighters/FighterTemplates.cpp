@@ -70,6 +70,9 @@ engine::SceneObject* buildFighter(engine::World& world, const FighterData& f,
     movement->jumpUpVoice = f.movement.jumpUpVoice;
     movement->jumpLandVoice = f.movement.jumpLandVoice;
     movement->CollisionLayer = engine::LayerMask::of({"Environment", "Default"});
+    // An arena may keep its edges on a layer of their own that only the fighter meets.
+    movement->CollisionLayer =
+        movement->CollisionLayer | engine::LayerMask::layer(engine::Layers::index("ArenaEdge"));
 
     auto* combat = player->addComponent<PlayerCombat>();
     applyFighterData(*combat, f);

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShapes.h"
 
@@ -35,10 +36,10 @@ struct Dresser {
         return o->addComponent<engine::MeshRenderer>(std::move(mesh), colour);
     }
 
-    SceneObject* wall(const char* name, glm::vec3 centre, glm::vec3 size) {
+    SceneObject* wall(const char* name, glm::vec3 centre, glm::vec3 size, int layer) {
         SceneObject* w = world.createObject(name, root);
         w->setTag("areaRestrict");
-        w->setLayer(engine::Layers::index("Environment"));
+        w->setLayer(layer);
         w->transform().setPosition(centre);
         w->addComponent<engine::BoxCollider>()->setSize(size);
         return w;
@@ -111,12 +112,19 @@ TrainingGym buildTrainingGym(engine::World& world, const TrainingGymLayout& layo
     // Walls keep the fight in the ring; objects tagged "areaRestrict" are what the fight
     // rules treat as the arena's edge.
     const float thick = 0.4f, hw = layout.wallHeight * 0.5f;
-    d.wall("WallLeft", {-w - thick * 0.5f, hw, 0}, {thick, layout.wallHeight, 2 * dz + 2 * thick});
-    d.wall("WallRight", {w + thick * 0.5f, hw, 0}, {thick, layout.wallHeight, 2 * dz + 2 * thick});
-    gym.backWall =
-        d.wall("WallBack", {0, hw, -dz - thick * 0.5f}, {2 * w, layout.wallHeight, thick});
-    gym.frontWall =
-        d.wall("WallFront", {0, hw, dz + thick * 0.5f}, {2 * w, layout.wallHeight, thick});
+    const int environment = engine::Layers::index("Environment");
+    // Enemies come in from beyond the screen's edges and climb through the side ropes, so
+    // the ends of the ring hold only the fighter (and what flies out of broken props).
+    const int edge = engine::Layers::add(kArenaEdgeLayer);
+    world.system<engine::PhysicsWorld>().ignoreLayerCollision(edge, engine::Layers::index("Enemy"));
+    d.wall("WallLeft", {-w - thick * 0.5f, hw, 0}, {thick, layout.wallHeight, 2 * dz + 2 * thick},
+           edge);
+    d.wall("WallRight", {w + thick * 0.5f, hw, 0}, {thick, layout.wallHeight, 2 * dz + 2 * thick},
+           edge);
+    gym.backWall = d.wall("WallBack", {0, hw, -dz - thick * 0.5f},
+                          {2 * w, layout.wallHeight, thick}, environment);
+    gym.frontWall = d.wall("WallFront", {0, hw, dz + thick * 0.5f},
+                           {2 * w, layout.wallHeight, thick}, environment);
 
     // Corner posts with padded tops: red and blue corners, two neutral ones.
     const glm::vec4 corners[] = {

@@ -10,6 +10,9 @@ class SceneObject;
 class World;
 }  // namespace engine
 
+// The layer of the ring's end walls: the fighter meets them, enemies pass.
+inline constexpr const char* kArenaEdgeLayer = "ArenaEdge";
+
 struct TrainingGymLayout {
     float halfWidth = 7.0f;  // ring along x
     float halfDepth = 4.5f;  // ring along z; the fight's band reaches 4

@@ -117,7 +117,7 @@ TEST(Props, TheDummySwaysAndSlidesAwayFromTheBlowThenStops) {
     EXPECT_NEAR(dummy->transform().position().y, 0.0f, 0.05f);
 }
 
-TEST(Props, TheGymsWallsKeepABodyInsideTheRing) {
+TEST(Props, TheGymsWallsKeepTheFighterInsideTheRingAndLetEnemiesIn) {
     Gym g;
     engine::SceneObject* ball = g.world.createObject("Runner");
     ball->transform().setPosition({5.5f, 0.5f, 0});
@@ -132,4 +132,19 @@ TEST(Props, TheGymsWallsKeepABodyInsideTheRing) {
     g.world.advance(1.0f);
     EXPECT_LT(ball->transform().position().z, 4.5f);
     EXPECT_EQ(g.gym.frontWall->tag(), "areaRestrict");
+
+    // Enemies walk in from beyond the ends of the ring; the back and front hold them too.
+    engine::SceneObject* enemy = g.world.createObject("Walker");
+    enemy->setLayer(engine::Layers::index("Enemy"));
+    enemy->transform().setPosition({9.0f, 0.5f, 0});
+    auto* walker = enemy->addComponent<engine::Rigidbody>();
+    walker->setFreezeRotation(true);
+    enemy->addComponent<engine::SphereCollider>()->setRadius(0.4f);
+    g.world.runFrames(1);
+    walker->setVelocity({-8, 0, 0});
+    g.world.advance(0.5f);
+    EXPECT_LT(enemy->transform().position().x, 6.5f) << "through the end ropes into the ring";
+    walker->setVelocity({0, 0, -8});
+    g.world.advance(1.0f);
+    EXPECT_GT(enemy->transform().position().z, -4.5f);
 }
