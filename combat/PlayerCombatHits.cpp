@@ -15,7 +15,7 @@
 #include "enemies/EnemyManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "menus/GlobalAudioPlayer.h"
 
@@ -162,7 +162,9 @@ engine::Routine PlayerCombat::KnockDownSequence(engine::ObjectRef inflictor) {
     while (rb && t < 1.0f) {
         const float vy = rb->velocity().y;
         const glm::vec3 start{
-            from.x, vy + engine::Physics::gravity().y * world().time().fixedDeltaTime, from.z};
+            from.x,
+            vy + world().system<engine::PhysicsWorld>().gravity().y * world().time().fixedDeltaTime,
+            from.z};
         SetVelocity(glm::mix(start, glm::vec3(0.0f, vy, 0.0f), t));
         t += world().time().deltaTime * kSlideSpeed;
         co_await engine::nextFrame();

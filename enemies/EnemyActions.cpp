@@ -20,7 +20,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/resources/Resources.h"
 #include "menus/GlobalAudioPlayer.h"
@@ -76,6 +76,11 @@ EnemyActions::EnemyActions()
       HitableStates{UNITSTATE::ATTACK, DEFEND, HIT, IDLE, KICK, PUNCH, STANDUP, WALK,
                     KNOCKDOWNGROUNDED},
       defendableStates{IDLE, WALK, DEFEND} {}
+
+engine::PhysicsWorld& EnemyActions::physics() const {
+    // This unit's own world, not whichever world was made last.
+    return world().system<engine::PhysicsWorld>();
+}
 
 float EnemyActions::now() const {
     return static_cast<float>(world().time().time);
@@ -164,7 +169,7 @@ void EnemyActions::Move(const glm::vec3& vector, float speed) {
         return;
     }
     const float fallY = rb ? rb->velocity().y : 0.0f;
-    const float gravityStep = engine::Physics::gravity().y * world().time().fixedDeltaTime;
+    const float gravityStep = physics().gravity().y * world().time().fixedDeltaTime;
     SetVelocity({vector.x * speed, fallY + gravityStep, vector.z * speed});
 }
 
@@ -196,8 +201,8 @@ bool EnemyActions::IsGrounded() {
     const engine::Bounds b = capsule->bounds();
     const glm::vec3 lower = b.center - glm::vec3(0.0f, b.extents.y - 0.1f, 0.0f);
     // Pick-up triggers are no floor.
-    isGrounded = engine::Physics::checkCapsule(b.center, lower, capsule->radius(), CollisionLayer,
-                                               engine::QueryTriggers::Ignore);
+    isGrounded = physics().checkCapsule(b.center, lower, capsule->radius(), CollisionLayer,
+                                        engine::QueryTriggers::Ignore);
     return isGrounded;
 }
 
@@ -206,8 +211,8 @@ bool EnemyActions::WallSpotted() {
     if (!capsule) return false;
     const glm::vec3 at = transform().position() + capsule->center() +
                          normalizedOrZero(moveDirection) * lookaheadDistance;
-    for (engine::Collider* c : engine::Physics::overlapSphere(at, capsule->radius(), CollisionLayer,
-                                                              engine::QueryTriggers::Ignore)) {
+    for (engine::Collider* c : physics().overlapSphere(at, capsule->radius(), CollisionLayer,
+                                                       engine::QueryTriggers::Ignore)) {
         if (CollisionLayer.contains(c->object().layer())) wallspotted = true;
     }
     return wallspotted;
@@ -219,8 +224,8 @@ bool EnemyActions::PitfallSpotted() {
     const float radius = capsule ? capsule->radius() : 0.0f;
     const float ahead = (radius + lookaheadDistance) * normalizedOrZero(moveDirection).x;
     const glm::vec3 from = transform().position() + glm::vec3(ahead, 0.3f, 0.0f);
-    cliffSpotted = !engine::Physics::raycast(from, {0, -1, 0}, 1.0f, CollisionLayer,
-                                             engine::QueryTriggers::Ignore);
+    cliffSpotted =
+        !physics().raycast(from, {0, -1, 0}, 1.0f, CollisionLayer, engine::QueryTriggers::Ignore);
     return cliffSpotted;
 }
 
@@ -353,7 +358,7 @@ void EnemyActions::CheckForHit() {
     const glm::vec3 half{d.CollSize / 2.0f, d.CollSize / 2.0f, hitZRange / 2.0f};
     std::vector<engine::Ref<engine::SceneObject>> touched;
     for (engine::Collider* c :
-         engine::Physics::overlapBox(centre, half, glm::quat(1, 0, 0, 0), HitLayerMask))
+         physics().overlapBox(centre, half, glm::quat(1, 0, 0, 0), HitLayerMask))
         touched.emplace_back(&c->object());
     // Once per collider found, in the order found: a unit with two colliders in the box is hit
     // twice. A receiver may be removed by an earlier hit of this same test.
@@ -529,8 +534,8 @@ engine::Routine EnemyActions::KnockDownSequence(engine::ObjectRef inflictor) {
     const glm::vec3 from = rb ? rb->velocity() : glm::vec3(0.0f);
     while (rb && t < 1.0f) {
         const float vy = rb->velocity().y;
-        const glm::vec3 start{
-            from.x, vy + engine::Physics::gravity().y * world().time().fixedDeltaTime, from.z};
+        const glm::vec3 start{from.x, vy + physics().gravity().y * world().time().fixedDeltaTime,
+                              from.z};
         SetVelocity(glm::mix(start, glm::vec3(0.0f, vy, 0.0f), t));
         t += world().time().deltaTime * slideSpeed;
         co_await engine::nextFixedStep();

@@ -26,6 +26,7 @@
 namespace engine {
 class Rigidbody;
 class CapsuleCollider;
+class PhysicsWorld;
 }  // namespace engine
 class UnitAnimator;
 struct Weapon;
@@ -161,6 +162,7 @@ class EnemyActions : public engine::Component, public IDamagable {
 
   protected:
     float now() const;
+    engine::PhysicsWorld& physics() const;
     void setTrigger(const std::string& name);
     void clearPendingIdle();
     void setBool(const std::string& name, bool value);

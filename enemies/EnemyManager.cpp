@@ -65,7 +65,14 @@ void EnemyManager::PlayerHasDied() {
 }
 
 int EnemyManager::MaxEnemyAttacking() {
+    // The enemies' own world when there are any: a test may hold several worlds at once.
     engine::World* world = engine::World::current();
+    for (const engine::ObjectRef& e : activeEnemies) {
+        if (e) {
+            world = &e->world();
+            break;
+        }
+    }
     if (!world) return kDefaultMaxAttackers;
     if (auto* waves = world->findObjectOfType<IAttackerLimit>()) return waves->MaxAttackers();
     return kDefaultMaxAttackers;
