@@ -18,5 +18,6 @@ inline constexpr std::string_view kTrainingDummy = "training-dummy";
 inline constexpr std::string_view kItemLayer = "Item";
 }  // namespace props
 
-// Registers the prop templates (and the effects they spawn) with the world's resources.
+// Registers the prop templates (with the effects they spawn and the projectiles the fighter
+// throws and fires) with the world's resources.
 void registerPropTemplates(engine::World& world);

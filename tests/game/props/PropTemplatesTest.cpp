@@ -7,11 +7,13 @@
 #include "combat/HealthPickup.h"
 #include "combat/IDamagable.h"
 #include "enemies/BreakableObject.h"
+#include "enemies/Projectile.h"
 #include "enemies/TrainingDummy.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -19,6 +21,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/resources/Resources.h"
+#include "game/props/ProjectileTemplates.h"
 #include "game/props/PropTemplates.h"
 #include "game/props/TrainingGym.h"
 
@@ -147,4 +150,61 @@ TEST(Props, TheGymsWallsKeepTheFighterInsideTheRingAndLetEnemiesIn) {
     walker->setVelocity({0, 0, -8});
     g.world.advance(1.0f);
     EXPECT_GT(enemy->transform().position().z, -4.5f);
+}
+
+namespace {
+// An enemy that only counts the blows it takes.
+class CountingTarget : public engine::Component, public IDamagable {
+    KE_COMPONENT(CountingTarget, engine::Component)
+  public:
+    int hits = 0;
+    int lastDamage = 0;
+    void Hit(DamageObject& d) override {
+        ++hits;
+        lastDamage = d.damage;
+    }
+};
+}  // namespace
+
+TEST(Props, EachProjectileFliesAlongItsDirectionHitsOnceAndGoes) {
+    for (std::string_view name :
+         {props::kProjectileKnife, props::kProjectileStone, props::kProjectileBullet}) {
+        SCOPED_TRACE(std::string(name));
+        Gym g;
+        engine::SceneObject* enemy = g.world.createObject("Enemy");
+        enemy->setTag("Enemy");
+        enemy->setLayer(engine::Layers::index("Enemy"));
+        enemy->transform().setPosition({-3.0f, 0, 0});
+        auto* capsule = enemy->addComponent<engine::CapsuleCollider>();
+        capsule->setCenter({0, 0.9f, 0});
+        capsule->setHeight(1.8f);
+        capsule->setRadius(0.3f);
+        auto* target = enemy->addComponent<CountingTarget>();
+
+        engine::SceneObject* shot = g.spawn(name, {2.0f, 1.2f, 0});
+        ASSERT_NE(shot, nullptr);
+        auto* projectile = shot->getComponent<Projectile>();
+        ASSERT_NE(projectile, nullptr);
+        projectile->direction = DIRECTION::Right;  // thrown toward -x, as the spawner sets it
+        DamageObject d(9, g.attacker);
+        projectile->SetDamage(d);
+        engine::ObjectRef ref(shot);
+        g.world.runFrames(3);
+        ASSERT_TRUE(ref);
+        EXPECT_LT(shot->transform().position().x, 2.0f) << "flies toward -x";
+        EXPECT_NEAR(shot->transform().position().y, 1.2f, 0.01f) << "straight, not falling";
+        g.world.advance(1.0f);
+        EXPECT_EQ(target->hits, 1);
+        EXPECT_EQ(target->lastDamage, 9);
+        EXPECT_FALSE(ref) << "removed on the hit";
+    }
+}
+
+TEST(Props, AProjectileThatMissesIsRemovedAfterItsLifetime) {
+    Gym g;
+    engine::ObjectRef shot(g.spawn(props::kProjectileStone, {0, 1.0f, 0}));
+    g.world.advance(props::kProjectileLifetime - 0.5f);
+    EXPECT_TRUE(shot);
+    g.world.advance(1.0f);
+    EXPECT_FALSE(shot);
 }
