@@ -94,8 +94,7 @@ void FightAutoplay::update() {
         return;
     }
     if (now - goalStarted > giveUpAfter) {
-        ++goalsAbandoned;
-        nextGoal();
+        giveUp(goal, "out of time");
         return;
     }
     if (phase == Phase::Approach) {
@@ -144,8 +143,7 @@ void FightAutoplay::approach(const Goal& goal) {
         if (goal.move == Move::FightEnemies) {
             lastProgressTime = now;  // the enemy will come round; keep after it
         } else {
-            ++goalsAbandoned;
-            nextGoal();
+            giveUp(goal, "blocked");
             return;
         }
     }
@@ -281,8 +279,11 @@ void FightAutoplay::fightEnemies(Goal& goal) {
                               [&](const engine::ObjectRef& r) { return r.get() == enemy; }))
         enemiesMet.emplace_back(enemy);
     if (!enemy || now - goalStarted > fightFor) {
-        if (enemy) ++goalsAbandoned;
-        nextGoal();
+        if (enemy) {
+            giveUp(goal, "out of time");
+        } else {
+            nextGoal();
+        }
         return;
     }
     if (goal.target != enemy) {
@@ -307,6 +308,16 @@ int FightAutoplay::enemiesDowned() const {
         if (!e || !e->compareTag("Enemy")) ++downed;
     }
     return downed;
+}
+
+void FightAutoplay::giveUp(const Goal& goal, const char* why) {
+    static constexpr const char* kMoves[] = {"punch chain", "kick chain", "jump kick", "prop",
+                                             "fight"};
+    ++goalsAbandoned;
+    engine::Log::info(std::string("autoplay: gave up on the ") +
+                      kMoves[static_cast<int>(goal.move)] + " at " +
+                      (goal.target ? goal.target->name() : std::string("nothing")) + ", " + why);
+    nextGoal();
 }
 
 void FightAutoplay::nextGoal() {

@@ -57,6 +57,7 @@ class FightAutoplay : public engine::Component {
     void approach(const Goal& goal);
     void attack(const Goal& goal);
     void nextGoal();
+    void giveUp(const Goal& goal, const char* why);
     void fightEnemies(Goal& goal);
     engine::SceneObject* nearestEnemy() const;
     int enemiesDowned() const;

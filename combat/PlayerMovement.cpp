@@ -217,8 +217,10 @@ bool PlayerMovement::IsGrounded() const {
     if (!capsule) return false;
     const glm::vec3 at = transform().position();
     const float r = capsule->radius();
+    // Triggers (pick-ups, zones) are neither ground nor walls: a body passes through them.
     return world().system<engine::PhysicsWorld>().checkCapsule(
-        at + capsule->center(), at + glm::vec3(0.0f, r - 0.1f, 0.0f), r, CollisionLayer);
+        at + capsule->center(), at + glm::vec3(0.0f, r - 0.1f, 0.0f), r, CollisionLayer,
+        engine::QueryTriggers::Ignore);
 }
 
 bool PlayerMovement::WallInFront() const {
@@ -226,7 +228,8 @@ bool PlayerMovement::WallInFront() const {
     const float r = capsule->radius();
     const glm::vec3 probe = transform().position() + glm::vec3(0.0f, r + 0.1f, 0.0f) -
                             glm::vec3(inputDirection.x, 0.0f, inputDirection.y) * lookAheadDistance;
-    return world().system<engine::PhysicsWorld>().checkSphere(probe, r, CollisionLayer);
+    return world().system<engine::PhysicsWorld>().checkSphere(probe, r, CollisionLayer,
+                                                              engine::QueryTriggers::Ignore);
 }
 
 void PlayerMovement::Death() {

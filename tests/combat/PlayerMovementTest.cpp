@@ -109,6 +109,15 @@ TEST_F(Movement, ARestingStickOrAWallAheadStopsTheFighter) {
     steps(2);
     EXPECT_TRUE(scene.movement->WallInFront());
     EXPECT_NEAR(velocity().x, 0.0f, 0.01f);
+    // A trigger in the way is no wall.
+    wall->getComponent<engine::BoxCollider>()->setIsTrigger(true);
+    steps(2);
+    EXPECT_FALSE(scene.movement->WallInFront());
+    EXPECT_NEAR(velocity().x, -3.0f, 0.01f);
+    wall->getComponent<engine::BoxCollider>()->setIsTrigger(false);
+    scene.player->transform().setPosition({x, 0.0f, 0.0f});
+    steps(1);
+
     // Walking away from the wall is free.
     scene.stick({-1, 0});
     steps(2);
