@@ -34,6 +34,14 @@ void EnemyAI::start() {
     OnStart();
 }
 
+void EnemyAI::onDestroy() {
+    // Removed before the others were let go again: they must not stay frozen.
+    if (releaseOthersAt_ >= 0.0) {
+        releaseOthersAt_ = -1.0;
+        Enable_Enemies();
+    }
+}
+
 void EnemyAI::SetZSpread() {
     const float n = static_cast<float>(EnemyManager::enemyList.size());
     const float r = capsule ? capsule->radius() : 0.5f;
@@ -56,6 +64,7 @@ RANGE EnemyAI::GetDistanceToTarget() {
 }
 
 void EnemyAI::update() {
+    releaseOthersWhenDue();
     if (!target || !enableAI) {
         EnemyActions::Ready();
         return;

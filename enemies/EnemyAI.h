@@ -36,6 +36,7 @@ class EnemyAI : public EnemyActions, public IEnemyUnit, public INamedUnit {
 
     void start() override;
     void update() override;
+    void onDestroy() override;
     void fixedUpdate() override { OnFixedUpdate(); }
     void lateUpdate() override { OnLateUpdate(); }
     void onTriggerEnter(engine::Collider& other) override;

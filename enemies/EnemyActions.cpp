@@ -29,6 +29,8 @@ using enum UNITSTATE;
 
 namespace {
 
+constexpr double kHoldOthersDuringThrow = 2.0;  // seconds every enemy stands still
+
 bool isSpecialTrigger(const std::string& t) {
     return t == "GrabCombo" || t == "GRABCOMBOGRAB" || t == "GRABCOMBOHIT1" ||
            t == "GRABCOMBOHIT2" || t == "GRABCOMBOHIT3KNOCK" || t == "MAGICKICK";
@@ -610,7 +612,13 @@ void EnemyActions::Throw_Weapon() {
         if (w->timesToUse == 0)
             startRoutine("destroyCurrentWeapon", destroyCurrentWeapon(lastAttack->duration));
     }
-    invoke("Enable_Enemies", 2.0f);
+    releaseOthersAt_ = world().time().time + kHoldOthersDuringThrow;
+}
+
+void EnemyActions::releaseOthersWhenDue() {
+    if (releaseOthersAt_ < 0.0 || world().time().time < releaseOthersAt_) return;
+    releaseOthersAt_ = -1.0;
+    Enable_Enemies();
 }
 
 engine::Routine EnemyActions::destroyCurrentWeapon(float delay) {
@@ -630,6 +638,10 @@ engine::Routine EnemyActions::destroyCurrentWeapon(float delay) {
 }
 
 void EnemyActions::Enable_Enemies() {
+    // The fighter's death stops the enemies for good; a throw made just before it must not
+    // set them going again.
+    const auto* player = target ? target->getComponent<PlayerCombat>() : nullptr;
+    if (player && player->isDeadUnit()) return;
     setAIOfAllEnemies(world(), true);
 }
 

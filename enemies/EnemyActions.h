@@ -171,6 +171,12 @@ class EnemyActions : public engine::Component, public IDamagable {
     void setAI(bool on);
     engine::Routine destroyCurrentWeapon(float delay);
 
+    // A throw holds every enemy still until this game time. Kept apart from the delayed
+    // calls, which every blow to the thrower cancels: a thrower hit in the meantime must not
+    // leave the others frozen for good.
+    void releaseOthersWhenDue();
+    double releaseOthersAt_ = -1.0;
+
     DamageObject* lastAttack = nullptr;
     // Keeps the weapon whose attack lastAttack points into alive after the weapon is dropped.
     std::shared_ptr<Weapon> lastAttackWeapon_;

@@ -1,4 +1,5 @@
 #include "EnemyTestWorld.h"
+#include "combat/PlayerCombat.h"
 #include "enemies/WeaponPickup.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/resources/Resources.h"
@@ -144,6 +145,52 @@ TEST_F(Weapons, AStoneStaysInTheHandOnAKnockDown) {
     ai->Hit(d);
     EXPECT_TRUE(ai->Picked_Item);
     EXPECT_EQ(ai->PlayerWeapon->transform().parent(), &ai->transform());
+}
+
+}  // namespace
+}  // namespace enemytest
+
+namespace enemytest {
+namespace {
+
+TEST_F(Weapons, AThrowerHitOrKilledInTheMeantimeStillLetsTheOthersGo) {
+    for (bool killed : {false, true}) {
+        EnemyManager::Reset();
+        for (engine::SceneObject* o : world.findAllWithTag("Enemy"))
+            world.destroyImmediate(o);
+        EnemyAI* thrower = addEnemy({4.5f, 0, 0});
+        EnemyAI* other = addEnemy({-6, 0, 0});
+        if (!player) addPlayer({0, 0, 0});
+        frames(1);
+        thrower->equipWeapon(knife());
+        frames(2);
+        ASSERT_FALSE(thrower->Is_Equip) << killed;  // thrown at once: under 5 from the player
+        EXPECT_FALSE(other->enableAI) << killed;
+        seconds(0.5f);
+        DamageObject d = attack("Kick1", killed ? 1000 : 1);
+        d.inflictor = player;
+        d.knockDown = true;
+        thrower->Hit(d);  // cancels the thrower's pending calls
+        seconds(1.2f);
+        EXPECT_FALSE(other->enableAI) << killed;
+        seconds(0.4f);
+        EXPECT_TRUE(other->enableAI) << killed;
+    }
+}
+
+TEST_F(Weapons, AfterThePlayersDeathAThrowSetsNobodyGoingAgain) {
+    addPlayer({0, 0, 0});
+    auto* combat = player->addComponent<PlayerCombat>();
+    EnemyAI* thrower = addEnemy({4.5f, 0, 0});
+    EnemyAI* other = addEnemy({-6, 0, 0});
+    frames(1);
+    thrower->equipWeapon(knife());
+    frames(2);
+    ASSERT_FALSE(other->enableAI);
+    combat->Death();
+    seconds(2.5f);
+    EXPECT_FALSE(other->enableAI);
+    EXPECT_FALSE(thrower->enableAI);
 }
 
 }  // namespace
