@@ -30,6 +30,7 @@ using enum UNITSTATE;
 namespace {
 
 constexpr double kHoldOthersDuringThrow = 2.0;  // seconds every enemy stands still
+constexpr int kMaxTakeOffSteps = 50;
 
 bool isSpecialTrigger(const std::string& t) {
     return t == "GrabCombo" || t == "GRABCOMBOGRAB" || t == "GRABCOMBOHIT1" ||
@@ -509,11 +510,13 @@ engine::Routine EnemyActions::KnockDownSequence(engine::ObjectRef inflictor) {
     }
 
     // Thrown away from the blow until the body has left the floor, then up to the top of the arc.
-    while (rb && IsGrounded()) {
+    // Bounded: a body held down (under a low ceiling) gives up the throw instead of lying in
+    // the air state for good, where no blow could reach it.
+    for (int step = 0; rb && IsGrounded() && step < kMaxTakeOffSteps; ++step) {
         SetVelocity({KnockbackForce * static_cast<float>(-dir), KnockdownUpForce, 0.0f});
         co_await engine::nextFixedStep();
     }
-    while (rb && rb->velocity().y >= 0.0f)
+    while (rb && rb->velocity().y >= 0.0f && !IsGrounded())
         co_await engine::nextFixedStep();
     setTrigger("KnockDown_Down");
     while (rb && !IsGrounded())

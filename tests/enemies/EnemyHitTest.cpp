@@ -240,3 +240,22 @@ TEST_F(Hits, DyingOnTheFloorStillStandsTheBodyDownAndSchedulesReady) {
 
 }  // namespace
 }  // namespace enemytest
+
+namespace enemytest {
+namespace {
+
+TEST_F(Hits, AKnockDownUnderALowCeilingStillEndsOnTheFeet) {
+    engine::SceneObject* ceiling = world.createObject("Ceiling");
+    ceiling->setLayer(engine::Layers::index("Environment"));
+    ceiling->transform().setPosition({1.0f, 2.0f, 0});
+    ceiling->addComponent<engine::BoxCollider>()->setSize({3, 0.2f, 3});
+    frames(1);
+    DamageObject d = blow("Kick1", 1);
+    d.knockDown = true;
+    ai->Hit(d);
+    EXPECT_TRUE(reaches(UNITSTATE::KNOCKDOWNGROUNDED, 3.0f));
+    EXPECT_TRUE(reaches(UNITSTATE::IDLE, 4.0f));
+}
+
+}  // namespace
+}  // namespace enemytest
