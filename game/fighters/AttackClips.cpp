@@ -36,6 +36,8 @@ std::vector<SlottedAttack> slottedAttacks(const FighterAttacks& a) {
 std::vector<std::string> requiredEvents(AttackSlot slot) {
     // The jump kick tests for hits itself every frame until it lands.
     if (slot == AttackSlot::JumpKick) return {"PlaySFX"};
+    // The bullet does the hitting; the weapon plays its own sound when used.
+    if (slot == AttackSlot::Gun) return {"SpawnProjectile"};
     // A finishing blow slows time at the hit; Allow_Attack brings it back and re-opens the
     // boxing and weapon buttons, so every striking clip carries both.
     std::vector<std::string> events = {"PlaySFX", "SlowMoAttack", "Check4Hit", "Allow_Attack"};
@@ -82,6 +84,11 @@ engine::ClipPtr buildAttackClip(const DamageObject& record, AttackSlot slot, Fig
     if (needs("Enable_Cameras")) clip.event(0.03f * length, "Enable_Cameras");
     if (needs("Set_Enemy_Pose_For_Magic_Kick"))
         clip.event(0.05f * length, "Set_Enemy_Pose_For_Magic_Kick");
+    if (slot == AttackSlot::Gun) {
+        for (float c : move->contacts)
+            clip.event(c * length, "SpawnProjectile", engine::Arg(std::string("Gun")));
+        return clip.build();
+    }
     clip.event(move->swing * length, "PlaySFX", engine::Arg(std::string("Swing")));
     if (!move->contacts.empty()) {
         const float first = move->contacts.front() * length;

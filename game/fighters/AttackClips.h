@@ -27,6 +27,7 @@ enum class AttackSlot {
     RunningPunch,
     RunningKick,
     MagicKick,
+    Gun,  // the shooting levels' pistol: the clip fires the bullet
 };
 
 struct SlottedAttack {

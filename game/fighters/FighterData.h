@@ -69,8 +69,16 @@ struct FighterData {
     FighterAttacks attacks;
 };
 
+// The pistol every fighter carries in shooting levels.
+struct FighterGun {
+    int timesToUse = 1000;
+    std::string useSound;
+    DamageObject attack{0, nullptr};  // its trigger plays the shot; the bullet deals the damage
+};
+
 struct FighterRoster {
     std::vector<FighterData> fighters;  // by number, without gaps, from 1
+    FighterGun gun;
 
     // Null when there is no fighter of that number.
     const FighterData* find(int number) const;

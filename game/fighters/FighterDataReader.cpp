@@ -202,6 +202,17 @@ class Reader {
         }
     }
 
+    void gun(const DataNode& n, FighterGun& g) {
+        n.checkKnownFields({"timesToUse", "useSound", "attack"});
+        n.read("timesToUse", g.timesToUse, 1, 1000);
+        sound(n, "useSound", g.useSound);
+        try {
+            g.attack = attack(n.child("attack"), "gun");
+        } catch (const engine::DataError& e) {
+            n.report(e);
+        }
+    }
+
     FighterData fighter(const DataNode& n) {
         FighterData f;
         n.checkKnownFields({"number", "name", "style", "look", "movement", "toughness", "attacks"});
@@ -239,7 +250,8 @@ FighterRoster readFighterRoster(const engine::DataFile& file, const FighterNameC
     Reader reader(checks);
     DataNode root = file.root();
     try {
-        root.checkKnownFields({"fighters"});
+        root.checkKnownFields({"fighters", "gun"});
+        reader.gun(root.child("gun"), roster.gun);
         DataNode list = root.child("fighters");
         std::vector<DataNode> items = list.items();
         if (items.empty()) root.report(list.error("needs at least one fighter"));

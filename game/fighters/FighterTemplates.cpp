@@ -37,8 +37,9 @@ engine::SceneObject* marker(engine::World& world, const char* name, engine::Scen
     return m;
 }
 
-engine::SceneObject* buildFighter(engine::World& world, const FighterData& f,
-                                  const engine::ControllerPtr& controller) {
+engine::SceneObject* buildFighter(engine::World& world, const FighterData& f, const FighterGun& gun,
+                                  const engine::ControllerPtr& controller,
+                                  const engine::ControllerPtr& gunController) {
     const float h = 1.8f * f.look.height;
     engine::SceneObject* player = world.createObject("Player");
     player->setTag("Player");
@@ -76,6 +77,15 @@ engine::SceneObject* buildFighter(engine::World& world, const FighterData& f,
 
     auto* combat = player->addComponent<PlayerCombat>();
     applyFighterData(*combat, f);
+    // Shooting levels swap in the controller with the shot and hand the fighter the pistol.
+    combat->GunAnimator = gunController;
+    Weapon pistol;
+    pistol.weaponName = "Gun";
+    pistol.timesToUse = gun.timesToUse;
+    pistol.degenerateType = DEGENERATETYPE::DEGENERATEONUSE;
+    pistol.damageObject = gun.attack;
+    pistol.useSound = gun.useSound;
+    combat->Gun = pistol;
 
     // The model faces the fighter's side: `Right`, down -x, until the fight turns it.
     engine::SceneObject* model = buildHumanoid(world, f.look, player);
@@ -149,12 +159,16 @@ void applyFighterData(PlayerCombat& c, const FighterData& f) {
 void registerFighterTemplates(engine::World& world, const FighterRoster& roster) {
     engine::Resources& resources = world.system<engine::Resources>();
     for (const FighterData& f : roster.fighters) {
-        // Built once: every copy of the fighter shares its controller and clips.
+        // Built once: every copy of the fighter shares its controllers and clips.
         auto data = std::make_shared<const FighterData>(f);
+        auto gun = std::make_shared<const FighterGun>(roster.gun);
         engine::ControllerPtr controller = buildPlayerController(f);
-        resources.registerTemplate(
-            fighterTemplateName(f.number),
-            [data, controller](engine::World& w) { return buildFighter(w, *data, controller); });
+        engine::ControllerPtr gunController = buildGunController(f, roster.gun);
+        resources.registerTemplate(fighterTemplateName(f.number),
+                                   [data, gun, controller, gunController](engine::World& w) {
+                                       return buildFighter(w, *data, *gun, controller,
+                                                           gunController);
+                                   });
     }
 }
 

@@ -534,6 +534,22 @@ MoveShape magicKick(FightStyle style) {
             2.2f};
 }
 
+// A pistol shot: the arm comes up to aim, kicks with the recoil and settles.
+MoveShape gunShot(FightStyle style) {
+    const Pose s = stancePose(style);
+    Pose aim = with(s, {{J::Hips, {0, -40, 0}},
+                        {J::Chest, {0, -10, 0}},
+                        {J::Head, {0, 45, 0}},
+                        {J::UpperArmR, {-90, 40, 0}},
+                        {J::LowerArmR, {-2, 0, 0}},
+                        {J::UpperArmL, {-70, 10, 20}},
+                        {J::LowerArmL, {-60, 0, 0}}});
+    Pose kick = with(aim, {{J::UpperArmR, {-108, 40, 0}}, {J::Chest, {-6, -10, 0}}});
+    return {{at(0, s), at(0.2f, aim, Ease::Linear), at(0.32f, kick), at(0.6f, aim), at(1, s)},
+            {0.2f},
+            0.2f};
+}
+
 using Builder = std::function<MoveShape(FightStyle)>;
 
 const std::map<std::string, Builder, std::less<>>& moves() {
@@ -572,6 +588,7 @@ const std::map<std::string, Builder, std::less<>>& moves() {
         {"GRABCOMBOHIT2", [](FightStyle s) { return grabKnee(s, false); }},
         {"GRABCOMBOHIT3KNOCK", grabThrow},
         {"MAGICKICK", magicKick},
+        {"GunShot", gunShot},
     };
     return table;
 }

@@ -31,10 +31,12 @@ const std::vector<std::string>& playerFloats() {
     return names;
 }
 
-engine::ControllerPtr buildPlayerController(const FighterData& fighter) {
+namespace {
+
+std::shared_ptr<engine::AnimatorController> buildController(
+    const FighterData& fighter, std::string name, const std::vector<SlottedAttack>& attacks) {
     const FightStyle style = fightStyleFromName(fighter.style);
-    auto c =
-        std::make_shared<engine::AnimatorController>("player-" + std::to_string(fighter.number));
+    auto c = std::make_shared<engine::AnimatorController>(std::move(name));
     for (const std::string& t : playerReactionTriggers())
         c->addTrigger(t);
     for (const std::string& b : playerBools())
@@ -117,7 +119,7 @@ engine::ControllerPtr buildPlayerController(const FighterData& fighter) {
     c->transition("Land", "Idle").onClipEnd().blend(0.08f);
 
     // Attacks: one state per record, reachable from anywhere, ending back in the stance.
-    for (const SlottedAttack& a : slottedAttacks(fighter.attacks)) {
+    for (const SlottedAttack& a : attacks) {
         const std::string& trigger = a.record->animTrigger;
         engine::ClipPtr clip = buildAttackClip(*a.record, a.slot, style);
         if (!clip) {
@@ -137,4 +139,17 @@ engine::ControllerPtr buildPlayerController(const FighterData& fighter) {
         }
     }
     return c;
+}
+
+}  // namespace
+
+engine::ControllerPtr buildPlayerController(const FighterData& fighter) {
+    return buildController(fighter, "player-" + std::to_string(fighter.number),
+                           slottedAttacks(fighter.attacks));
+}
+
+engine::ControllerPtr buildGunController(const FighterData& fighter, const FighterGun& gun) {
+    std::vector<SlottedAttack> attacks = slottedAttacks(fighter.attacks);
+    if (gun.attack.hasTrigger()) attacks.push_back({&gun.attack, AttackSlot::Gun});
+    return buildController(fighter, "player-gun-" + std::to_string(fighter.number), attacks);
 }

@@ -17,3 +17,5 @@ const std::vector<std::string>& playerBools();
 const std::vector<std::string>& playerFloats();
 
 engine::ControllerPtr buildPlayerController(const FighterData& fighter);
+// The same, with the pistol's shot: the controller shooting levels swap in.
+engine::ControllerPtr buildGunController(const FighterData& fighter, const FighterGun& gun);

@@ -47,6 +47,8 @@ TEST(FighterData, TheShippedRosterLoadsWithThreeDistinctFighters) {
         }
     }
     EXPECT_EQ(roster.find(4), nullptr);
+    EXPECT_TRUE(roster.gun.attack.hasTrigger());
+    EXPECT_GT(roster.gun.timesToUse, 1);
     // The quick boxer opens faster than the heavy brawler, who hits harder.
     const FighterData& boxer = *roster.find(2);
     const FighterData& brawler = *roster.find(3);
@@ -105,6 +107,10 @@ TEST(FighterData, ABrokenFileIsRefusedNamingTheFieldAndTheFault) {
          "fighters[0].look.top", "between 0 and 1"},
         {"run slower than walk", [](auto& j) { j["fighters"][2]["movement"]["runSpeed"] = 1.0; },
          "fighters[2].movement.runSpeed", "slower"},
+        {"gun without charges", [](auto& j) { j["gun"]["timesToUse"] = 0; }, "gun.timesToUse",
+         "between"},
+        {"gun shot of no move", [](auto& j) { j["gun"]["attack"]["animTrigger"] = "Bang"; },
+         "gun.attack.animTrigger", "Bang"},
         {"missing record", [](auto& j) { j["fighters"][0]["attacks"].erase("MAGICKICK"); },
          "fighters[0].attacks.MAGICKICK", "missing"},
     };

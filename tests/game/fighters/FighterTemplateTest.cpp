@@ -89,6 +89,12 @@ TEST(FighterTemplate, EachFighterSpawnsWithWhatTheFightLooksFor) {
         EXPECT_EQ(combat->BoxingPunch5.animTrigger, data.attacks.BoxingPunch5.animTrigger);
         EXPECT_EQ(combat->MAGICKICK.duration, data.attacks.MAGICKICK.duration);
         EXPECT_TRUE(combat->weaponBone);
+        ASSERT_TRUE(combat->Gun.has_value());
+        EXPECT_EQ(combat->Gun->weaponName, "Gun");
+        EXPECT_EQ(combat->Gun->damageObject.animTrigger, arena.roster.gun.attack.animTrigger);
+        ASSERT_TRUE(combat->GunAnimator);
+        EXPECT_GE(combat->GunAnimator->findState(engine::Name(arena.roster.gun.attack.animTrigger)),
+                  0);
 
         arena.world.advance(1.0f);
         EXPECT_NEAR(p->transform().position().y, 0.0f, 0.05f) << "stands on the ground";

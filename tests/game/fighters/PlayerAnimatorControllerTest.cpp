@@ -119,6 +119,24 @@ TEST(PlayerController, EveryAttackHasItsClipOfTheRecordsLengthWithItsEvents) {
     }
 }
 
+TEST(PlayerController, TheShootingControllerAddsTheShotThatFiresTheBullet) {
+    for (const FighterData& f : roster().fighters) {
+        const DamageObject& shot = roster().gun.attack;
+        engine::ControllerPtr gun = buildGunController(f, roster().gun);
+        const int s = gun->findState(engine::Name(shot.animTrigger));
+        ASSERT_GE(s, 0) << f.name;
+        const engine::ClipPtr& clip = gun->states()[s].clip;
+        EXPECT_FLOAT_EQ(clip->length(), shot.duration);
+        ASSERT_EQ(eventTimes(*clip, "SpawnProjectile").size(), 1u);
+        EXPECT_NEAR(eventTimes(*clip, "SpawnProjectile").front(), shot.hitTime, 0.01f);
+        EXPECT_TRUE(eventTimes(*clip, "Check4Hit").empty()) << "the bullet does the hitting";
+        // Everything else plays as in the fighting controller.
+        engine::ControllerPtr fist = buildPlayerController(f);
+        EXPECT_EQ(gun->states().size(), fist->states().size() + 1);
+        EXPECT_LT(fist->findState(engine::Name(shot.animTrigger)), 0);
+    }
+}
+
 TEST(PlayerController, EveryParameterTheRulesSetIsDeclaredAndLeadsSomewhere) {
     for (const FighterData& f : roster().fighters) {
         engine::ControllerPtr c = buildPlayerController(f);
