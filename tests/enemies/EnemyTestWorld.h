@@ -66,6 +66,7 @@ inline DamageObject attack(const char* trigger, int damage = 5, float duration =
 
 struct EnemyWorld : ::testing::Test {
     EnemyWorld() {
+        engine::Log::setEcho(false);
         EnemyManager::Reset();
         EnemyActions::OnUnitDestroy.clear();
         engine::Random::seed(7);
