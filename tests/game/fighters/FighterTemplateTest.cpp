@@ -118,3 +118,18 @@ TEST(FighterTemplate, APunchPressPlaysTheFirstStepOfTheFightersChain) {
     EXPECT_EQ(animator->currentStateName(), "Idle");
     EXPECT_EQ(errorLines(), "");
 }
+
+TEST(FighterTemplate, TheModelTurnsToTheSideTheFighterFaces) {
+    Arena arena;
+    engine::SceneObject* p = arena.spawn(1);
+    engine::SceneObject* model = p->findChild("Model");
+    arena.world.advance(0.2f);
+    auto forward = [&] { return model->transform().forward(); };
+    EXPECT_LT(forward().x, -0.99f) << "starts looking down -x, the way attacks go";
+    p->getComponent<PlayerCombat>()->currentDirection = DIRECTION::Left;
+    arena.world.advance(0.5f);
+    EXPECT_GT(forward().x, 0.99f);
+    p->getComponent<PlayerCombat>()->currentDirection = DIRECTION::Right;
+    arena.world.advance(0.5f);
+    EXPECT_LT(forward().x, -0.99f);
+}
