@@ -18,11 +18,13 @@ namespace {
 template <int Kind>
 struct Spinner : engine::Component {
     KE_COMPONENT(Spinner, engine::Component)
-public:
+  public:
     float angle = 0.0f;
     void update() override { angle += 0.01f * Kind; }
     void Hit(int d) { angle += static_cast<float>(d); }
-    static void bindOperations(engine::Operations<Spinner>& ops) { ops.template bind<&Spinner::Hit>("Hit"); }
+    static void bindOperations(engine::Operations<Spinner>& ops) {
+        ops.template bind<&Spinner::Hit>("Hit");
+    }
 };
 
 // The plain loop the frame is compared with: the same virtual calls on the same objects.
@@ -64,13 +66,15 @@ struct PlainFixture {
         }
     }
     void frame() {
-        for (auto& p : items) p->update();
+        for (auto& p : items)
+            p->update();
     }
 };
 
 void BM_FrameOf3000Components(benchmark::State& state) {
     FrameFixture f;
-    for (auto _ : state) f.world.step(1.0f / 60.0f);
+    for (auto _ : state)
+        f.world.step(1.0f / 60.0f);
 }
 BENCHMARK(BM_FrameOf3000Components);
 
@@ -88,14 +92,16 @@ void BM_SendMessageByName(benchmark::State& state) {
     engine::SceneObject* o = world.createObject("target");
     o->addComponent<Spinner<1>>();
     const engine::Name hit("Hit");
-    for (auto _ : state) o->sendMessage(hit, 1);
+    for (auto _ : state)
+        o->sendMessage(hit, 1);
 }
 BENCHMARK(BM_SendMessageByName);
 
 void BM_DirectVirtualCall(benchmark::State& state) {
     std::unique_ptr<PlainBase> p = std::make_unique<PlainSpinner<1>>();
     PlainBase* volatile target = p.get();
-    for (auto _ : state) target->hit(1);
+    for (auto _ : state)
+        target->hit(1);
 }
 BENCHMARK(BM_DirectVirtualCall);
 
@@ -104,7 +110,8 @@ double bestSeconds(F&& f, int reps, int rounds = 15) {
     double best = 1e30;
     for (int r = 0; r < rounds; ++r) {
         auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < reps; ++i) f();
+        for (int i = 0; i < reps; ++i)
+            f();
         auto t1 = std::chrono::steady_clock::now();
         best = std::min(best, std::chrono::duration<double>(t1 - t0).count());
     }
@@ -115,8 +122,14 @@ void printRatios() {
     FrameFixture frame;
     PlainFixture plain;
     const double frameCost = bestSeconds([&] { frame.world.step(1.0f / 60.0f); }, 200);
-    const double plainCost = bestSeconds([&] { plain.frame(); benchmark::ClobberMemory(); }, 200);
-    std::printf("RATIO frame_3000_components_vs_plain_loop %.3f target<=2\n", frameCost / plainCost);
+    const double plainCost = bestSeconds(
+        [&] {
+            plain.frame();
+            benchmark::ClobberMemory();
+        },
+        200);
+    std::printf("RATIO frame_3000_components_vs_plain_loop %.3f target<=2\n",
+                frameCost / plainCost);
 
     engine::World world;
     engine::SceneObject* o = world.createObject("target");

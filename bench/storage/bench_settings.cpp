@@ -99,8 +99,7 @@ void settingsCommit1000(benchmark::State& state) {
     int round = 0;
     for (auto _ : state)
         storeRound(*store, ++round);
-    if (store->pendingWrites() != 0)
-        state.SkipWithError("commit left writes pending");
+    if (store->pendingWrites() != 0) state.SkipWithError("commit left writes pending");
 }
 
 void bareSqliteCommit1000(benchmark::State& state) {
@@ -156,8 +155,7 @@ class RecordingReporter : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             const auto ratio = run.counters.find("ratio");
-            if (!run.error_occurred && ratio != run.counters.end())
-                this->ratio = ratio->second;
+            if (!run.error_occurred && ratio != run.counters.end()) this->ratio = ratio->second;
         }
         ConsoleReporter::ReportRuns(runs);
     }

@@ -18,31 +18,23 @@ std::string quote(const std::string& s) {
 }
 
 SceneObject* findTarget(World& world, const std::string& spec) {
-    if (spec.rfind("tag:", 0) == 0)
-        return world.findWithTag(spec.substr(4));
+    if (spec.rfind("tag:", 0) == 0) return world.findWithTag(spec.substr(4));
     return world.find(spec);
 }
 
 Arg parseArg(const std::string& word) {
     auto typed = [&](const char* prefix) { return word.rfind(prefix, 0) == 0; };
-    if (typed("int:"))
-        return Arg(parseInt(word.substr(4)));
-    if (typed("float:"))
-        return Arg(parseFloat(word.substr(6)));
-    if (typed("bool:"))
-        return Arg(word.substr(5) == "true");
-    if (typed("string:"))
-        return Arg(word.substr(7));
-    if (word == "true" || word == "false")
-        return Arg(word == "true");
+    if (typed("int:")) return Arg(parseInt(word.substr(4)));
+    if (typed("float:")) return Arg(parseFloat(word.substr(6)));
+    if (typed("bool:")) return Arg(word.substr(5) == "true");
+    if (typed("string:")) return Arg(word.substr(7));
+    if (word == "true" || word == "false") return Arg(word == "true");
     int i = 0;
     auto [p, ec] = std::from_chars(word.data(), word.data() + word.size(), i);
-    if (ec == std::errc() && p == word.data() + word.size())
-        return Arg(i);
+    if (ec == std::errc() && p == word.data() + word.size()) return Arg(i);
     float f = 0;
     auto [pf, ecf] = std::from_chars(word.data(), word.data() + word.size(), f);
-    if (ecf == std::errc() && pf == word.data() + word.size())
-        return Arg(f);
+    if (ecf == std::errc() && pf == word.data() + word.size()) return Arg(f);
     return Arg(word);
 }
 
@@ -88,8 +80,7 @@ std::vector<std::string> ScenarioRunner::split(const std::string& line) {
     while (i < line.size()) {
         while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i])))
             ++i;
-        if (i >= line.size())
-            break;
+        if (i >= line.size()) break;
         std::string word;
         if (line[i] == '"') {
             ++i;
@@ -106,8 +97,7 @@ std::vector<std::string> ScenarioRunner::split(const std::string& line) {
                     word += line[i++];
                 }
             }
-            if (!closed)
-                throw MalformedLine("unclosed quote");
+            if (!closed) throw MalformedLine("unclosed quote");
         } else {
             while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) {
                 word += line[i++];
@@ -150,11 +140,9 @@ int ScenarioRunner::runText(const std::string& text, const std::string& source, 
     int number = 0;
     while (std::getline(in, raw)) {
         ++number;
-        if (!raw.empty() && raw.back() == '\r')
-            raw.pop_back();
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
         std::size_t first = raw.find_first_not_of(" \t");
-        if (first == std::string::npos || raw[first] == '#')
-            continue;
+        if (first == std::string::npos || raw[first] == '#') continue;
         ScenarioLine line;
         line.number = number;
         line.text = raw.substr(first);
@@ -163,14 +151,12 @@ int ScenarioRunner::runText(const std::string& text, const std::string& source, 
             line.verb = words.front();
             line.args.assign(words.begin() + 1, words.end());
             const Verb* verb = resolve(line);
-            if (!verb)
-                throw MalformedLine("unknown verb " + quote(line.verb));
+            if (!verb) throw MalformedLine("unknown verb " + quote(line.verb));
             const int n = static_cast<int>(line.args.size());
             if (n < verb->minArgs || n > verb->maxArgs) {
                 throw MalformedLine("usage: " + verb->usage);
             }
-            if (verb->validate)
-                verb->validate(line.args);
+            if (verb->validate) verb->validate(line.args);
         } catch (const MalformedLine& e) {
             out << "scenario " << source << ":" << number << ": malformed: " << e.what() << "\n  "
                 << line.text << "\n";
@@ -201,16 +187,14 @@ void ScenarioRunner::addCoreVerbs() {
     auto ints = [](std::vector<std::size_t> at) {
         return [at](const std::vector<std::string>& a) {
             for (std::size_t i : at) {
-                if (i < a.size())
-                    parseInt(a[i]);
+                if (i < a.size()) parseInt(a[i]);
             }
         };
     };
     auto floats = [](std::vector<std::size_t> at) {
         return [at](const std::vector<std::string>& a) {
             for (std::size_t i : at) {
-                if (i < a.size())
-                    parseFloat(a[i]);
+                if (i < a.size()) parseFloat(a[i]);
             }
         };
     };
@@ -221,8 +205,7 @@ void ScenarioRunner::addCoreVerbs() {
                      },
                      ints({0})});
     addVerb("load", {1, 1, "load SCENE", [](Context& c, const auto& a) {
-                         if (!c.world.loadScene(a[0]))
-                             throw CheckFailed("no scene " + quote(a[0]));
+                         if (!c.world.loadScene(a[0])) throw CheckFailed("no scene " + quote(a[0]));
                      }});
     addVerb("frames",
             {1, 1, "frames N",
@@ -318,8 +301,7 @@ void ScenarioRunner::addCoreVerbs() {
         {1, 5, "create NAME [TAG [X Y Z]]",
          [](Context& c, const auto& a) {
              SceneObject* o = c.world.createObject(a[0]);
-             if (a.size() > 1)
-                 o->setTag(a[1]);
+             if (a.size() > 1) o->setTag(a[1]);
              if (a.size() == 5) {
                  o->transform().setPosition({parseFloat(a[2]), parseFloat(a[3]), parseFloat(a[4])});
              }
@@ -333,8 +315,7 @@ void ScenarioRunner::addCoreVerbs() {
          }});
     addVerb("send", {2, 3, "send OBJECT|tag:TAG OPERATION [ARG]", [](Context& c, const auto& a) {
                          SceneObject* o = findTarget(c.world, a[0]);
-                         if (!o)
-                             throw CheckFailed("no object " + quote(a[0]));
+                         if (!o) throw CheckFailed("no object " + quote(a[0]));
                          o->sendMessage(a[1], a.size() > 2 ? parseArg(a[2]) : Arg());
                      }});
     addVerb("expect object", {1, 1, "expect object NAME|tag:TAG", [](Context& c, const auto& a) {
@@ -360,12 +341,10 @@ void ScenarioRunner::addCoreVerbs() {
             {3, 4, "expect field OBJECT|tag:TAG FIELD VALUE [TOLERANCE]",
              [](Context& c, const auto& a) {
                  SceneObject* o = findTarget(c.world, a[0]);
-                 if (!o)
-                     throw CheckFailed("no object " + quote(a[0]));
+                 if (!o) throw CheckFailed("no object " + quote(a[0]));
                  for (const auto& comp : o->components()) {
                      FieldFn fn = comp->operations().findField(Name(a[1]));
-                     if (!fn)
-                         continue;
+                     if (!fn) continue;
                      Arg got = fn(*comp);
                      Arg want = parseArg(a[2]);
                      bool same;

@@ -23,8 +23,7 @@ std::filesystem::path withSuffix(const std::filesystem::path& file, const std::s
 
 bool anyExists(const std::filesystem::path& target) {
     std::error_code ec;
-    if (std::filesystem::exists(std::filesystem::symlink_status(target, ec)))
-        return true;
+    if (std::filesystem::exists(std::filesystem::symlink_status(target, ec))) return true;
     for (const char* suffix : kCompanionSuffixes) {
         if (std::filesystem::exists(
                 std::filesystem::symlink_status(withSuffix(target, suffix), ec))) {
@@ -52,8 +51,7 @@ MovedAside moveAsideBrokenFile(const std::filesystem::path& file) {
     result.moved = true;
     for (const char* suffix : kCompanionSuffixes) {
         const auto companion = withSuffix(file, suffix);
-        if (!std::filesystem::exists(std::filesystem::symlink_status(companion, ec)))
-            continue;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(companion, ec))) continue;
         std::filesystem::rename(companion, withSuffix(result.to, suffix), ec);
         if (ec) {
             result.error = "could not move " + companion.string() + ": " + ec.message();

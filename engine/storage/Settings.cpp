@@ -8,15 +8,12 @@ namespace engine {
 Settings::Settings(World&) : store_(SettingsStore::inMemory()) {}
 
 Settings::~Settings() {
-    if (store_)
-        store_->commit();
+    if (store_) store_->commit();
 }
 
 void Settings::install(std::unique_ptr<SettingsStore> store) {
-    if (!store)
-        return;
-    if (store_)
-        store_->commit();
+    if (!store) return;
+    if (store_) store_->commit();
     store_ = std::move(store);
 }
 

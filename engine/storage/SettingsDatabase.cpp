@@ -55,25 +55,20 @@ std::string columnText(sqlite3_stmt* stmt, int column) {
 
 std::optional<OpenResult> runPragma(sqlite3* db, std::string_view sql, std::string* firstValue) {
     SqliteStatement stmt(db, sql);
-    if (!stmt)
-        return failedWith(db, stmt.prepareResult());
+    if (!stmt) return failedWith(db, stmt.prepareResult());
     const int rc = sqlite3_step(stmt.get());
-    if (rc == SQLITE_ROW && firstValue)
-        *firstValue = columnText(stmt.get(), 0);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        return failedWith(db, rc);
+    if (rc == SQLITE_ROW && firstValue) *firstValue = columnText(stmt.get(), 0);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return failedWith(db, rc);
     return std::nullopt;
 }
 
 std::optional<OpenResult> checkIntegrity(sqlite3* db) {
     std::string verdict;
-    if (auto failure = runPragma(db, "PRAGMA quick_check(1)", &verdict))
-        return failure;
+    if (auto failure = runPragma(db, "PRAGMA quick_check(1)", &verdict)) return failure;
     if (verdict != "ok") {
         // The verdict spans lines; a log line must not.
         for (char& c : verdict) {
-            if (c == '\n')
-                c = ' ';
+            if (c == '\n') c = ' ';
         }
         return failed(OpenStatus::Broken, "integrity check failed: " + verdict);
     }
@@ -86,8 +81,7 @@ std::optional<OpenResult> checkSchema(sqlite3* db, bool& hasTable) {
     SqliteStatement objects(db,
                             "SELECT name, type FROM sqlite_schema WHERE name NOT LIKE 'sqlite\\_%' "
                             "ESCAPE '\\'");
-    if (!objects)
-        return failedWith(db, objects.prepareResult());
+    if (!objects) return failedWith(db, objects.prepareResult());
     std::string others;
     int rc;
     while ((rc = sqlite3_step(objects.get())) == SQLITE_ROW) {
@@ -98,8 +92,7 @@ std::optional<OpenResult> checkSchema(sqlite3* db, bool& hasTable) {
             others += (others.empty() ? "" : ", ") + name;
         }
     }
-    if (rc != SQLITE_DONE)
-        return failedWith(db, rc);
+    if (rc != SQLITE_DONE) return failedWith(db, rc);
     if (!hasTable) {
         if (!others.empty()) {
             return failed(OpenStatus::Broken, "no settings table, but other objects: " + others);
@@ -108,8 +101,7 @@ std::optional<OpenResult> checkSchema(sqlite3* db, bool& hasTable) {
     }
 
     SqliteStatement info(db, "PRAGMA table_info(settings)");
-    if (!info)
-        return failedWith(db, info.prepareResult());
+    if (!info) return failedWith(db, info.prepareResult());
     std::string found;
     bool matches = true;
     std::size_t count = 0;
@@ -125,8 +117,7 @@ std::optional<OpenResult> checkSchema(sqlite3* db, bool& hasTable) {
         }
         ++count;
     }
-    if (rc != SQLITE_DONE)
-        return failedWith(db, rc);
+    if (rc != SQLITE_DONE) return failedWith(db, rc);
     if (!matches || count != kColumns.size()) {
         return failed(OpenStatus::Broken, "table settings has the wrong columns: " + found);
     }
@@ -135,12 +126,10 @@ std::optional<OpenResult> checkSchema(sqlite3* db, bool& hasTable) {
 
 // One row into an entry, or the reason it cannot be trusted.
 std::optional<std::string> readRow(sqlite3_stmt* stmt, SettingEntry& entry) {
-    if (sqlite3_column_type(stmt, 0) != SQLITE_TEXT)
-        return "a row has no text key";
+    if (sqlite3_column_type(stmt, 0) != SQLITE_TEXT) return "a row has no text key";
     entry.key = columnText(stmt, 0);
     const std::string where = "key \"" + entry.key + "\"";
-    if (sqlite3_column_type(stmt, 1) != SQLITE_INTEGER)
-        return where + " has no type";
+    if (sqlite3_column_type(stmt, 1) != SQLITE_INTEGER) return where + " has no type";
     const std::int64_t type = sqlite3_column_int64(stmt, 1);
     entry.intValue = 0;
     entry.floatValue = 0.0f;
@@ -179,8 +168,7 @@ std::optional<std::string> readRow(sqlite3_stmt* stmt, SettingEntry& entry) {
 std::optional<OpenResult> loadRows(sqlite3* db, std::vector<SettingEntry>& rows) {
     SqliteStatement select(
         db, "SELECT key, type, int_value, float_value, string_value FROM settings ORDER BY key");
-    if (!select)
-        return failedWith(db, select.prepareResult());
+    if (!select) return failedWith(db, select.prepareResult());
     int rc;
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
         SettingEntry entry;
@@ -189,8 +177,7 @@ std::optional<OpenResult> loadRows(sqlite3* db, std::vector<SettingEntry>& rows)
         }
         rows.push_back(std::move(entry));
     }
-    if (rc != SQLITE_DONE)
-        return failedWith(db, rc);
+    if (rc != SQLITE_DONE) return failedWith(db, rc);
     return std::nullopt;
 }
 
@@ -205,8 +192,7 @@ OpenResult SettingsDatabase::open(const std::filesystem::path& file) {
     const int rc =
         sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     SqliteConnection connection(raw);
-    if (rc != SQLITE_OK)
-        return failedWith(raw, rc);
+    if (rc != SQLITE_OK) return failedWith(raw, rc);
     sqlite3* db = connection.get();
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
@@ -216,15 +202,12 @@ OpenResult SettingsDatabase::open(const std::filesystem::path& file) {
     const bool readOnly = sqlite3_db_readonly(db, "main") == 1;
 
     // A file that is not a database first fails here, on the first read of its header.
-    if (auto failure = checkIntegrity(db))
-        return std::move(*failure);
+    if (auto failure = checkIntegrity(db)) return std::move(*failure);
     bool hasTable = false;
-    if (auto failure = checkSchema(db, hasTable))
-        return std::move(*failure);
+    if (auto failure = checkSchema(db, hasTable)) return std::move(*failure);
     OpenResult result;
     if (hasTable) {
-        if (auto failure = loadRows(db, result.rows))
-            return std::move(*failure);
+        if (auto failure = loadRows(db, result.rows)) return std::move(*failure);
     }
 
     std::string journalMode;
@@ -238,10 +221,8 @@ OpenResult SettingsDatabase::open(const std::filesystem::path& file) {
         }
         if (!hasTable) {
             SqliteStatement create(db, kCreateTable);
-            if (!create)
-                return failedWith(db, create.prepareResult());
-            if (!create.run())
-                return failedWith(db, sqlite3_errcode(db));
+            if (!create) return failedWith(db, create.prepareResult());
+            if (!create.run()) return failedWith(db, sqlite3_errcode(db));
         }
     } else if (!hasTable) {
         return failed(OpenStatus::Broken, "empty and read-only");
@@ -272,8 +253,7 @@ bool SettingsDatabase::prepareStatements() {
 
 std::optional<std::string> SettingsDatabase::write(std::span<const SettingRow> rows) {
     sqlite3* db = connection_.get();
-    if (!begin_.run())
-        return sqliteFailure(db);
+    if (!begin_.run()) return sqliteFailure(db);
 
     std::optional<std::string> failure;
     sqlite3_stmt* insert = insert_.get();
@@ -306,10 +286,8 @@ std::optional<std::string> SettingsDatabase::write(std::span<const SettingRow> r
     // The borrowed strings must not outlive this call inside the statement.
     sqlite3_clear_bindings(insert);
 
-    if (!failure && !commit_.run())
-        failure = sqliteFailure(db);
-    if (failure && !sqlite3_get_autocommit(db))
-        rollback_.run();
+    if (!failure && !commit_.run()) failure = sqliteFailure(db);
+    if (failure && !sqlite3_get_autocommit(db)) rollback_.run();
     return failure;
 }
 

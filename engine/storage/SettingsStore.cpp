@@ -16,8 +16,7 @@ std::string quoted(const std::filesystem::path& file) {
 }
 
 const char* nonFiniteName(float v) {
-    if (std::isnan(v))
-        return "NaN";
+    if (std::isnan(v)) return "NaN";
     return v > 0 ? "infinity" : "-infinity";
 }
 
@@ -45,8 +44,7 @@ std::unique_ptr<SettingsStore> SettingsStore::inMemory() {
 
 std::unique_ptr<SettingsStore> SettingsStore::openFile(const std::filesystem::path& file) {
     std::error_code ec;
-    if (file.has_parent_path())
-        std::filesystem::create_directories(file.parent_path(), ec);
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     if (ec) {
         return memoryOnlyAfter("cannot create the folder " + quoted(file.parent_path()) + " (" +
                                ec.message() + ")");
@@ -98,24 +96,21 @@ std::unique_ptr<SettingsStore> SettingsStore::openFile(const std::filesystem::pa
 std::filesystem::path SettingsStore::defaultFile(
     const std::optional<std::filesystem::path>& dataDirOverride) {
     constexpr const char* kFileName = "settings.db";
-    if (dataDirOverride)
-        return *dataDirOverride / kFileName;
+    if (dataDirOverride) return *dataDirOverride / kFileName;
     // Relative XDG paths are to be ignored, as the base-directory rules say.
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {
         return std::filesystem::path(xdg) / "kestrava" / kFileName;
     }
     const char* home = std::getenv("HOME");
-    if (home && *home)
-        return std::filesystem::path(home) / ".local/share/kestrava" / kFileName;
+    if (home && *home) return std::filesystem::path(home) / ".local/share/kestrava" / kFileName;
     Log::warning("Settings: neither XDG_DATA_HOME nor HOME is set; keeping settings in ./kestrava");
     return std::filesystem::path("kestrava") / kFileName;
 }
 
 const SettingsStore::Value* SettingsStore::find(std::string_view key, SettingType type) const {
     const auto it = values_.find(key);
-    if (it == values_.end() || it->second.type != type)
-        return nullptr;
+    if (it == values_.end() || it->second.type != type) return nullptr;
     return &it->second;
 }
 
@@ -139,8 +134,7 @@ std::string SettingsStore::getString(std::string_view key, std::string_view fall
 }
 
 SettingsStore::Value& SettingsStore::slotForWrite(Map::iterator found, std::string_view key) {
-    if (found == values_.end())
-        found = values_.emplace(std::string(key), Value{}).first;
+    if (found == values_.end()) found = values_.emplace(std::string(key), Value{}).first;
     if (!found->second.pending) {
         found->second.pending = true;
         pending_.push_back(found);
@@ -168,8 +162,7 @@ void SettingsStore::setFloat(std::string_view key, float v) {
         return;
     }
     // The database keeps no sign on a zero; memory agrees with it so a reopen reads the same.
-    if (v == 0.0f)
-        v = 0.0f;
+    if (v == 0.0f) v = 0.0f;
     const auto found = values_.find(key);
     if (found != values_.end() && found->second.type == SettingType::Float &&
         found->second.floatValue == v) {
@@ -196,8 +189,7 @@ void SettingsStore::setString(std::string_view key, std::string_view v) {
 }
 
 void SettingsStore::commit() {
-    if (pending_.empty())
-        return;
+    if (pending_.empty()) return;
     if (database_) {
         std::vector<SettingRow> rows;
         rows.reserve(pending_.size());

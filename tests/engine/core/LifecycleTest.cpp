@@ -70,8 +70,7 @@ TEST(Lifecycle, DestructionIsDeferredToTheFrameEndAndReferencesGoNull) {
         engine::Ref<SceneObject> victim;
         bool stillThereAfterDestroy = false;
         void update() override {
-            if (!victim)
-                return;
+            if (!victim) return;
             world().destroy(victim.get());
             stillThereAfterDestroy = static_cast<bool>(victim);
         }

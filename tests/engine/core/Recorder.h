@@ -25,16 +25,13 @@ class Recorder : public engine::Component {
     void onEnable() override { journal.add(label + ".enable"); }
     void start() override { journal.add(label + ".start"); }
     void update() override {
-        if (logUpdates)
-            journal.add(label + ".update");
+        if (logUpdates) journal.add(label + ".update");
     }
     void fixedUpdate() override {
-        if (logUpdates)
-            journal.add(label + ".fixed");
+        if (logUpdates) journal.add(label + ".fixed");
     }
     void lateUpdate() override {
-        if (logUpdates)
-            journal.add(label + ".late");
+        if (logUpdates) journal.add(label + ".late");
     }
     void onDisable() override { journal.add(label + ".disable"); }
     void onDestroy() override { journal.add(label + ".destroy"); }

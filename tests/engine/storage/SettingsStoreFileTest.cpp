@@ -197,10 +197,8 @@ struct DefaultFileCase {
 class SettingsStoreDefaultFile : public ::testing::TestWithParam<DefaultFileCase> {
   protected:
     void SetUp() override {
-        if (const char* v = std::getenv("XDG_DATA_HOME"))
-            savedXdg_ = v;
-        if (const char* v = std::getenv("HOME"))
-            savedHome_ = v;
+        if (const char* v = std::getenv("XDG_DATA_HOME")) savedXdg_ = v;
+        if (const char* v = std::getenv("HOME")) savedHome_ = v;
     }
     void TearDown() override {
         restore("XDG_DATA_HOME", savedXdg_);
