@@ -17,7 +17,8 @@ jobs="$(nproc)"
 if [ "$mode" = "--sanitize" ]; then
   dir=build-asan
   extra=(-DKESTRAVA_SANITIZE=ON -DKESTRAVA_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
-  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+  # Leaks are checked by default; the GL and window tests opt out in their own sources.
+  export ASAN_OPTIONS="abort_on_error=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 else
   dir=build

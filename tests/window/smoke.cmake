@@ -1,5 +1,8 @@
 # Three picture runs of the training yard, stepped frame by frame with the same seed: two
 # alike, and one with J (punch) pressed through the window's key events at frame 20.
+# The GL driver keeps memory until the process ends; sanitized builds check errors, not leaks.
+set(ENV{ASAN_OPTIONS} "detect_leaks=0:abort_on_error=1")
+
 function(picture name)
   execute_process(
     COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24"
