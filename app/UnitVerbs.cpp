@@ -14,10 +14,10 @@ namespace {
 using Runner = engine::ScenarioRunner;
 using Args = std::vector<std::string>;
 
-engine::SceneObject& target(engine::World& world, const std::string& spec) {
+engine::SceneObject& target(engine::World& world, const std::string& who) {
     engine::SceneObject* o =
-        spec.rfind("tag:", 0) == 0 ? world.findWithTag(spec.substr(4)) : world.find(spec);
-    if (!o) throw engine::CheckFailed("no object \"" + spec + "\"");
+        who.rfind("tag:", 0) == 0 ? world.findWithTag(who.substr(4)) : world.find(who);
+    if (!o) throw engine::CheckFailed("no object \"" + who + "\"");
     return *o;
 }
 

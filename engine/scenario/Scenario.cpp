@@ -17,9 +17,9 @@ std::string quote(const std::string& s) {
     return "\"" + s + "\"";
 }
 
-SceneObject* findTarget(World& world, const std::string& spec) {
-    if (spec.rfind("tag:", 0) == 0) return world.findWithTag(spec.substr(4));
-    return world.find(spec);
+SceneObject* findTarget(World& world, const std::string& who) {
+    if (who.rfind("tag:", 0) == 0) return world.findWithTag(who.substr(4));
+    return world.find(who);
 }
 
 Arg parseArg(const std::string& word) {

@@ -38,7 +38,7 @@ engine::Picture roundPicture(int size, float hole) {
     return p;
 }
 
-struct ButtonSpec {
+struct ButtonLayout {
     const char* name;
     const char* label;
     const char* action;
@@ -49,21 +49,21 @@ struct ButtonSpec {
 };
 
 engine::SceneObject* actionButton(engine::World& world, engine::SceneObject* canvas,
-                                  const ButtonSpec& spec) {
-    engine::SceneObject* b = engine::createWidget(world, spec.name, canvas);
-    engine::layOut(*b, {1, 0}, {1, 0}, {0.5f, 0.5f}, spec.position, {spec.size, spec.size});
+                                  const ButtonLayout& layout) {
+    engine::SceneObject* b = engine::createWidget(world, layout.name, canvas);
+    engine::layOut(*b, {1, 0}, {1, 0}, {0.5f, 0.5f}, layout.position, {layout.size, layout.size});
     auto* image = b->addComponent<engine::Image>();
     image->sprite = kDisc;
-    image->color = spec.colour;
+    image->color = layout.colour;
     auto* button = b->addComponent<UIButton>();
-    button->actionDown = spec.action;
-    if (spec.sendsRelease) button->actionUp = spec.action;
+    button->actionDown = layout.action;
+    if (layout.sendsRelease) button->actionUp = layout.action;
 
-    engine::SceneObject* text = engine::createWidget(world, std::string(spec.name) + "Label", b);
+    engine::SceneObject* text = engine::createWidget(world, std::string(layout.name) + "Label", b);
     engine::layOut(*text, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     auto* label = text->addComponent<engine::Label>();
-    label->text = spec.label;
-    label->fontSize = spec.size > 120.0f ? 26 : 19;
+    label->text = layout.label;
+    label->fontSize = layout.size > 120.0f ? 26 : 19;
     label->fontStyle = engine::FontStyle::Bold;
     label->alignment = engine::TextAlignment::MiddleCenter;
     label->color = {1, 1, 1, 0.95f};
@@ -113,7 +113,7 @@ engine::SceneObject* buildFightControls(engine::World& world) {
     const glm::vec4 green{0.2f, 0.66f, 0.3f, 0.62f};
     const glm::vec4 purple{0.56f, 0.28f, 0.82f, 0.62f};
     const glm::vec4 grey{0.3f, 0.32f, 0.36f, 0.62f};
-    const ButtonSpec buttons[] = {
+    const ButtonLayout buttons[] = {
         {"PunchButton", "PUNCH", "Punch", false, {-250, 120}, 140, red},
         {"KickButton", "KICK", "Kick", false, {-100, 210}, 140, orange},
         {"DefendButton", "GUARD", "Defend", true, {-95, 60}, 100, blue},
@@ -123,8 +123,8 @@ engine::SceneObject* buildFightControls(engine::World& world) {
         {"MagicKickButton", "MAGIC", "MAGICKICK", false, {-395, 220}, 100, purple},
         {"RunButton", "RUN", "Run", false, {-230, 430}, 90, grey},
     };
-    for (const ButtonSpec& spec : buttons)
-        actionButton(world, canvas, spec);
+    for (const ButtonLayout& layout : buttons)
+        actionButton(world, canvas, layout);
     canvas->addComponent<DesktopControls>();
     return canvas;
 }
