@@ -44,8 +44,8 @@ class ScenarioRunner {
         int minArgs = 0;
         int maxArgs = 0;
         std::string usage;
-        Run run;
-        Validate validate;
+        Run run{};
+        Validate validate{};
     };
 
     explicit ScenarioRunner(World& world);

@@ -189,8 +189,11 @@ TEST(PlayerController, TheFightersModelPlaysWhatTheRulesAskFor) {
     EXPECT_EQ(animator->currentStateName(), "Idle");
     ASSERT_EQ(recorder->count("Check4Hit"), 1);
     EXPECT_EQ(recorder->count("Allow_Attack"), 1);
-    for (const auto& [name, time] : recorder->calls)
-        if (name == "Check4Hit") EXPECT_NEAR(time - start, jab.hitTime, 0.05);
+    for (const auto& [name, time] : recorder->calls) {
+        if (name == "Check4Hit") {
+            EXPECT_NEAR(time - start, jab.hitTime, 0.05);
+        }
+    }
 
     // Walking, running, guarding.
     animator->setFloat(engine::Name("MovementSpeed"), 3.0f);
