@@ -4,9 +4,12 @@
 set(ENV{ASAN_OPTIONS} "detect_leaks=0:abort_on_error=1")
 
 function(picture name)
+  # Each run starts from a fresh install (the controls card shows on the first one only).
+  file(REMOVE_RECURSE ${OUT}/saved)
   execute_process(
     COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24"
-            ${KESTRAVA} --scene training --seed 3 --frames 32 --screenshot ${OUT}/${name}.png ${ARGN}
+            ${KESTRAVA} --scene training --seed 3 --frames 32 --screenshot ${OUT}/${name}.png
+            --data-dir ${OUT}/saved ${ARGN}
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "${name}: kestrava exited ${code}\n${out}\n${err}")

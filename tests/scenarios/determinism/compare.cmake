@@ -5,8 +5,14 @@ if(DEFINED SCENARIO)
 else()
   separate_arguments(args UNIX_COMMAND "${RUN_ARGS}")
 endif()
+# FRESH_DATA_DIR: saved settings live there, emptied before each run, so both start from a
+# fresh install.
 foreach(run 1 2)
-  execute_process(COMMAND ${KESTRAVA} --headless ${args} --print-digest
+  if(DEFINED FRESH_DATA_DIR)
+    file(REMOVE_RECURSE ${FRESH_DATA_DIR})
+    set(data --data-dir ${FRESH_DATA_DIR})
+  endif()
+  execute_process(COMMAND ${KESTRAVA} --headless ${args} ${data} --print-digest
                   OUTPUT_VARIABLE out${run} RESULT_VARIABLE code${run})
   if(NOT code${run} EQUAL 0)
     message(FATAL_ERROR "run ${run} failed (${code${run}}):\n${out${run}}")
