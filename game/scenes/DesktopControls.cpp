@@ -77,6 +77,12 @@ void DesktopControls::togglePause() {
 
 void DesktopControls::update() {
     if (world().input().keyDown("escape")) togglePause();
+    if (world().input().keyDown("r")) {
+        // A fresh start after a knock-out, or whenever the player wants one.
+        if (paused_) togglePause();
+        world().reloadActiveScene();
+        return;
+    }
     // Runs after the input manager's own pass this frame, so its direction is the last word.
     if (!manager_ || directionKeyHeld()) return;
     const glm::vec2 stick{world().input().axis("Horizontal"), world().input().axis("Vertical")};

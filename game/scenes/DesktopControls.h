@@ -32,7 +32,8 @@ class DesktopControls : public engine::Component {
     void start() override;
     void update() override;
 
-    // Esc pauses and resumes; the time scale in force before the pause comes back.
+    // Esc pauses and resumes; the time scale in force before the pause comes back. R starts
+    // the scene again.
     void togglePause();
     bool paused() const { return paused_; }
 

@@ -102,5 +102,6 @@ void buildTrainingScene(engine::World& world) {
     buildFightControls(world);
     std::vector<ControlsHelpRow> helpRows = ControlsHelpPanel::desktopLayout();
     helpRows.push_back({"E", "Send in sparring partners"});
+    helpRows.push_back({"R", "Start the yard again"});
     ControlsHelpPanel::create(world, std::move(helpRows));
 }

@@ -75,3 +75,20 @@ TEST_F(Desk, ATouchScreenKeepsTouchMode) {
     phone.step(kFrame);
     EXPECT_EQ(m->inputType, INPUTTYPE::TOUCHSCREEN);
 }
+
+TEST(DeskScene, RStartsTheSceneAgain) {
+    engine::World world;
+    world.system<engine::UiSystem>();
+    int builds = 0;
+    world.registerScene("yard", [&](engine::World& w) {
+        ++builds;
+        w.createObject("InputManager")->addComponent<InputManager>();
+        buildFightControls(w);
+    });
+    world.loadScene("yard");
+    world.step(kFrame);
+    world.input().press("r");
+    world.step(kFrame);
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(world.findAllWithTag("JoyStick").size(), 1u);
+}
