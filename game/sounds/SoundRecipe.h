@@ -52,7 +52,7 @@ struct SoundLayer {
 };
 
 // Sixteen steps a bar; a pattern string marks hits with 'x' (accent 'X') and rests with '.'.
-struct MusicSpec {
+struct MusicTrack {
     float bpm = 120.0f;
     int bars = 4;
     std::string kick;
@@ -71,5 +71,5 @@ struct SoundRecipe {
     float peak = 0.9f;  // the finished clip is scaled so its loudest sample is this
     bool music = false;
     std::vector<SoundLayer> layers;
-    MusicSpec musicSpec;
+    MusicTrack musicTrack;
 };

@@ -120,7 +120,7 @@ void readNotes(const DataNode& n, std::string_view key, std::vector<int>& out) {
     }
 }
 
-void readMusic(const DataNode& n, MusicSpec& m) {
+void readMusic(const DataNode& n, MusicTrack& m) {
     n.read("bpm", m.bpm, 40.0f, 240.0f);
     n.read("bars", m.bars, 1, 64);
     readPattern(n, "kick", m.kick);
@@ -147,7 +147,7 @@ SoundRecipe readRecipe(const DataNode& n) {
     optionalInRange(n, "peak", r.peak, 0.01f, 1.0f);
     if (auto m = section(n, "music")) {
         r.music = true;
-        readMusic(*m, r.musicSpec);
+        readMusic(*m, r.musicTrack);
     } else {
         n.read("duration", r.duration, 0.01f, kLongestSound);
     }

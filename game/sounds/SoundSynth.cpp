@@ -184,7 +184,7 @@ SoundLayer hiHat() {
     return l;
 }
 
-void renderMusic(const MusicSpec& m, std::vector<float>& out, int rate, SynthRandom& rng) {
+void renderMusic(const MusicTrack& m, std::vector<float>& out, int rate, SynthRandom& rng) {
     const float stepSeconds = 60.0f / std::max(m.bpm, 1.0f) / 4.0f;
     const int steps = std::max(m.bars, 1) * 16;
     const SoundLayer kick = kickDrum(), snare = snareDrum(), body = snareBody(), hat = hiHat();
@@ -242,16 +242,16 @@ void fadeEdges(std::vector<float>& samples, int rate) {
 
 }  // namespace
 
-float musicLoopSeconds(const MusicSpec& spec) {
-    return static_cast<float>(std::max(spec.bars, 1)) * 4.0f * 60.0f / std::max(spec.bpm, 1.0f);
+float musicLoopSeconds(const MusicTrack& track) {
+    return static_cast<float>(std::max(track.bars, 1)) * 4.0f * 60.0f / std::max(track.bpm, 1.0f);
 }
 
 std::vector<float> renderSamples(const SoundRecipe& recipe, int sampleRate) {
-    const float seconds = recipe.music ? musicLoopSeconds(recipe.musicSpec) : recipe.duration;
+    const float seconds = recipe.music ? musicLoopSeconds(recipe.musicTrack) : recipe.duration;
     std::vector<float> out(
         static_cast<std::size_t>(std::max(seconds, 0.0f) * static_cast<float>(sampleRate)), 0.0f);
     SynthRandom rng(recipe.seed);
-    if (recipe.music) renderMusic(recipe.musicSpec, out, sampleRate, rng);
+    if (recipe.music) renderMusic(recipe.musicTrack, out, sampleRate, rng);
     for (const SoundLayer& l : recipe.layers)
         renderLayer(l, out, sampleRate, rng, recipe.music);
     normalise(out, recipe.peak);

@@ -11,4 +11,4 @@ std::vector<float> renderSamples(const SoundRecipe& recipe, int sampleRate = kSy
 engine::AudioClipPtr synthesize(const SoundRecipe& recipe, int sampleRate = kSynthSampleRate);
 
 // Seconds a music loop lasts: its bars of four beats at its tempo.
-float musicLoopSeconds(const MusicSpec& spec);
+float musicLoopSeconds(const MusicTrack& track);

@@ -107,11 +107,11 @@ TEST(SoundSynth, MusicLoopsSeamlesslyWithBeatAndBass) {
     SoundRecipe r;
     r.name = "Music";
     r.music = true;
-    r.musicSpec.bpm = 120.0f;
-    r.musicSpec.bars = 1;
-    r.musicSpec.kick = "x...x...x...x...";
-    r.musicSpec.hat = "..x...x...x...x.";
-    r.musicSpec.bassNotes = {36, -1, 36, -1, 43, -1, 41, -1};
+    r.musicTrack.bpm = 120.0f;
+    r.musicTrack.bars = 1;
+    r.musicTrack.kick = "x...x...x...x...";
+    r.musicTrack.hat = "..x...x...x...x.";
+    r.musicTrack.bassNotes = {36, -1, 36, -1, 43, -1, 41, -1};
     const std::vector<float> s = renderSamples(r);
     EXPECT_NEAR(static_cast<float>(s.size()) / kSynthSampleRate, 2.0f, 1e-3f);
     EXPECT_NEAR(peakOf(s), 0.9f, 1e-4f);
