@@ -4,6 +4,7 @@
 
 #include "engine/resources/DataReader.h"
 #include "game/fighters/Pose.h"
+#include "game/rigs/RigLookReader.h"
 
 namespace {
 
@@ -21,38 +22,6 @@ class Reader {
     }
     void sound(const DataNode& n, std::string_view key, std::string& out) {
         named(n, key, out, checks_.sounds, "sound of the catalogue");
-    }
-
-    void colour(const DataNode& n, std::string_view key, glm::vec4& out) {
-        glm::vec3 rgb;
-        if (!n.read(key, rgb)) return;
-        for (int i = 0; i < 3; ++i) {
-            if (rgb[i] < 0.0f || rgb[i] > 1.0f) {
-                n.report(n.errorAt(key, "colour parts must be between 0 and 1"));
-                return;
-            }
-        }
-        out = glm::vec4(rgb, 1.0f);
-    }
-
-    RigLook look(const DataNode& n) {
-        RigLook l;
-        n.checkKnownFields({"skin", "hair", "top", "bottom", "shoes", "gloves", "belt", "height",
-                            "bulk", "boxingGloves", "shortsOnly", "bareTorso", "longHair"});
-        colour(n, "skin", l.skin);
-        colour(n, "hair", l.hair);
-        colour(n, "top", l.top);
-        colour(n, "bottom", l.bottom);
-        colour(n, "shoes", l.shoes);
-        colour(n, "gloves", l.gloves);
-        colour(n, "belt", l.belt);
-        n.read("height", l.height, 0.8f, 1.25f);
-        n.read("bulk", l.bulk, 0.7f, 1.5f);
-        n.read("boxingGloves", l.boxingGloves);
-        n.read("shortsOnly", l.shortsOnly);
-        n.read("bareTorso", l.bareTorso);
-        n.read("longHair", l.longHair);
-        return l;
     }
 
     DamageObject attack(const DataNode& n) {
@@ -84,7 +53,7 @@ class Reader {
             n.report(n.errorAt("name", "must not be empty"));
         if (n.read("style", t.style) && !isFightStyleName(t.style))
             n.report(n.errorAt("style", "must be \"boxer\", \"brawler\" or \"kickboxer\""));
-        collect(n, [&] { t.look = look(n.child("look")); });
+        collect(n, [&] { t.look = readRigLook(n.child("look")); });
         n.read("hitPoints", t.hitPoints, 1, 10000);
         n.read("walkSpeed", t.walkSpeed, 0.2f, 10.0f);
         n.read("walkBackwardSpeed", t.walkBackwardSpeed, 0.2f, 10.0f);
