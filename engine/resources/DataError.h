@@ -4,6 +4,7 @@
 // A fault in the file as a whole (unreadable, malformed) has no field.
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -14,5 +15,10 @@ struct DataError : std::runtime_error {
     std::string field;
     std::string message;
 };
+
+// The faults a reader collected: thrown as one error (the first, with the others on the
+// following lines), or each written to the log. Nothing happens when there are none.
+void throwCollected(const std::vector<DataError>& errors);
+void logCollected(const std::vector<DataError>& errors);
 
 }  // namespace engine

@@ -46,18 +46,11 @@ DataNode DataFile::node(std::string_view path) const {
 }
 
 void DataFile::check() const {
-    if (ok()) return;
-    const DataError& first = state_->errors.front();
-    std::string message = first.message;
-    for (std::size_t i = 1; i < state_->errors.size(); ++i) {
-        message += "\n" + std::string(state_->errors[i].what());
-    }
-    throw DataError(first.file, first.field, message);
+    throwCollected(state_->errors);
 }
 
 bool DataFile::report() const {
-    for (const DataError& e : state_->errors)
-        Log::error(e.what());
+    logCollected(state_->errors);
     return ok();
 }
 

@@ -118,18 +118,11 @@ XmlNode XmlFile::root() const {
 }
 
 void XmlFile::check() const {
-    if (ok()) return;
-    const DataError& first = state_->errors.front();
-    std::string message = first.message;
-    for (std::size_t i = 1; i < state_->errors.size(); ++i) {
-        message += "\n" + std::string(state_->errors[i].what());
-    }
-    throw DataError(first.file, first.field, message);
+    throwCollected(state_->errors);
 }
 
 bool XmlFile::report() const {
-    for (const DataError& e : state_->errors)
-        Log::error(e.what());
+    logCollected(state_->errors);
     return ok();
 }
 
