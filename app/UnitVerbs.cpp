@@ -15,8 +15,7 @@ using Runner = engine::ScenarioRunner;
 using Args = std::vector<std::string>;
 
 engine::SceneObject& target(engine::World& world, const std::string& who) {
-    engine::SceneObject* o =
-        who.rfind("tag:", 0) == 0 ? world.findWithTag(who.substr(4)) : world.find(who);
+    engine::SceneObject* o = engine::findScenarioTarget(world, who);
     if (!o) throw engine::CheckFailed("no object \"" + who + "\"");
     return *o;
 }

@@ -74,7 +74,7 @@ bool Component::isInvoking() const {
 
 RoutineId Component::startRoutine(std::string name, Routine routine) {
     if (destroyed_ || !object_->activeInHierarchy()) {
-        Log::warning("Coroutine '" + name + "' couldn't be started because the the game object '" +
+        Log::warning("Coroutine '" + name + "' couldn't be started because the game object '" +
                      object_->name() + "' is inactive!");
         return 0;
     }

@@ -17,11 +17,6 @@ std::string quote(const std::string& s) {
     return "\"" + s + "\"";
 }
 
-SceneObject* findTarget(World& world, const std::string& who) {
-    if (who.rfind("tag:", 0) == 0) return world.findWithTag(who.substr(4));
-    return world.find(who);
-}
-
 Arg parseArg(const std::string& word) {
     auto typed = [&](const char* prefix) { return word.rfind(prefix, 0) == 0; };
     if (typed("int:")) return Arg(parseInt(word.substr(4)));
@@ -47,6 +42,11 @@ void runFramesUntilGameSeconds(World& world, float seconds, float frame) {
 }
 
 }  // namespace
+
+SceneObject* findScenarioTarget(World& world, const std::string& who) {
+    if (who.rfind("tag:", 0) == 0) return world.findWithTag(who.substr(4));
+    return world.find(who);
+}
 
 int parseInt(const std::string& word) {
     int v = 0;
@@ -314,17 +314,17 @@ void ScenarioRunner::addCoreVerbs() {
                  parseFloat(a[i]);
          }});
     addVerb("send", {2, 3, "send OBJECT|tag:TAG OPERATION [ARG]", [](Context& c, const auto& a) {
-                         SceneObject* o = findTarget(c.world, a[0]);
+                         SceneObject* o = findScenarioTarget(c.world, a[0]);
                          if (!o) throw CheckFailed("no object " + quote(a[0]));
                          o->sendMessage(a[1], a.size() > 2 ? parseArg(a[2]) : Arg());
                      }});
     addVerb("expect object", {1, 1, "expect object NAME|tag:TAG", [](Context& c, const auto& a) {
-                                  if (!findTarget(c.world, a[0]))
+                                  if (!findScenarioTarget(c.world, a[0]))
                                       throw CheckFailed("no object " + quote(a[0]));
                               }});
     addVerb("expect no-object",
             {1, 1, "expect no-object NAME|tag:TAG", [](Context& c, const auto& a) {
-                 if (findTarget(c.world, a[0])) {
+                 if (findScenarioTarget(c.world, a[0])) {
                      throw CheckFailed("object " + quote(a[0]) + " is present");
                  }
              }});
@@ -340,7 +340,7 @@ void ScenarioRunner::addCoreVerbs() {
     addVerb("expect field",
             {3, 4, "expect field OBJECT|tag:TAG FIELD VALUE [TOLERANCE]",
              [](Context& c, const auto& a) {
-                 SceneObject* o = findTarget(c.world, a[0]);
+                 SceneObject* o = findScenarioTarget(c.world, a[0]);
                  if (!o) throw CheckFailed("no object " + quote(a[0]));
                  for (const auto& comp : o->components()) {
                      FieldFn fn = comp->operations().findField(Name(a[1]));

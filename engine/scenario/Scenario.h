@@ -72,6 +72,10 @@ class ScenarioRunner {
     std::map<std::string, Verb> verbs_;
 };
 
+class SceneObject;
+// An object named in a line: its name, or "tag:TAG" for the first active object so tagged.
+SceneObject* findScenarioTarget(World& world, const std::string& who);
+
 // Number parsing shared by verbs: throws MalformedLine naming the bad word.
 int parseInt(const std::string& word);
 float parseFloat(const std::string& word);

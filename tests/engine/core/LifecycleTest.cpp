@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Recorder.h"
+#include "tests/support/Recorder.h"
 
 using engine::SceneObject;
 using engine::World;

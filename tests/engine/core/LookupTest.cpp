@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Recorder.h"
 #include "engine/core/SingleInstance.h"
+#include "tests/support/Recorder.h"
 
 using engine::SceneObject;
 using engine::World;

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "Recorder.h"
 #include "engine/core/Random.h"
+#include "tests/support/Recorder.h"
 
 using engine::World;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Recorder.h"
 #include "engine/core/Log.h"
+#include "tests/support/Recorder.h"
 
 using engine::Routine;
 using engine::World;
