@@ -20,6 +20,7 @@
 #include "game/enemies/EnemyProps.h"
 #include "game/rigs/HumanoidRig.h"
 #include "game/rigs/RigJoints.h"
+#include "game/rigs/UnitBody.h"
 
 namespace {
 
@@ -70,14 +71,7 @@ engine::SceneObject* buildEnemy(engine::World& world, const EnemyType& t,
     auto* health = enemy->addComponent<HealthSystem>();
     health->MaxHp = t.hitPoints;
     health->CurrentHp = t.hitPoints;
-    auto* body = enemy->addComponent<engine::Rigidbody>();
-    body->setFreezeRotation(true);
-    body->setMass(70.0f * t.look.bulk);
-    auto* capsule = enemy->addComponent<engine::CapsuleCollider>();
-    capsule->setRadius(0.32f * t.look.bulk);
-    capsule->setHeight(h);
-    capsule->setCenter({0.0f, h * 0.5f, 0.0f});
-    capsule->setFriction(0.0f);  // the rules set the velocity; friction would only drag
+    const auto [body, capsule] = addUnitBody(*enemy, h, 0.32f * t.look.bulk, 70.0f * t.look.bulk);
 
     engine::SceneObject* model = buildHumanoid(world, t.look, enemy);
     model->transform().setLocalEulerAngles({0.0f, kModelYawFacingPlusX, 0.0f});

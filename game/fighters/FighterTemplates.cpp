@@ -9,9 +9,7 @@
 #include "combat/UnitState.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/World.h"
-#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Layers.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/resources/Resources.h"
 #include "game/effects/EffectTemplates.h"
 #include "game/fighters/FighterDataReader.h"
@@ -20,6 +18,7 @@
 #include "game/fighters/PlayerAnimatorController.h"
 #include "game/rigs/HumanoidRig.h"
 #include "game/rigs/RigJoints.h"
+#include "game/rigs/UnitBody.h"
 
 namespace {
 
@@ -51,14 +50,7 @@ engine::SceneObject* buildFighter(engine::World& world, const FighterData& f, co
     health->CurrentHp = f.toughness.maxHp;
     health->PlayerName = f.name;
 
-    auto* body = player->addComponent<engine::Rigidbody>();
-    body->setFreezeRotation(true);
-    body->setMass(70.0f * f.look.bulk);
-    auto* capsule = player->addComponent<engine::CapsuleCollider>();
-    capsule->setRadius(0.3f * f.look.bulk);
-    capsule->setHeight(h);
-    capsule->setCenter({0.0f, h * 0.5f, 0.0f});
-    capsule->setFriction(0.0f);  // the rules set the velocity; friction would only drag on walls
+    addUnitBody(*player, h, 0.3f * f.look.bulk, 70.0f * f.look.bulk);
 
     auto* movement = player->addComponent<PlayerMovement>();
     movement->walkSpeed = f.movement.walkSpeed;
