@@ -12,6 +12,7 @@
 #include <new>
 #include <vector>
 
+#include "bench/support/BestTime.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipBuilder.h"
@@ -120,19 +121,6 @@ struct Crowd {
     }
     void frame() { world.system<engine::AnimationSystem>().animate(kFrame); }
 };
-
-template <class F>
-double bestSeconds(F&& f, int reps, int rounds = 15) {
-    double best = 1e30;
-    for (int r = 0; r < rounds; ++r) {
-        auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < reps; ++i)
-            f();
-        auto t1 = std::chrono::steady_clock::now();
-        best = std::min(best, std::chrono::duration<double>(t1 - t0).count());
-    }
-    return best / reps;
-}
 
 void BM_Animate100Rigs15Joints(benchmark::State& state) {
     Crowd crowd;

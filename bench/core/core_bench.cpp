@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/BestTime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
@@ -104,19 +105,6 @@ void BM_DirectVirtualCall(benchmark::State& state) {
         target->hit(1);
 }
 BENCHMARK(BM_DirectVirtualCall);
-
-template <class F>
-double bestSeconds(F&& f, int reps, int rounds = 15) {
-    double best = 1e30;
-    for (int r = 0; r < rounds; ++r) {
-        auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < reps; ++i)
-            f();
-        auto t1 = std::chrono::steady_clock::now();
-        best = std::min(best, std::chrono::duration<double>(t1 - t0).count());
-    }
-    return best / reps;
-}
 
 void printRatios() {
     FrameFixture frame;
