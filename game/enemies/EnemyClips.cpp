@@ -10,34 +10,6 @@ namespace {
 using J = Joint;
 using engine::Ease;
 
-engine::ClipPtr clipOf(const std::string& name, float length, std::vector<PoseKey> keys,
-                       bool loop = false) {
-    engine::ClipBuilder clip(name, length);
-    writePoses(clip, length, keys);
-    if (loop) clip.loop();
-    return clip.build();
-}
-
-// On the back, the same way the knock-down leaves a fighter.
-Pose lyingPose(FightStyle style) {
-    Pose p = stancePose(style);
-    p.hipsOffset = {0.0f, -0.78f, -0.35f};
-    p[J::Hips] = {-88, 0, 0};
-    p[J::Spine] = {0, 0, 0};
-    p[J::Chest] = {0, 0, 0};
-    p[J::Neck] = {0, 0, 0};
-    p[J::Head] = {10, 20, 0};
-    p[J::UpperArmL] = {-20, 0, 70};
-    p[J::LowerArmL] = {-30, 0, 0};
-    p[J::UpperArmR] = {-30, 0, -60};
-    p[J::LowerArmR] = {-40, 0, 0};
-    p[J::UpperLegL] = {-8, 0, 10};
-    p[J::LowerLegL] = {20, 0, 0};
-    p[J::UpperLegR] = {-30, 0, -8};
-    p[J::LowerLegR] = {50, 0, 0};
-    return p;
-}
-
 // Doubled over with the arms hanging, as a fighter holding it by the neck keeps it.
 Pose heldPose(FightStyle style) {
     Pose p = stancePose(style);
@@ -80,8 +52,8 @@ engine::ClipPtr buildGroundHitClip(FightStyle style, float seconds) {
     jolt[J::Head] = {-15, 20, 0};
     jolt[J::UpperLegL] = {-45, 0, 10};
     jolt[J::UpperLegR] = {-55, 0, -8};
-    return clipOf("GroundHit", std::max(seconds, 0.3f),
-                  {{0, lying, Ease::Linear}, {0.12f, jolt}, {0.5f, lying}, {1, lying}});
+    return clipOfPoses("GroundHit", std::max(seconds, 0.3f),
+                       {{0, lying, Ease::Linear}, {0.12f, jolt}, {0.5f, lying}, {1, lying}});
 }
 
 engine::ClipPtr buildGrabedClip(FightStyle style) {
@@ -89,7 +61,7 @@ engine::ClipPtr buildGrabedClip(FightStyle style) {
     Pose sway = held;
     sway[J::Spine].z += 4;
     sway[J::Head].y += 8;
-    return clipOf("Grabed", 1.2f, {{0, held}, {0.5f, sway}, {1, held}}, true);
+    return clipOfPoses("Grabed", 1.2f, {{0, held}, {0.5f, sway}, {1, held}}, true);
 }
 
 engine::ClipPtr buildGrabHitClip(FightStyle style) {
@@ -98,7 +70,7 @@ engine::ClipPtr buildGrabHitClip(FightStyle style) {
     struck[J::Spine] = {48, 0, 0};
     struck[J::Head] = {10, 0, 0};
     struck.hipsOffset.y -= 0.06f;
-    return clipOf("GRABHIT", 0.45f, {{0, held}, {0.2f, struck, Ease::Linear}, {1, held}});
+    return clipOfPoses("GRABHIT", 0.45f, {{0, held}, {0.2f, struck, Ease::Linear}, {1, held}});
 }
 
 engine::ClipPtr buildThrowClip(FightStyle style, float seconds) {

@@ -68,3 +68,30 @@ void writePoses(engine::ClipBuilder& clip, float lengthSeconds, const std::vecto
         clip.offset(rig::kHips, t, k.pose.hipsOffset, k.ease);
     }
 }
+
+engine::ClipPtr clipOfPoses(const std::string& name, float length, const std::vector<PoseKey>& keys,
+                            bool loop) {
+    engine::ClipBuilder clip(name, length);
+    writePoses(clip, length, keys);
+    if (loop) clip.loop();
+    return clip.build();
+}
+
+Pose lyingPose(FightStyle style) {
+    Pose p = stancePose(style);
+    p.hipsOffset = {0.0f, -0.78f, -0.35f};
+    p[Joint::Hips] = {-88, 0, 0};
+    p[Joint::Spine] = {0, 0, 0};
+    p[Joint::Chest] = {0, 0, 0};
+    p[Joint::Neck] = {0, 0, 0};
+    p[Joint::Head] = {10, 20, 0};
+    p[Joint::UpperArmL] = {-20, 0, 70};
+    p[Joint::LowerArmL] = {-30, 0, 0};
+    p[Joint::UpperArmR] = {-30, 0, -60};
+    p[Joint::LowerArmR] = {-40, 0, 0};
+    p[Joint::UpperLegL] = {-8, 0, 10};
+    p[Joint::LowerLegL] = {20, 0, 0};
+    p[Joint::UpperLegR] = {-30, 0, -8};
+    p[Joint::LowerLegR] = {50, 0, 0};
+    return p;
+}

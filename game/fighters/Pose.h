@@ -59,3 +59,9 @@ struct PoseKey {
 };
 
 void writePoses(engine::ClipBuilder& clip, float lengthSeconds, const std::vector<PoseKey>& keys);
+// A clip of that name and length made of the keys alone.
+engine::ClipPtr clipOfPoses(const std::string& name, float length, const std::vector<PoseKey>& keys,
+                            bool loop = false);
+
+// Lying on the back, head away from the attacker, limbs loose: where a knock-down ends.
+Pose lyingPose(FightStyle style);

@@ -9,32 +9,6 @@ namespace {
 using J = Joint;
 using engine::Ease;
 
-engine::ClipPtr clipOf(const std::string& name, float length, std::vector<PoseKey> keys) {
-    engine::ClipBuilder clip(name, length);
-    writePoses(clip, length, keys);
-    return clip.build();
-}
-
-// Lying on the back, head away from the attacker, limbs loose.
-Pose lyingPose(FightStyle style) {
-    Pose p = stancePose(style);
-    p.hipsOffset = {0.0f, -0.78f, -0.35f};
-    p[J::Hips] = {-88, 0, 0};
-    p[J::Spine] = {0, 0, 0};
-    p[J::Chest] = {0, 0, 0};
-    p[J::Neck] = {0, 0, 0};
-    p[J::Head] = {10, 20, 0};
-    p[J::UpperArmL] = {-20, 0, 70};
-    p[J::LowerArmL] = {-30, 0, 0};
-    p[J::UpperArmR] = {-30, 0, -60};
-    p[J::LowerArmR] = {-40, 0, 0};
-    p[J::UpperLegL] = {-8, 0, 10};
-    p[J::LowerLegL] = {20, 0, 0};
-    p[J::UpperLegR] = {-30, 0, -8};
-    p[J::LowerLegR] = {50, 0, 0};
-    return p;
-}
-
 }  // namespace
 
 engine::ClipPtr buildHitClip(int variant, FightStyle style, float recoverySeconds) {
@@ -62,8 +36,8 @@ engine::ClipPtr buildHitClip(int variant, FightStyle style, float recoverySecond
         hurt[J::LowerLegL] = {45, 0, 0};
         hurt.hipsOffset += glm::vec3(0, -0.1f, -0.05f);
     }
-    return clipOf("Hit" + std::to_string(variant), recoverySeconds,
-                  {{0, s}, {0.2f, hurt, Ease::Linear}, {0.55f, hurt}, {1, s}});
+    return clipOfPoses("Hit" + std::to_string(variant), recoverySeconds,
+                       {{0, s}, {0.2f, hurt, Ease::Linear}, {0.55f, hurt}, {1, s}});
 }
 
 engine::ClipPtr buildKnockDownUpClip(FightStyle style) {
@@ -81,7 +55,7 @@ engine::ClipPtr buildKnockDownUpClip(FightStyle style) {
     flung[J::LowerLegL] = {40, 0, 0};
     flung[J::UpperLegR] = {-30, 0, -8};
     flung[J::LowerLegR] = {60, 0, 0};
-    return clipOf("KnockDown_Up", 0.45f, {{0, s}, {0.4f, flung, Ease::Linear}, {1, flung}});
+    return clipOfPoses("KnockDown_Up", 0.45f, {{0, s}, {0.4f, flung, Ease::Linear}, {1, flung}});
 }
 
 engine::ClipPtr buildKnockDownDownClip(FightStyle style) {
@@ -90,7 +64,7 @@ engine::ClipPtr buildKnockDownDownClip(FightStyle style) {
     falling[J::Hips] = {-65, 0, 0};
     falling[J::UpperArmL] = {-120, 0, 50};
     falling[J::UpperArmR] = {-120, 0, -50};
-    return clipOf("KnockDown_Down", 0.35f, {{0, falling}, {1, falling}});
+    return clipOfPoses("KnockDown_Down", 0.35f, {{0, falling}, {1, falling}});
 }
 
 engine::ClipPtr buildKnockDownEndClip(FightStyle style) {
@@ -98,8 +72,8 @@ engine::ClipPtr buildKnockDownEndClip(FightStyle style) {
     Pose bounce = lying;
     bounce.hipsOffset.y += 0.06f;
     bounce[J::Head].x += 15;
-    return clipOf("KnockDown_End", 0.5f,
-                  {{0, lying, Ease::Linear}, {0.15f, bounce}, {0.4f, lying}, {1, lying}});
+    return clipOfPoses("KnockDown_End", 0.5f,
+                       {{0, lying, Ease::Linear}, {0.15f, bounce}, {0.4f, lying}, {1, lying}});
 }
 
 engine::ClipPtr buildStandUpClip(FightStyle style, float standUpSeconds) {
@@ -124,7 +98,8 @@ engine::ClipPtr buildStandUpClip(FightStyle style, float standUpSeconds) {
     crouch[J::LowerLegL] = {120, 0, 0};
     crouch[J::UpperLegR] = {-20, 0, -6};
     crouch[J::LowerLegR] = {110, 0, 0};
-    return clipOf("StandUp", standUpSeconds, {{0, lying}, {0.35f, sit}, {0.7f, crouch}, {1, s}});
+    return clipOfPoses("StandUp", standUpSeconds,
+                       {{0, lying}, {0.35f, sit}, {0.7f, crouch}, {1, s}});
 }
 
 engine::ClipPtr buildDeathClip(FightStyle style) {
@@ -141,8 +116,8 @@ engine::ClipPtr buildDeathClip(FightStyle style) {
     knees[J::LowerArmL] = {-10, 0, 0};
     knees[J::UpperArmR] = {0, 0, -10};
     knees[J::LowerArmR] = {-10, 0, 0};
-    return clipOf("Death", 1.2f,
-                  {{0, s}, {0.35f, knees}, {0.75f, lyingPose(style)}, {1, lyingPose(style)}});
+    return clipOfPoses("Death", 1.2f,
+                       {{0, s}, {0.35f, knees}, {0.75f, lyingPose(style)}, {1, lyingPose(style)}});
 }
 
 engine::ClipPtr buildPickupClip(FightStyle style) {
@@ -159,5 +134,5 @@ engine::ClipPtr buildPickupClip(FightStyle style) {
     reach[J::LowerLegL] = {100, 0, 0};
     reach[J::UpperLegR] = {-10, 0, -4};
     reach[J::LowerLegR] = {90, 0, 0};
-    return clipOf("Pickup", 0.45f, {{0, s}, {0.42f, reach}, {0.6f, reach}, {1, s}});
+    return clipOfPoses("Pickup", 0.45f, {{0, s}, {0.42f, reach}, {0.6f, reach}, {1, s}});
 }
