@@ -185,15 +185,22 @@ void PlayerMovement::MoveGrounded() {
         const glm::vec3 v(-ix * s, g, -iy * ZSpeed);
         setVelocity(v);
         if (animator) animator->SetAnimatorFloat("MovementSpeed", glm::length(v));
-    } else if (z == kBandEdge || ix == 0.0f) {
-        // Keeps its velocity.
     } else {
-        glm::vec3 v(-ix * s, g, 0.0f);
-        if (animator) animator->SetAnimatorFloat("MovementSpeed", glm::length(v));
-        // Outside the band only a push back into it moves the fighter in depth.
-        if ((z <= -kBandEdge && iy < 0.0f) || (z > kBandEdge && iy > 0.0f))
-            v = glm::vec3(0.0f, g, -iy * ZSpeed);
-        setVelocity(v);
+        // Outside the band only one term acts at a time, and a push back into the band wins:
+        // a fighter at the edge can always walk straight back in.
+        const bool backIntoBand = (z <= -kBandEdge && iy < 0.0f) || (z >= kBandEdge && iy > 0.0f);
+        if (backIntoBand) {
+            // The walk plays at the pace of the step actually taken.
+            const glm::vec3 v(0.0f, g, -iy * ZSpeed);
+            if (animator) animator->SetAnimatorFloat("MovementSpeed", glm::length(v));
+            setVelocity(v);
+        } else if (z != kBandEdge && ix != 0.0f) {
+            const glm::vec3 v(-ix * s, g, 0.0f);
+            if (animator) animator->SetAnimatorFloat("MovementSpeed", glm::length(v));
+            setVelocity(v);
+        }
+        // Otherwise (a push further out with no side term, or exactly on the edge) the
+        // velocity is kept.
     }
     // Walking keeps the state IDLE; only running has a state of its own.
     if (animator) animator->SetAnimatorBool("Run", state() == RUN);

@@ -60,6 +60,26 @@ TEST_F(Movement, TheStickMovesTheFighterAlongTheScreenAndInDepthInsideTheBand) {
          {0.6f, 0.8f},
          false,
          {-1.8f, 0.0f}},
+        {"beyond the far edge a straight push back walks into the band",
+         4.5f,
+         {0, 1},
+         false,
+         {0.0f, -1.5f}},
+        {"on the far edge itself a straight push back walks into the band",
+         4.0f,
+         {0, 1},
+         false,
+         {0.0f, -1.5f}},
+        {"on the far edge itself a push back with a side term steps in, then both act",
+         4.0f,
+         {0.6f, 0.8f},
+         false,
+         {-1.8f, -1.2f}},
+        {"beyond the near edge a straight push back walks into the band",
+         -4.5f,
+         {0, -1},
+         false,
+         {0.0f, 1.5f}},
     };
     for (const Case& c : cases) {
         Ground m;
@@ -74,13 +94,14 @@ TEST_F(Movement, TheStickMovesTheFighterAlongTheScreenAndInDepthInsideTheBand) {
     }
 }
 
-TEST_F(Movement, OutsideTheBandAPushWithoutASideTermKeepsTheVelocity) {
+TEST_F(Movement, OutsideTheBandAPushFurtherOutWithoutASideTermKeepsTheVelocity) {
     for (float z : {4.5f, 4.0f}) {
         Ground m;
         m.scene.player->transform().setPosition({0.0f, 0.0f, z});
         m.steps(1);
         m.scene.body->setVelocity({2.0f, 0.0f, 0.5f});
-        m.scene.stick(z == 4.0f ? glm::vec2(1, 0) : glm::vec2(0, 1));
+        // Exactly on the edge a side push keeps it; beyond, so does a push further out.
+        m.scene.stick(z == 4.0f ? glm::vec2(1, 0) : glm::vec2(0, -1));
         m.steps(1);
         EXPECT_NEAR(m.velocity().x, 2.0f, 0.01f) << z;
         EXPECT_NEAR(m.velocity().z, 0.5f, 0.01f) << z;
