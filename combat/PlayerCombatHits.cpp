@@ -42,7 +42,9 @@ void PlayerCombat::Defend(bool defend) {
     if (isDead || !acceptsDefendIn(unitState())) return;
     if (animator) animator->SetAnimatorBool("Defend", defend);
     if (defend) {
-        SetVelocity(glm::vec3(0.0f));
+        // The guard stops the fighter as it goes up; stopping it again every frame would
+        // swallow the push a blocked blow gives.
+        if (unitState() != DEFEND) SetVelocity(glm::vec3(0.0f));
         if (playerState) playerState->SetState(DEFEND);
         if (animator) animator->SetAnimatorBool("Run", false);
     } else if (unitState() == DEFEND && playerState) {

@@ -110,10 +110,15 @@ TEST_F(PlayerHits, TheGuardBlocksFromTheFrontOnlyUnlessUnblockableOrAllRound) {
 TEST_F(PlayerHits, ABlockPushesTheFighterAwayFromTheAttacker) {
     bridge->SetDirection(DIRECTION::Left);
     hold(true);
+    seconds(0.2f);  // the guard has been up a while: a block, not the stop of raising it
+    const float before = player->transform().position().x;
     DamageObject d = blow();
     combat->Hit(d);
-    frames(2);
-    EXPECT_LT(body->velocity().x, -0.5f);  // pushed towards -x, away from the attacker
+    seconds(0.5f);  // the guard stays up all along
+    EXPECT_EQ(unitState(), UNITSTATE::DEFEND);
+    // Pushed towards -x, away from the attacker, by the short push of a 1.5 force.
+    EXPECT_LT(player->transform().position().x, before - 0.05f);
+    EXPECT_GT(player->transform().position().x, before - 0.3f);
     EXPECT_EQ(health->CurrentHp, 100);
 }
 
