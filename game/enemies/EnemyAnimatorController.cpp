@@ -42,7 +42,7 @@ engine::ControllerPtr buildEnemyController(const EnemyType& type, float throwSec
     c->state("Death", buildDeathClip(style));
     c->anyState("Death").whenTrigger("Death").blend(0.1f);
 
-    c->state("Defend", buildDefendClip(style));
+    c->state("Defend", buildEnemyDefendClip(style));
     alive("Defend").canTransitionToSelf().blend(0.05f);
     c->transition("Defend", "Idle").exitTime(0.6f).blend(0.15f);
 

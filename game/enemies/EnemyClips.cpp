@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/animation/ClipBuilder.h"
+#include "game/fighters/LocomotionClips.h"
 #include "game/fighters/MoveLibrary.h"
 
 namespace {
@@ -41,6 +42,16 @@ engine::ClipPtr buildEnemyAttackClip(const DamageObject& record, FightStyle styl
     clip.event(move->swing * length, "PlaySFX", engine::Arg(std::string("Swing")));
     for (float c : move->contacts)
         clip.event(c * length, "Check4Hit");
+    return clip.build();
+}
+
+engine::ClipPtr buildEnemyDefendClip(FightStyle style) {
+    engine::ClipBuilder clip("Defend", kDefendClipSeconds);
+    clip.loop();
+    writePoses(clip, kDefendClipSeconds, defendPoseKeys(style));
+    // A block schedules no end of its own: the guard comes down with this event, before the
+    // clip hands back to standing.
+    clip.event(kEnemyDefendReadyAt * kDefendClipSeconds, "Ready");
     return clip.build();
 }
 

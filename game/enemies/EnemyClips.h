@@ -8,6 +8,9 @@
 
 // Null when the record names no known move.
 engine::ClipPtr buildEnemyAttackClip(const DamageObject& record, FightStyle style);
+// The guard raised against one blow; its Ready lets the enemy fight on after it.
+engine::ClipPtr buildEnemyDefendClip(FightStyle style);
+inline constexpr float kEnemyDefendReadyAt = 0.5f;  // of the clip's length
 engine::ClipPtr buildGroundHitClip(FightStyle style, float seconds);
 engine::ClipPtr buildGrabedClip(FightStyle style);
 engine::ClipPtr buildGrabHitClip(FightStyle style);

@@ -76,7 +76,7 @@ engine::ClipPtr buildRunClip(FightStyle style) {
         {{0, stride(1)}, {0.25f, pass}, {0.5f, stride(-1)}, {0.75f, pass}, {1, stride(1)}});
 }
 
-engine::ClipPtr buildDefendClip(FightStyle style) {
+std::vector<PoseKey> defendPoseKeys(FightStyle style) {
     const Pose s = stancePose(style);
     // Forearms up in front of the face, chin tucked, weight down.
     Pose guard = s;
@@ -90,7 +90,11 @@ engine::ClipPtr buildDefendClip(FightStyle style) {
     guard[J::LowerArmR] = {-120, 0, 0};
     Pose breathe = guard;
     breathe.hipsOffset.y -= 0.015f;
-    return clipOf("Defend", 0.8f, true, {{0, guard}, {0.5f, breathe}, {1, guard}});
+    return {{0, guard}, {0.5f, breathe}, {1, guard}};
+}
+
+engine::ClipPtr buildDefendClip(FightStyle style) {
+    return clipOf("Defend", kDefendClipSeconds, true, defendPoseKeys(style));
 }
 
 engine::ClipPtr buildJumpUpClip(FightStyle style) {

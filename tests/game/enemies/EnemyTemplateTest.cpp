@@ -3,6 +3,7 @@
 // weapons lie ready to be picked up.
 #include "EnemyArena.h"
 #include "combat/UnitAnimator.h"
+#include "combat/UnitStateNames.h"
 #include "enemies/WeaponPickup.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -157,6 +158,42 @@ TEST_F(Templates, AReactionIsNotCutShortByAnEarlierReturnToIdle) {
     frames(10);
     EXPECT_TRUE(model->isInState("Grabed"))
         << model->currentStateName() << " grabbed: " << ai->once;
+}
+
+}  // namespace
+}  // namespace enemyarena
+
+namespace enemyarena {
+namespace {
+
+// A block schedules no end of its own; the guard must come down again, also when it went up
+// in the middle of an attack.
+TEST_F(Templates, EveryEnemyLowersItsGuardAfterABlockAndFightsOn) {
+    for (const bool midAttack : {false, true}) {
+        for (const EnemyType& t : roster.types) {
+            SCOPED_TRACE(t.name + (midAttack ? " blocking mid-attack" : " blocking"));
+            EnemyManager::Reset();
+            for (EnemyAI* old : world.findObjectsOfType<EnemyAI>())
+                world.destroy(&old->object());
+            if (!player) spawnPlayer({-30, 0.02f, 0});
+            EnemyAI* ai = spawnEnemy(t, {0, 0, 0});
+            frames(5);
+            ai->defendChance = 100.0f;
+            if (midAttack) {
+                ai->defendableStates.push_back(UNITSTATE::ATTACK);
+                ai->ATTACK();
+                frames(3);
+                ASSERT_EQ(ai->EnemyActions::enemyState, UNITSTATE::ATTACK);
+            }
+            DamageObject punch(5, player);
+            punch.animTrigger = "Punch1";
+            ai->Hit(punch);
+            ASSERT_EQ(ai->EnemyActions::enemyState, UNITSTATE::DEFEND);
+            EXPECT_TRUE(
+                within(1.0f, [&] { return ai->EnemyActions::enemyState == UNITSTATE::IDLE; }))
+                << "still " << unitStateName(ai->EnemyActions::enemyState);
+        }
+    }
 }
 
 }  // namespace
