@@ -1,8 +1,8 @@
-#include "Game.h"
+#include "app/Game.h"
 
 #include <iostream>
 
-#include "combat/FightAutoplay.h"
+#include "autoplay/FightAutoplay.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/resources/DataError.h"

@@ -2,7 +2,7 @@
 // Sets a world up the way the game runs: its stored settings, data and scenes.
 #include <memory>
 
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 #include "engine/core/World.h"
 
 // In-memory settings for scripted runs unless a data folder was given, so a scenario

@@ -1,9 +1,9 @@
-#include "HeadlessRun.h"
+#include "app/HeadlessRun.h"
 
 #include <iostream>
 
-#include "Game.h"
-#include "ScenarioVerbs.h"
+#include "app/Game.h"
+#include "app/ScenarioVerbs.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scenario/Scenario.h"

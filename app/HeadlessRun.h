@@ -1,5 +1,5 @@
 #pragma once
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
 // Runs the game loop with null devices; returns the process exit code.
 int runHeadless(const CommandLine& options);

@@ -1,7 +1,7 @@
-#include "ScenarioVerbs.h"
+#include "app/ScenarioVerbs.h"
 
-#include "UnitVerbs.h"
-#include "combat/InputDriving.h"
+#include "app/UnitVerbs.h"
+#include "autoplay/InputDriving.h"
 #include "engine/scenario/Scenario.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "UnitVerbs.h"
+#include "app/UnitVerbs.h"
 
 #include <cmath>
 #include <string>

@@ -1,11 +1,9 @@
-#include "WindowRun.h"
+#include "app/WindowRun.h"
 
 #include <iostream>
 #include <set>
 
-#include <SDL.h>
-
-#include "Game.h"
+#include "app/Game.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -14,28 +12,20 @@
 #include "platform/audio/SdlMixerAudioDevice.h"
 #include "platform/net/CurlWebClient.h"
 #include "platform/net/DesktopLinkOpener.h"
+#include "platform/window/KeyEvents.h"
 #include "platform/window/WindowApp.h"
 
 namespace {
 
-// A key goes down at its frame and up a few frames later, through SDL's own queue, so it
-// travels the same road as a player's key.
+// A key goes down at its frame and up a few frames later.
 void pushScriptedKeys(const CommandLine& options, int frame) {
     constexpr int kHeldFrames = 6;
     for (const auto& p : options.presses) {
         const bool down = frame == p.frame;
         const bool up = frame == p.frame + kHeldFrames;
         if (!down && !up) continue;
-        SDL_Event e{};
-        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.scancode = SDL_GetScancodeFromName(p.key.c_str());
-        e.key.keysym.sym = SDL_GetKeyFromScancode(e.key.keysym.scancode);
-        if (e.key.keysym.scancode == SDL_SCANCODE_UNKNOWN) {
+        if (!platform::pushKeyEvent(p.key, down))
             engine::Log::warning("--press: no key named " + p.key);
-            continue;
-        }
-        SDL_PushEvent(&e);
     }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
 // Plays the game in a window with sound, network and the real input devices; returns the
 // process exit code. With --screenshot it renders --frames frames, writes the picture and

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "CommandLine.h"
-#include "Game.h"
-#include "HeadlessRun.h"
-#include "WindowRun.h"
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "app/HeadlessRun.h"
+#include "app/WindowRun.h"
 #include "engine/core/Log.h"
 #include "engine/resources/DataError.h"
 

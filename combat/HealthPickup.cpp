@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
-#include "menus/GlobalAudioPlayer.h"
+#include "sound/GlobalAudioPlayer.h"
 
 void HealthPickup::start() {
     for (engine::SceneObject* player : world().findAllWithTag("Player")) {

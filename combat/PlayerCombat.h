@@ -12,12 +12,12 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "combat/DIRECTION.h"
-#include "combat/DamageObject.h"
-#include "combat/IDamagable.h"
+#include "arena/DIRECTION.h"
+#include "arena/DamageObject.h"
+#include "arena/IDamagable.h"
+#include "arena/UnitStates.h"
+#include "arena/Weapon.h"
 #include "combat/InputManager.h"
-#include "combat/UNITSTATE.h"
-#include "enemies/Weapon.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Layers.h"

@@ -2,7 +2,7 @@
 // frame while it flies, and the ground ray.
 #include <algorithm>
 
-#include "combat/IDamagable.h"
+#include "arena/IDamagable.h"
 #include "combat/PlayerCombat.h"
 #include "combat/UIJoystick.h"
 #include "combat/UnitAnimator.h"

@@ -7,17 +7,17 @@
 
 #include <glm/common.hpp>
 
+#include "arena/EnemyRegistry.h"
 #include "combat/HealthSystem.h"
 #include "combat/PlayerCombat.h"
 #include "combat/PlayerMovement.h"
 #include "combat/UnitAnimator.h"
 #include "combat/UnitState.h"
-#include "enemies/EnemyManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "menus/GlobalAudioPlayer.h"
+#include "sound/GlobalAudioPlayer.h"
 
 using enum UNITSTATE;
 
@@ -197,10 +197,10 @@ void PlayerCombat::Death() {
                                          transform().position() + glm::vec3(0.0f, 1.0f, 0.0f));
     if (animator) animator->SetAnimatorBool("Death", true);
 
-    EnemyManager::PlayerHasDied();
+    EnemyRegistry::PlayerHasDied();
     SetVelocity(glm::vec3(0.0f));
     if (animator) animator->SetAnimatorBool("Death", true);
-    EnemyManager::DisableAllEnemyAIs();
+    EnemyRegistry::DisableAllEnemyAIs();
 
     if (engine::SceneObject* starter = world().findWithTag("GameStarter"))
         starter->sendMessage("PlayBellSound");

@@ -4,9 +4,9 @@
 
 #include <glm/geometric.hpp>
 
-#include "combat/IEnemyUnit.h"
+#include "arena/EnemyRegistry.h"
+#include "arena/IEnemyUnit.h"
 #include "combat/PlayerCombat.h"
-#include "enemies/EnemyManager.h"
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
 
@@ -51,7 +51,7 @@ bool PlayerCombat::NearbyEnemyDown() const {
     const engine::SceneObject* nearest = nullptr;
     const IEnemyUnit* nearestEnemy = nullptr;
     float nearestDistance = std::numeric_limits<float>::max();
-    for (const engine::ObjectRef& registered : EnemyManager::activeEnemies) {
+    for (const engine::ObjectRef& registered : EnemyRegistry::activeEnemies()) {
         const engine::SceneObject* e = registered.get();
         const IEnemyUnit* enemy = e ? e->getComponent<IEnemyUnit>() : nullptr;
         if (!enemy || !isFacingTarget(e)) continue;

@@ -4,7 +4,7 @@
 #include "combat/UnitState.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
-#include "menus/GlobalAudioPlayer.h"
+#include "sound/GlobalAudioPlayer.h"
 
 using enum UNITSTATE;
 

@@ -14,7 +14,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "menus/GlobalAudioPlayer.h"
+#include "sound/GlobalAudioPlayer.h"
 
 using enum UNITSTATE;
 

@@ -9,9 +9,9 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "combat/DIRECTION.h"
+#include "arena/DIRECTION.h"
+#include "arena/UnitStates.h"
 #include "combat/InputManager.h"
-#include "combat/UNITSTATE.h"
 #include "engine/core/Component.h"
 #include "engine/physics/Layers.h"
 

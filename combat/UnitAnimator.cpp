@@ -4,13 +4,13 @@
 
 #include <glm/common.hpp>
 
-#include "combat/IEnemyUnit.h"
+#include "arena/IEnemyUnit.h"
+#include "arena/Projectile.h"
+#include "arena/ProjectileSpawnPos.h"
 #include "combat/MathUtilities.h"
 #include "combat/PlayerCombat.h"
 #include "combat/UIJoystick.h"
 #include "combat/UnitState.h"
-#include "enemies/Projectile.h"
-#include "enemies/ProjectileSpawnPos.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -18,7 +18,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
-#include "menus/GlobalAudioPlayer.h"
+#include "sound/GlobalAudioPlayer.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // shakes and cuts, slow motion, projectiles and the re-opening of the fight buttons).
 #include <string>
 
-#include "combat/DIRECTION.h"
+#include "arena/DIRECTION.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 

@@ -3,7 +3,7 @@
 // magic-kick moves place enemies at.
 #include <vector>
 
-#include "combat/UNITSTATE.h"
+#include "arena/UnitStates.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "combat/UNITSTATE.h"
+#include "arena/UnitStates.h"
 
 std::string_view unitStateName(UNITSTATE state);
 std::optional<UNITSTATE> unitStateFromName(std::string_view name);

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "combat/IEnemyUnit.h"
+#include "arena/IEnemyUnit.h"
+#include "arena/Weapon.h"
 #include "combat/INamedUnit.h"
 #include "enemies/EnemyActions.h"
-#include "enemies/Weapon.h"
 
 namespace engine {
 class MeshRenderer;

@@ -5,8 +5,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "arena/IEnemyUnit.h"
 #include "combat/HealthSystem.h"
-#include "combat/IEnemyUnit.h"
 #include "combat/PlayerCombat.h"
 #include "combat/UIJoystick.h"
 #include "combat/UnitAnimator.h"
@@ -23,7 +23,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/resources/Resources.h"
-#include "menus/GlobalAudioPlayer.h"
+#include "sound/GlobalAudioPlayer.h"
 
 using enum UNITSTATE;
 

@@ -12,10 +12,10 @@
 
 #include <glm/glm.hpp>
 
-#include "combat/DIRECTION.h"
-#include "combat/DamageObject.h"
-#include "combat/IDamagable.h"
-#include "combat/UNITSTATE.h"
+#include "arena/DIRECTION.h"
+#include "arena/DamageObject.h"
+#include "arena/IDamagable.h"
+#include "arena/UnitStates.h"
 #include "enemies/ENEMYTACTIC.h"
 #include "enemies/RANGE.h"
 #include "engine/core/Component.h"

@@ -1,6 +1,6 @@
 #include "enemies/EnemyManager.h"
 
-#include "combat/IEnemyUnit.h"
+#include "arena/IEnemyUnit.h"
 #include "enemies/EnemyAI.h"
 #include "enemies/IAttackerLimit.h"
 #include "engine/core/World.h"
@@ -9,7 +9,27 @@ namespace {
 EnemyAI* aiOf(engine::SceneObject* o) {
     return o ? o->getComponent<EnemyAI>() : nullptr;
 }
+
+// The manager's lists as the fighter's side reads them.
+class ManagerRegistry final : public EnemyRegistry {
+  public:
+    const std::vector<engine::ObjectRef>& registeredActiveEnemies() const override {
+        return EnemyManager::activeEnemies;
+    }
+    void playerHasDied() override { EnemyManager::PlayerHasDied(); }
+    void disableAllEnemyAIs() override { EnemyManager::DisableAllEnemyAIs(); }
+
+    static void installOnce() {
+        static ManagerRegistry registry;
+        if (!installed()) install(&registry);
+    }
+};
 }  // namespace
+
+void EnemyManager::Register(engine::SceneObject* enemy) {
+    ManagerRegistry::installOnce();
+    enemyList.emplace_back(enemy);
+}
 
 void EnemyManager::getActiveEnemies() {
     activeEnemies.clear();

@@ -5,6 +5,7 @@
 // an earlier scene that never died still counts for the depth spread of the new ones.
 #include <vector>
 
+#include "arena/EnemyRegistry.h"
 #include "enemies/ENEMYTACTIC.h"
 #include "engine/core/SceneObject.h"
 
@@ -26,7 +27,8 @@ class EnemyManager {
     static void PlayerHasDied();
     static int MaxEnemyAttacking();
 
-    static void Register(engine::SceneObject* enemy) { enemyList.emplace_back(enemy); }
+    // The first enemy to register installs the manager as the fighter's registry.
+    static void Register(engine::SceneObject* enemy);
     // Forgets every enemy: a fresh process, for tests and the autoplay's rounds.
     static void Reset() {
         enemyList.clear();

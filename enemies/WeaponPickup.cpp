@@ -3,7 +3,7 @@
 #include "enemies/EnemyAI.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
-#include "menus/GlobalAudioPlayer.h"
+#include "sound/GlobalAudioPlayer.h"
 
 void WeaponPickup::OnPickup(engine::SceneObject* player) {
     const glm::vec3 here = transform().position();

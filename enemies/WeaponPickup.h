@@ -3,7 +3,7 @@
 // or "Stone"; an enemy walking into the trigger may pick it up and sends "OnPickup".
 #include <string>
 
-#include "enemies/Weapon.h"
+#include "arena/Weapon.h"
 #include "engine/core/Component.h"
 
 class WeaponPickup : public engine::Component {

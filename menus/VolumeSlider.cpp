@@ -4,8 +4,8 @@
 
 #include "engine/core/World.h"
 #include "engine/storage/Settings.h"
-#include "menus/GameManager1.h"
 #include "progression/StoredKeys.h"
+#include "sound/GameManager1.h"
 
 void VolumeSlider::onEnable() {
     if (!sen_slider) sen_slider.reset(object().getComponent<engine::Slider>());

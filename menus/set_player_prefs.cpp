@@ -4,9 +4,9 @@
 
 #include "engine/core/World.h"
 #include "engine/storage/Settings.h"
-#include "menus/GameManager1.h"
 #include "progression/StoredKeys.h"
 #include "progression/show_values.h"
+#include "sound/GameManager1.h"
 
 void set_player_prefs(engine::World& world, const StartupFlags& flags) {
     constexpr float kDefaultVolume = 0.5f;

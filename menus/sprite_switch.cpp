@@ -1,7 +1,7 @@
 #include "menus/sprite_switch.h"
 
 #include "engine/core/SceneObject.h"
-#include "menus/music_sound_on_off.h"
+#include "sound/music_sound_on_off.h"
 
 void sprite_switch::showFor(bool music) {
     const bool muted = isMutedBySwitch(world(), music);

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <string>
 
+#include "arena/IDamagable.h"
 #include "combat/HealthSystem.h"
-#include "combat/IDamagable.h"
 #include "enemies/EnemyAI.h"
 #include "enemies/EnemyManager.h"
 #include "engine/core/Log.h"

@@ -2,7 +2,7 @@
 // The clips only enemies play: their attacks (the blow lands where the move's contact is, the
 // wind-up whooshes), a hit while lying on the floor, being held in a grab and struck there,
 // and throwing a held knife or stone.
-#include "combat/DamageObject.h"
+#include "arena/DamageObject.h"
 #include "engine/animation/AnimationClip.h"
 #include "game/fighters/Pose.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "combat/DamageObject.h"
-#include "enemies/Weapon.h"
+#include "arena/DamageObject.h"
+#include "arena/Weapon.h"
 #include "game/rigs/RigLook.h"
 
 struct EnemyType {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/DamageObject.h"
+#include "arena/DamageObject.h"
 #include "engine/animation/AnimationClip.h"
 #include "game/fighters/FighterData.h"
 #include "game/fighters/Pose.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/DamageObject.h"
+#include "arena/DamageObject.h"
 #include "game/rigs/RigLook.h"
 
 struct FighterMovement {

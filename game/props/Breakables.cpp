@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "arena/BreakableObject.h"
 #include "combat/HealthPickup.h"
-#include "enemies/BreakableObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "enemies/Projectile.h"
+#include "arena/Projectile.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"

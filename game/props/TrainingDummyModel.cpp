@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "enemies/TrainingDummy.h"
+#include "arena/TrainingDummy.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipBuilder.h"
 #include "engine/core/World.h"

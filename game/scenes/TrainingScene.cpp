@@ -19,8 +19,8 @@
 #include "game/sounds/SoundCatalogue.h"
 #include "level/ControlsHelpPanel.h"
 #include "level/FollowCameraRig.h"
-#include "menus/AudioPlayer.h"
 #include "progression/game_data.h"
+#include "sound/AudioPlayer.h"
 
 namespace {
 

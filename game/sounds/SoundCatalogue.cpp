@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "game/sounds/SoundSynth.h"
-#include "menus/AudioPlayer.h"
+#include "sound/AudioPlayer.h"
 
 SoundCatalogue::SoundCatalogue(const SoundCatalogueData& data)
     : effects_(data.effects), roles_(data.roles) {

@@ -8,7 +8,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "game/sounds/SoundRecipeReader.h"
-#include "menus/AudioItem.h"
+#include "sound/AudioItem.h"
 
 namespace engine {
 class World;

@@ -1,9 +1,9 @@
 #include "game/sounds/SoundWiring.h"
 
 #include "game/sounds/SoundCatalogue.h"
-#include "menus/Sounds_Manager_NEW.h"
-#include "menus/music_sound_on_off.h"
-#include "menus/playFX.h"
+#include "sound/Sounds_Manager_NEW.h"
+#include "sound/music_sound_on_off.h"
+#include "sound/playFX.h"
 
 void wireMenuSounds(playFX& fx, const SoundCatalogue& catalogue) {
     fx.click = catalogue.roleClip("click");

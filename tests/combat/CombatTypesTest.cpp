@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "combat/DIRECTION.h"
-#include "combat/DamageObject.h"
+#include "arena/DIRECTION.h"
+#include "arena/DamageObject.h"
+#include "arena/UnitStates.h"
 #include "combat/MathUtilities.h"
-#include "combat/UNITSTATE.h"
 #include "combat/UnitState.h"
 #include "engine/core/World.h"
 

@@ -2,71 +2,20 @@
 
 #include <glm/geometric.hpp>
 
-#include "combat/InputDriving.h"
 #include "combat/InputManager.h"
 #include "combat/UIButton.h"
 #include "combat/UIJoystick.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/UiBuilders.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/combat/FightControls.h"
 #include "tests/combat/InputListener.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-const glm::vec2 kStickCentre{200.0f, 200.0f};
-const glm::vec2 kPunchCentre{1100.0f, 200.0f};
-const glm::vec2 kDefendCentre{1100.0f, 400.0f};
-
-// A level's control panel: the stick on the left, a punch and a defend button on the right.
-struct FightControls : ::testing::Test {
-    FightControls() {
-        world.input().screenSize = {1280.0f, 720.0f};
-        world.system<engine::UiSystem>();
-        manager = world.createObject("InputManager")->addComponent<InputManager>();
-        engine::SceneObject* canvas = engine::createCanvas(world, "UI");
-
-        engine::SceneObject* stickObject = widget("JoyStick", canvas, kStickCentre, {200, 200});
-        stickObject->setTag("JoyStick");
-        engine::SceneObject* knob = widget("Knob", canvas, {0, 0}, {80, 80});
-        knob->getComponent<engine::Image>()->raycastTarget = false;
-        stick = stickObject->addComponent<UIJoystick>();
-        stick->handle.reset(knob->getComponent<engine::RectTransform>());
-        // The scene enables the stick after wiring its knob.
-        stickObject->setActive(false);
-        stickObject->setActive(true);
-
-        punch = widget("PunchButton", canvas, kPunchCentre, {120, 120})->addComponent<UIButton>();
-        punch->actionDown = "Punch";
-        defend =
-            widget("DefendButton", canvas, kDefendCentre, {120, 120})->addComponent<UIButton>();
-        defend->actionDown = "Defend";
-        defend->actionUp = "Defend";
-        world.step(kFrame);
-    }
-
-    engine::SceneObject* widget(const char* name, engine::SceneObject* parent, glm::vec2 centre,
-                                glm::vec2 size) {
-        engine::SceneObject* o = engine::createWidget(world, name, parent);
-        engine::layOut(*o, {0, 0}, {0, 0}, {0.5f, 0.5f}, centre, size);
-        o->addComponent<engine::Image>();
-        return o;
-    }
-    void finger(int id, engine::PointerPhase phase, glm::vec2 at) {
-        world.input().pushPointer({id, phase, at});
-    }
-
-    engine::World world;
-    InputManager* manager = nullptr;
-    UIJoystick* stick = nullptr;
-    UIButton* punch = nullptr;
-    UIButton* defend = nullptr;
-    InputListener seen;
-};
+using namespace fight_controls;
 
 TEST_F(FightControls, FingersOnTheStickAndAButtonRaiseBothEventsEndToEnd) {
     // One thumb pushes the stick to the right while the other taps punch.
@@ -87,23 +36,6 @@ TEST_F(FightControls, FingersOnTheStickAndAButtonRaiseBothEventsEndToEnd) {
     const std::vector<ActionSeen> expected = {{"Punch", BUTTONSTATE::PRESS}};
     EXPECT_EQ(seen.actions, expected) << "a button without a release action sends none";
     EXPECT_EQ(stick->knobOffset(), glm::vec2(0, -30));
-}
-
-TEST_F(FightControls, DrivingHelpersGoThroughTheSameWidgets) {
-    ASSERT_TRUE(InputDriving::pushStick(world, {-1.0f, 0.0f}));
-    ASSERT_TRUE(InputDriving::holdButton(world, "DefendButton"));
-    EXPECT_TRUE(InputManager::defendKeyDown);
-    ASSERT_TRUE(InputDriving::releaseButton(world, "DefendButton"));
-    EXPECT_FALSE(InputManager::defendKeyDown);
-    ASSERT_FALSE(seen.directions.empty());
-    EXPECT_EQ(seen.directions.back().dir, glm::vec2(-1, 0));
-    EXPECT_NEAR(stick->knobOffset().x, -70.0f, 1e-3f);
-    const std::vector<ActionSeen> expected = {{"Defend", BUTTONSTATE::PRESS},
-                                              {"Defend", BUTTONSTATE::RELEASE}};
-    EXPECT_EQ(seen.actions, expected);
-    ASSERT_TRUE(InputDriving::releaseStick(world));
-    EXPECT_TRUE(stick->returnToStartPos);
-    EXPECT_FALSE(InputDriving::holdButton(world, "NoSuchButton"));
 }
 
 TEST_F(FightControls, DragPastTheRadiusKeepsTheKnobOnTheRim) {
@@ -184,30 +116,6 @@ TEST(FightControlsWithoutManager, WidgetsSendNothing) {
     world.input().pushPointer({1, engine::PointerPhase::Down, kPunchCentre});
     world.step(kFrame);
     EXPECT_TRUE(seen.actions.empty());
-    EXPECT_FALSE(InputDriving::pressAction(world, "Punch"));
-}
-
-}  // namespace
-
-namespace {
-
-TEST(DrivingHelpers, SetASliderByNameAndAskWhetherASoundPlayed) {
-    engine::World world;
-    engine::SceneObject* canvas = engine::createCanvas(world, "UI");
-    engine::SceneObject* o = engine::createWidget(world, "SoundSlider", canvas);
-    auto* slider = o->addComponent<engine::Slider>();
-    float heard = -1.0f;
-    slider->onValueChanged.add(&heard, [&](float v) { heard = v; });
-    EXPECT_TRUE(InputDriving::setSlider(world, "SoundSlider", 0.2f));
-    EXPECT_FLOAT_EQ(heard, 0.2f) << "the change event runs as for a drag";
-    EXPECT_FALSE(InputDriving::setSlider(world, "UI", 0.2f)) << "not a slider";
-
-    EXPECT_FALSE(InputDriving::soundPlayed(world, "Bell"));
-    auto* source = world.createObject("Bell")->addComponent<engine::AudioSource>();
-    source->clip = engine::makeClip("Bell", 1.0f, [](float) { return 0.5f; });
-    source->play();
-    EXPECT_TRUE(InputDriving::soundPlayed(world, "Bell"));
-    EXPECT_FALSE(InputDriving::soundPlayed(world, "Applause"));
 }
 
 }  // namespace

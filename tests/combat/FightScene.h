@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/IDamagable.h"
-#include "combat/IEnemyUnit.h"
+#include "arena/IDamagable.h"
+#include "arena/IEnemyUnit.h"
 #include "combat/InputManager.h"
 #include "combat/PlayerCombat.h"
 #include "combat/PlayerMovement.h"

@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiBuilders.h"
-#include "menus/AudioPlayer.h"
+#include "sound/AudioPlayer.h"
 
 namespace {
 

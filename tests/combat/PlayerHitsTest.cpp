@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "FightScene.h"
 #include "combat/HealthSystem.h"
 #include "enemies/EnemyManager.h"
+#include "tests/combat/FightScene.h"
 
 namespace fighttest {
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <functional>
 
-#include "enemies/Projectile.h"
-#include "enemies/ProjectileSpawnPos.h"
+#include "arena/Projectile.h"
+#include "arena/ProjectileSpawnPos.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"

@@ -1,5 +1,5 @@
-#include "EnemyTestWorld.h"
 #include "engine/resources/Resources.h"
+#include "tests/enemies/EnemyTestWorld.h"
 
 namespace enemytest {
 namespace {

@@ -1,5 +1,5 @@
-#include "EnemyTestWorld.h"
 #include "enemies/IAttackerLimit.h"
+#include "tests/enemies/EnemyTestWorld.h"
 
 namespace enemytest {
 namespace {

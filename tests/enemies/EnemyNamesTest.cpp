@@ -1,6 +1,6 @@
-#include "EnemyTestWorld.h"
 #include "enemies/EnemyNames.h"
 #include "engine/resources/Resources.h"
+#include "tests/enemies/EnemyTestWorld.h"
 
 namespace enemytest {
 namespace {

@@ -1,4 +1,4 @@
-#include "EnemyTestWorld.h"
+#include "tests/enemies/EnemyTestWorld.h"
 
 namespace enemytest {
 namespace {

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/DamageObject.h"
+#include "arena/DamageObject.h"
+#include "arena/IDamagable.h"
 #include "combat/HealthSystem.h"
-#include "combat/IDamagable.h"
 #include "combat/UnitAnimator.h"
 #include "enemies/EnemyAI.h"
 #include "enemies/EnemyManager.h"

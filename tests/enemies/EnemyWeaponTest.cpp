@@ -1,8 +1,8 @@
-#include "EnemyTestWorld.h"
 #include "combat/PlayerCombat.h"
 #include "enemies/WeaponPickup.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/resources/Resources.h"
+#include "tests/enemies/EnemyTestWorld.h"
 
 namespace enemytest {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "enemies/BreakableObject.h"
+#include "arena/BreakableObject.h"
+#include "arena/TrainingDummy.h"
 #include "enemies/SpawnItemOnDestroy.h"
-#include "enemies/TrainingDummy.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"

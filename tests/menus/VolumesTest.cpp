@@ -2,17 +2,17 @@
 
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiBuilders.h"
-#include "menus/GameManager1.h"
 #include "menus/VolumeSlider.h"
-#include "menus/music_sound_on_off.h"
 #include "menus/set_player_prefs.h"
 #include "menus/sprite_switch.h"
 #include "progression/show_values.h"
-#include "tests/menus/MenusTestSupport.h"
+#include "sound/GameManager1.h"
+#include "sound/music_sound_on_off.h"
+#include "tests/sound/SoundTestSupport.h"
 
 namespace {
 
-TEST_F(MenusFixture, StartUpDefaultsSetTheSharedVolumesOnlyWhenTheyWriteThem) {
+TEST_F(SoundFixture, StartUpDefaultsSetTheSharedVolumesOnlyWhenTheyWriteThem) {
     GameManager1::music_volume = 0.9f;
     GameManager1::sound_volume = 0.9f;
     set_player_prefs(world, StartupFlags{});
@@ -28,7 +28,7 @@ TEST_F(MenusFixture, StartUpDefaultsSetTheSharedVolumesOnlyWhenTheyWriteThem) {
     EXPECT_EQ(GameManager1::music_volume, 0.2f);
 }
 
-TEST_F(MenusFixture, StartUpRefreshesEveryCountLabel) {
+TEST_F(SoundFixture, StartUpRefreshesEveryCountLabel) {
     engine::SceneObject* canvas = engine::createCanvas(world, "UI");
     auto* coins = engine::createWidget(world, "Coins", canvas)->addComponent<engine::Label>();
     coins->object().addComponent<show_values>();
@@ -38,7 +38,7 @@ TEST_F(MenusFixture, StartUpRefreshesEveryCountLabel) {
     EXPECT_EQ(coins->text, "10");
 }
 
-TEST_F(MenusFixture, VolumeManagerLoadsStoredVolumesAndWritesMissingOnes) {
+TEST_F(SoundFixture, VolumeManagerLoadsStoredVolumesAndWritesMissingOnes) {
     store().setFloat("music_value", 0.3f);
     auto* manager = world.createObject("GameManager")->addComponent<GameManager1>();
     EXPECT_EQ(GameManager1::music_volume, 0.3f);
@@ -47,7 +47,7 @@ TEST_F(MenusFixture, VolumeManagerLoadsStoredVolumesAndWritesMissingOnes) {
     EXPECT_EQ(store().getFloat("sound_value", -1.0f), 0.5f);
 }
 
-struct SliderFixture : MenusFixture {
+struct SliderFixture : SoundFixture {
     template <class T>
     T* slider(const char* name) {
         engine::SceneObject* canvas = engine::createCanvas(world, std::string("UI ") + name);
@@ -86,7 +86,7 @@ TEST_F(SliderFixture, MovingASliderStoresAndSharesOnlyItsOwnVolume) {
     EXPECT_FLOAT_EQ(music->sen_slider->value, 0.25f);
 }
 
-TEST_F(MenusFixture, MuteSwitchesReachEverySourceOnTheNextFrame) {
+TEST_F(SoundFixture, MuteSwitchesReachEverySourceOnTheNextFrame) {
     auto* musicSource = world.createObject("Music")->addComponent<engine::AudioSource>();
     musicSource->object().addComponent<music_sound_on_off>()->isMusic = true;
     auto* sfxSource = world.createObject("Crowd")->addComponent<engine::AudioSource>();
@@ -116,7 +116,7 @@ TEST_F(MenusFixture, MuteSwitchesReachEverySourceOnTheNextFrame) {
     }
 }
 
-TEST_F(MenusFixture, VictoryTunePlaysOnceOnAMusicSource) {
+TEST_F(SoundFixture, VictoryTunePlaysOnceOnAMusicSource) {
     auto* source = world.createObject("Music")->addComponent<engine::AudioSource>();
     auto* mute = source->object().addComponent<music_sound_on_off>();
     mute->victory_sound = clip("Victory");
@@ -128,7 +128,7 @@ TEST_F(MenusFixture, VictoryTunePlaysOnceOnAMusicSource) {
     EXPECT_FALSE(audio().lastPlayed("Victory")->loop);
 }
 
-TEST_F(MenusFixture, SwitchPictureFollowsTheStoredSwitch) {
+TEST_F(SoundFixture, SwitchPictureFollowsTheStoredSwitch) {
     engine::SceneObject* on = world.createObject("On");
     engine::SceneObject* off = world.createObject("Off");
     auto* picture = world.createObject("MusicButton")->addComponent<sprite_switch>();

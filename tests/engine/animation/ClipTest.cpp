@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "AnimationTestRig.h"
+#include "tests/engine/animation/AnimationTestRig.h"
 
 using namespace engine;
 using animtest::Rig;

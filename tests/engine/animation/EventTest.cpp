@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "AnimationTestRig.h"
+#include "tests/engine/animation/AnimationTestRig.h"
 
 using namespace engine;
 using animtest::Rig;

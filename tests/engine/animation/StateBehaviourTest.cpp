@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "AnimationTestRig.h"
 #include "engine/animation/StateMachineFunctions.h"
+#include "tests/engine/animation/AnimationTestRig.h"
 
 using namespace engine;
 using animtest::Rig;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "PhysicsTestScene.h"
+#include "tests/engine/physics/PhysicsTestScene.h"
 
 namespace engine::test {
 namespace {

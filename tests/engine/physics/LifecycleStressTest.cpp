@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "PhysicsTestScene.h"
+#include "tests/engine/physics/PhysicsTestScene.h"
 
 namespace engine::test {
 namespace {

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "PhysicsTestScene.h"
 #include "engine/physics/BoxSetCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
+#include "tests/engine/physics/PhysicsTestScene.h"
 
 namespace engine::test {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "PhysicsTestScene.h"
 #include "engine/core/Log.h"
 #include "engine/physics/WorldPose.h"
+#include "tests/engine/physics/PhysicsTestScene.h"
 
 namespace engine::test {
 namespace {

@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "PhysicsTestScene.h"
+#include "tests/engine/physics/PhysicsTestScene.h"
 
 namespace engine::test {
 namespace {

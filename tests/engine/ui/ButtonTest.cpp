@@ -1,9 +1,9 @@
 // Buttons run their bound operations when pressed and do nothing while they may not be.
-#include "UiTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "tests/engine/ui/UiTestSupport.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // What the renderer is handed: every visible widget, back to front, in screen pixels.
 #include <cmath>
 
-#include "UiTestSupport.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
+#include "tests/engine/ui/UiTestSupport.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Which widget a touch lands on: the topmost one that takes touches.
-#include "UiTestSupport.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "tests/engine/ui/UiTestSupport.h"
 
 namespace {
 

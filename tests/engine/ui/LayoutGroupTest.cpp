@@ -1,6 +1,6 @@
 // Rows, columns and grids of children laid out by their panel.
-#include "UiTestSupport.h"
 #include "engine/ui/LayoutGroup.h"
+#include "tests/engine/ui/UiTestSupport.h"
 
 namespace {
 

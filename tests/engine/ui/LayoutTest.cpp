@@ -2,7 +2,7 @@
 // reference, a 16:9 phone and a wide 20:9 phone.
 #include <cmath>
 
-#include "UiTestSupport.h"
+#include "tests/engine/ui/UiTestSupport.h"
 
 namespace {
 

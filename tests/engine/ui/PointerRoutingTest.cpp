@@ -1,6 +1,6 @@
 // How presses, drags and releases travel: to the object that took the press, one finger at
 // a time.
-#include "UiTestSupport.h"
+#include "tests/engine/ui/UiTestSupport.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // A level list that scrolls sideways inside a masked viewport.
 #include <cmath>
 
-#include "UiTestSupport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
+#include "tests/engine/ui/UiTestSupport.h"
 
 namespace {
 

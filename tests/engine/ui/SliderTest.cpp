@@ -1,9 +1,9 @@
 // Sliders follow the finger along their track and tell listeners once per change.
 #include <cmath>
 
-#include "UiTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Slider.h"
+#include "tests/engine/ui/UiTestSupport.h"
 
 namespace {
 

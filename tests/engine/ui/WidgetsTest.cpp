@@ -1,9 +1,9 @@
 // Values the widgets keep in range, and the toggle switch.
 #include <cmath>
 
-#include "UiTestSupport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
+#include "tests/engine/ui/UiTestSupport.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Whole fights in the street with the game's own fighter and enemy templates: who engages,
 // who hangs back, what a guard and three quick blows do to the player, an armed enemy, and
 // the player's death.
-#include "EnemyArena.h"
+#include "tests/game/enemies/EnemyArena.h"
 
 namespace enemyarena {
 namespace {

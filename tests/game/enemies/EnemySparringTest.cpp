@@ -1,7 +1,7 @@
 // The sparring corner: the action key and the on-screen button send groups of enemies.
-#include "EnemyArena.h"
 #include "engine/ui/Button.h"
 #include "game/enemies/EnemySparring.h"
+#include "tests/game/enemies/EnemyArena.h"
 
 namespace enemyarena {
 namespace {

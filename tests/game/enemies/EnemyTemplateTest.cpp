@@ -1,7 +1,6 @@
 // The enemy templates: each type spawns with what the fight rules look for, its controller
 // answers every trigger the rules set, its attack clips run the hit test, and the street
 // weapons lie ready to be picked up.
-#include "EnemyArena.h"
 #include "combat/UnitAnimator.h"
 #include "combat/UnitStateNames.h"
 #include "enemies/WeaponPickup.h"
@@ -10,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/enemies/EnemyAnimatorController.h"
+#include "tests/game/enemies/EnemyArena.h"
 
 namespace enemyarena {
 namespace {

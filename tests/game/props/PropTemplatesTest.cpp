@@ -3,12 +3,12 @@
 // fight inside its walls.
 #include <gtest/gtest.h>
 
-#include "combat/DamageObject.h"
+#include "arena/BreakableObject.h"
+#include "arena/DamageObject.h"
+#include "arena/IDamagable.h"
+#include "arena/Projectile.h"
+#include "arena/TrainingDummy.h"
 #include "combat/HealthPickup.h"
-#include "combat/IDamagable.h"
-#include "enemies/BreakableObject.h"
-#include "enemies/Projectile.h"
-#include "enemies/TrainingDummy.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

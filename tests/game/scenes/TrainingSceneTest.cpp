@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "arena/BreakableObject.h"
+#include "arena/TrainingDummy.h"
 #include "combat/InputManager.h"
 #include "combat/UnitState.h"
-#include "enemies/BreakableObject.h"
-#include "enemies/TrainingDummy.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"

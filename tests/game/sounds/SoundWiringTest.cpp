@@ -7,11 +7,11 @@
 #include "engine/resources/Resources.h"
 #include "game/sounds/SoundCatalogue.h"
 #include "game/sounds/SoundWiring.h"
-#include "menus/GameManager1.h"
-#include "menus/GlobalAudioPlayer.h"
-#include "menus/Sounds_Manager_NEW.h"
-#include "menus/music_sound_on_off.h"
-#include "menus/playFX.h"
+#include "sound/GameManager1.h"
+#include "sound/GlobalAudioPlayer.h"
+#include "sound/Sounds_Manager_NEW.h"
+#include "sound/music_sound_on_off.h"
+#include "sound/playFX.h"
 
 namespace {
 

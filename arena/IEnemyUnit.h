@@ -1,0 +1,25 @@
+#pragma once
+// What the player's rules need to know about an enemy and ask of it. The enemy's decision
+// layer implements it; the player's side finds it on objects tagged "Enemy" and skips an
+// object that lacks it.
+#include "arena/DIRECTION.h"
+#include "arena/UnitStates.h"
+
+class IEnemyUnit {
+  public:
+    virtual ~IEnemyUnit() = default;
+
+    // The enemy's visible mesh is on screen.
+    virtual bool meshVisible() const = 0;
+    virtual DIRECTION facing() const = 0;
+    virtual UNITSTATE enemyState() const = 0;
+    // Its tactic is to close in and attack (not keeping a distance).
+    virtual bool engaging() const = 0;
+    virtual bool isDeadUnit() const = 0;
+    virtual void setAIEnabled(bool on) = 0;
+    virtual void TurnToDir(DIRECTION dir) = 0;
+
+    // Animation events of the enemy's model land here.
+    virtual void Ready() = 0;
+    virtual void CheckForHit() = 0;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// A weapon a fighter can carry: its attack, its charges and what is left when it breaks.
+// Templates are named; the spawned in-hand copy is kept apart from the template's name.
+#include <string>
+
+#include "arena/DEGENERATETYPE.h"
+#include "arena/DamageObject.h"
+#include "engine/core/SceneObject.h"
+
+struct Weapon {
+    // A use costs one charge; never below 0.
+    void useWeapon();
+    // A weapon that wears on hits loses a charge; on its last charge it sounds like breaking.
+    void onHitSomething();
+    // Leaves the broken remains where the in-hand copy is.
+    void BreakWeapon();
+
+    std::string weaponName;              // "Knife", "Rock", "Gun" pick the projectile
+    std::string playerHandPrefab;        // template of the in-hand object
+    engine::ObjectRef playerHandObject;  // the in-hand copy once equipped
+    std::string WeaponEndState;          // template of the broken remains
+    int timesToUse = 1;
+    DEGENERATETYPE degenerateType = DEGENERATETYPE::DEGENERATEONUSE;
+    DamageObject damageObject{0, nullptr};
+    std::string useSound;
+    std::string breakSound;
+};

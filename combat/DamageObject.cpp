@@ -1,4 +1,0 @@
-#include "combat/DamageObject.h"
-
-DamageObject::DamageObject(int damage_, engine::SceneObject* inflictor_)
-    : damage(damage_), inflictor(inflictor_) {}

@@ -1,0 +1,44 @@
+#pragma once
+// The sound-effect player of a scene: plays the combat sounds by name, on its own source or
+// as 3D sounds at a position, and starts music tracks.
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "sound/AudioItem.h"
+
+class AudioPlayer : public engine::Component {
+    KE_COMPONENT(AudioPlayer, engine::Component)
+
+  public:
+    static constexpr float kSpatialMinDistance = 4.0f;
+
+    static void bindOperations(engine::Operations<AudioPlayer>& ops) {
+        ops.bind<&AudioPlayer::playSFX>("playSFX");
+        ops.bind<&AudioPlayer::playMusic>("playMusic");
+    }
+
+    void awake() override;
+    void onDestroy() override;
+
+    void playSFX(const std::string& name);
+    void playSFXAtPosition(const std::string& name, glm::vec3 position,
+                           engine::SceneObject* parent);
+    void playSFXAtPosition(const std::string& name, glm::vec3 position);
+    void playMusic(const std::string& name);
+
+    std::vector<AudioItem> AudioList;
+    float musicVolume = 1.0f;
+    float sfxVolume = 1.0f;
+
+  private:
+    engine::AudioSource* source();
+    bool soundMuted();
+    static engine::AudioClipPtr randomClip(const AudioItem& item);
+    static void logMissing(const std::string& name);
+
+    engine::Ref<engine::AudioSource> source_;
+};

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "arena/BreakableObject.h"
+#include "arena/TrainingDummy.h"
+#include "autoplay/FightAutoplay.h"
+#include "tests/combat/FightScene.h"
+
+namespace {
+
+using namespace fighttest;
+
+// A training yard: the fighter at the origin, a dummy and two crates on the -x side.
+struct Yard {
+    Yard() {
+        auto c = std::make_shared<engine::AnimatorController>("dummy");
+        c->addTrigger("Hit");
+        c->state("Stand", nullptr);
+        engine::SceneObject* d = scene.world.createObject("Dummy");
+        d->setLayer(engine::Layers::index("Enemy"));
+        d->transform().setPosition({-3.0f, 0.0f, 0.5f});
+        d->addComponent<engine::BoxCollider>()->setSize({0.5f, 1.8f, 0.5f});
+        d->addComponent<engine::Animator>()->setController(c);
+        dummy = d->addComponent<TrainingDummy>();
+        crate("Crate1", {-6.0f, 0.4f, -1.0f}, false);
+        crate("Crate2", {-5.0f, 0.4f, 1.5f}, true);
+        autoplay = scene.world.createObject("Autoplay")->addComponent<FightAutoplay>();
+    }
+    void crate(const char* name, glm::vec3 at, bool destroyOnHit) {
+        engine::SceneObject* o = scene.world.createObject(name);
+        o->transform().setPosition(at);
+        o->addComponent<engine::BoxCollider>()->setSize({0.6f, 0.8f, 0.6f});
+        o->addComponent<BreakableObject>()->destroyOnHit = destroyOnHit;
+    }
+
+    FightScene scene;
+    TrainingDummy* dummy = nullptr;
+    FightAutoplay* autoplay = nullptr;
+};
+
+TEST(FightAutoplay, WalksUpLandsFullCombosAndBreaksTheProps) {
+    Yard yard;
+    for (int i = 0; i < 20 * 60 && !yard.autoplay->finished(); ++i)
+        yard.scene.frames(1);
+    ASSERT_TRUE(yard.autoplay->finished()) << yard.autoplay->summary();
+    EXPECT_EQ(yard.autoplay->fullPunchCombos, 2);
+    EXPECT_EQ(yard.autoplay->fullKickCombos, 1);
+    EXPECT_EQ(yard.autoplay->jumpKicksLanded, 1);
+    EXPECT_EQ(yard.autoplay->goalsAbandoned, 0);
+    EXPECT_GE(yard.dummy->hitsTaken(), 9);
+    const std::string line = yard.autoplay->summary();
+    EXPECT_NE(line.find("landed 3 full combos (2 punch, 1 kick)"), std::string::npos) << line;
+    EXPECT_NE(line.find("broke 2 of 2 props"), std::string::npos) << line;
+    EXPECT_TRUE(engine::Log::contains(line));
+}
+
+// An enemy that stands its ground and goes down after a few blows.
+class Sparring : public engine::Component, public IDamagable {
+    KE_COMPONENT(Sparring, engine::Component)
+  public:
+    void Hit(DamageObject&) override {
+        if (++hits == 5) object().setTag("dead");
+    }
+    int hits = 0;
+};
+
+TEST(FightAutoplay, EnemiesInTheSceneAreFoughtFirst) {
+    Yard yard;
+    engine::SceneObject* enemy = yard.scene.world.createObject("Enemy");
+    enemy->setTag("Enemy");
+    enemy->setLayer(engine::Layers::index("Enemy"));
+    enemy->transform().setPosition({2.5f, 0.0f, -1.0f});
+    enemy->addComponent<engine::BoxCollider>()->setSize({0.5f, 1.8f, 0.5f});
+    auto* sparring = enemy->addComponent<Sparring>();
+    while (sparring->hits < 5 && yard.scene.now() < 10.0)
+        yard.scene.frames(1);
+    EXPECT_EQ(enemy->tag(), "dead");
+    EXPECT_EQ(yard.dummy->hitsTaken(), 0) << "the dummy waits until the fight is over";
+    for (int i = 0; i < 20 * 60 && !yard.autoplay->finished(); ++i)
+        yard.scene.frames(1);
+    EXPECT_NE(yard.autoplay->summary().find("downed 1 of 1 enemies"), std::string::npos)
+        << yard.autoplay->summary();
+}
+
+TEST(FightAutoplay, TwoSeededRunsPlayTheSame) {
+    auto run = [] {
+        Yard yard;
+        yard.scene.frames(8 * 60);
+        return yard.scene.world.digest() + " " + yard.autoplay->summary();
+    };
+    EXPECT_EQ(run(), run());
+}
+
+}  // namespace
