@@ -110,7 +110,7 @@ void EnemyAI::AI() {
 }
 
 void EnemyAI::Death() {
-    stopAllRoutines();
+    stopRoutines();
     cancelInvoke();
     enableAI = false;
     isDead = true;

@@ -411,7 +411,7 @@ void EnemyActions::Hit(DamageObject& d) {
     if (enemyState == KNOCKDOWNGROUNDED && !d.isGroundAttack) return;
 
     cancelInvoke();
-    stopAllRoutines();
+    stopRoutines();
     stopModelRoutines();
     Move(glm::vec3(0.0f), 0.0f);
     lastAttackTime = now();
@@ -449,7 +449,7 @@ void EnemyActions::Hit(DamageObject& d) {
     }
 
     if (enemyState == KNOCKDOWNGROUNDED) {
-        stopAllRoutines();
+        stopRoutines();
         enemyState = GROUNDHIT;
         startRoutine("GroundHit", GroundHit());
         return;
@@ -612,8 +612,10 @@ void EnemyActions::Throw_Weapon() {
     invoke("Ready", lastAttack->duration);
     if (w->degenerateType == DEGENERATETYPE::DEGENERATEONUSE) {
         w->useWeapon();
-        if (w->timesToUse == 0)
+        if (w->timesToUse == 0) {
+            spentWeaponDue_ = true;
             startRoutine("destroyCurrentWeapon", destroyCurrentWeapon(lastAttack->duration));
+        }
     }
     releaseOthersAt_ = world().time().time + kHoldOthersDuringThrow;
 }
@@ -624,13 +626,25 @@ void EnemyActions::releaseOthersWhenDue() {
     Enable_Enemies();
 }
 
+void EnemyActions::stopRoutines() {
+    stopAllRoutines();
+    // A blow in the middle of a throw must not leave the spent weapon in the hand for good:
+    // an enemy holding one neither strikes nor throws again.
+    if (spentWeaponDue_) removeSpentWeapon(0.0f);
+}
+
 engine::Routine EnemyActions::destroyCurrentWeapon(float delay) {
     co_await engine::waitRealSeconds(delay);
+    removeSpentWeapon(delay);
+}
+
+void EnemyActions::removeSpentWeapon(float delay) {
+    spentWeaponDue_ = false;
     std::ostringstream line;
     line << "destroyed------------       " << delay;
     engine::Log::info(line.str());
     auto* self = dynamic_cast<EnemyAI*>(this);
-    if (!self || !self->currentWeapon) co_return;
+    if (!self || !self->currentWeapon) return;
     std::shared_ptr<Weapon> w = self->currentWeapon;
     if (w->degenerateType == DEGENERATETYPE::DEGENERATEONUSE)
         GlobalAudioPlayer::PlaySFXAtPosition(w->breakSound, transform().position());

@@ -170,6 +170,8 @@ class EnemyActions : public engine::Component, public IDamagable {
     void stopModelRoutines();
     void setAI(bool on);
     engine::Routine destroyCurrentWeapon(float delay);
+    // Stops this unit's routines; a spent weapon still waiting to be removed goes at once.
+    void stopRoutines();
 
     // A throw holds every enemy still until this game time. Kept apart from the delayed
     // calls, which every blow to the thrower cancels: a thrower hit in the meantime must not
@@ -182,6 +184,9 @@ class EnemyActions : public engine::Component, public IDamagable {
     std::shared_ptr<Weapon> lastAttackWeapon_;
 
   private:
+    void removeSpentWeapon(float delay);
+    bool spentWeaponDue_ = false;
+
     bool contains(const std::vector<UNITSTATE>& list, UNITSTATE s) const;
     float zOffsetForWalk() const;
     void applyTurn(float maxRadians);

@@ -108,6 +108,37 @@ TEST_F(Weapons, AnArmedEnemyDoesNotPunchAndThrowsFromCloseRange) {
     EXPECT_EQ(hits->triggers.size(), 1u);  // never punched
 }
 
+TEST_F(Weapons, AThrowerStruckDuringItsThrowIsLeftUnarmedAndFightsOn) {
+    for (const bool struck : {false, true}) {
+        SCOPED_TRACE(struck ? "struck 0.2 s into the throw" : "left alone");
+        EnemyManager::Reset();
+        for (EnemyAI* old : world.findObjectsOfType<EnemyAI>())
+            world.destroy(&old->object());
+        if (!player) addPlayer({0, 0, 0});
+        EnemyAI* ai = addEnemy({6, 0, 0});
+        frames(1);
+        ai->equipWeapon(knife());
+        for (int i = 0; i < 600 && ai->Is_Equip; ++i)
+            frames(1);
+        ASSERT_FALSE(ai->Is_Equip) << "the throw";
+        seconds(0.2f);
+        if (struck) {
+            DamageObject d = attack("Punch1", 1);
+            d.inflictor = player;
+            ai->Hit(d);
+        }
+        seconds(1.0f);
+        EXPECT_FALSE(ai->Picked_Item);
+        EXPECT_FALSE(ai->GetCurrentWeapon());
+        int framesAttacking = 0;
+        for (int i = 0; i < 360; ++i) {
+            frames(1);
+            framesAttacking += ai->EnemyActions::enemyState == UNITSTATE::ATTACK;
+        }
+        EXPECT_GT(framesAttacking, 0);
+    }
+}
+
 TEST_F(Weapons, AKnockedDownKnifeHolderDropsTheKnife) {
     addPlayer({0, 0, 0});
     EnemyAI* ai = addEnemy({1, 0, 0});
