@@ -111,7 +111,7 @@ void EnemyAI::AI() {
 
 void EnemyAI::Death() {
     stopRoutines();
-    cancelInvoke();
+    cancelPendingCalls();
     enableAI = false;
     isDead = true;
     setBool("isDead", true);
@@ -137,8 +137,15 @@ void EnemyAI::onTriggerEnter(engine::Collider& other) {
     itemInRange = firstChild(item);
     if (engine::Random::range(0, 10) <= 4) {
         other.setEnabled(false);
+        pickupTrigger_ = &other;
         interactWithItem();
     }
+}
+
+void EnemyAI::pendingCallsCancelled() {
+    // A blow before the hand reached the item: it lies there for the next one to pick up.
+    if (pickupTrigger_) pickupTrigger_->setEnabled(true);
+    pickupTrigger_ = nullptr;
 }
 
 void EnemyAI::onTriggerExit(engine::Collider& other) {
@@ -161,6 +168,7 @@ void EnemyAI::interactWithItem() {
 }
 
 void EnemyAI::pickupItem() {
+    pickupTrigger_ = nullptr;
     if (!itemInRange) return;
     itemInRange->sendMessage("OnPickup", engine::Arg(object().shared_from_this()));
 }

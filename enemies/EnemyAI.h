@@ -13,6 +13,7 @@
 #include "enemies/EnemyActions.h"
 
 namespace engine {
+class Collider;
 class MeshRenderer;
 class Transform;
 }  // namespace engine
@@ -80,4 +81,11 @@ class EnemyAI : public EnemyActions, public IEnemyUnit, public INamedUnit {
     bool Allow_Cross_Wall_Enemy = false;
     engine::ObjectRef PlayerWeapon;
     bool Is_Equip = false;
+
+  protected:
+    void pendingCallsCancelled() override;
+
+  private:
+    // The pick-up trigger switched off for a pick-up that has not happened yet.
+    engine::Ref<engine::Collider> pickupTrigger_;
 };

@@ -410,7 +410,7 @@ void EnemyActions::Hit(DamageObject& d) {
     }
     if (enemyState == KNOCKDOWNGROUNDED && !d.isGroundAttack) return;
 
-    cancelInvoke();
+    cancelPendingCalls();
     stopRoutines();
     stopModelRoutines();
     Move(glm::vec3(0.0f), 0.0f);
@@ -556,7 +556,7 @@ engine::Routine EnemyActions::KnockDownSequence(engine::ObjectRef inflictor) {
 }
 
 engine::Routine EnemyActions::GroundHit() {
-    cancelInvoke();
+    cancelPendingCalls();
     GlobalAudioPlayer::PlaySFXAtPosition("EnemyGroundPunchHit", transform().position());
     setTrigger("GroundHit");
     co_await engine::waitSeconds(KnockdownTimeout);
@@ -624,6 +624,11 @@ void EnemyActions::releaseOthersWhenDue() {
     if (releaseOthersAt_ < 0.0 || world().time().time < releaseOthersAt_) return;
     releaseOthersAt_ = -1.0;
     Enable_Enemies();
+}
+
+void EnemyActions::cancelPendingCalls() {
+    cancelInvoke();
+    pendingCallsCancelled();
 }
 
 void EnemyActions::stopRoutines() {

@@ -172,6 +172,9 @@ class EnemyActions : public engine::Component, public IDamagable {
     engine::Routine destroyCurrentWeapon(float delay);
     // Stops this unit's routines; a spent weapon still waiting to be removed goes at once.
     void stopRoutines();
+    // Drops this unit's delayed calls; what they were to finish is undone or left open.
+    void cancelPendingCalls();
+    virtual void pendingCallsCancelled() {}
 
     // A throw holds every enemy still until this game time. Kept apart from the delayed
     // calls, which every blow to the thrower cancels: a thrower hit in the meantime must not

@@ -1,5 +1,6 @@
 #include "combat/PlayerCombat.h"
 #include "enemies/WeaponPickup.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/resources/Resources.h"
 #include "tests/enemies/EnemyTestWorld.h"
@@ -75,6 +76,38 @@ TEST_F(Weapons, WalkingIntoAKnifePicksItUpAboutHalfTheTime) {
     }
     EXPECT_GT(picked, tries / 5);
     EXPECT_LT(picked, tries * 4 / 5);
+}
+
+TEST_F(Weapons, APickUpCutShortByABlowLeavesTheItemForTheNextEnemy) {
+    addPlayer({-95, 0, 0});  // out of sight: nobody walks
+    engine::SceneObject* area = knifeOnTheFloor({0, 0, 0});
+    auto* trigger = area->getComponent<engine::Collider>();
+    // Enemies step onto the knife until one reaches for it.
+    EnemyAI* reaching = nullptr;
+    for (int i = 0; i < 20 && !reaching; ++i) {
+        EnemyAI* ai = addEnemy({0, 0, 0});
+        frames(2);
+        if (!trigger->enabled())
+            reaching = ai;
+        else
+            world.destroy(&ai->object());
+        frames(1);
+    }
+    ASSERT_NE(reaching, nullptr);
+    DamageObject d = attack("Punch1", 1);
+    d.inflictor = player;
+    reaching->Hit(d);  // before the hand reaches the item
+    EXPECT_TRUE(trigger->enabled());
+    world.destroy(&reaching->object());
+    frames(1);
+    // Still there to be picked up by whoever steps on it next.
+    EnemyAI* next = nullptr;
+    for (int i = 0; i < 20 && !(next && next->Picked_Item); ++i) {
+        if (next) world.destroy(&next->object());
+        next = addEnemy({0, 0, 0});
+        frames(30);
+    }
+    EXPECT_TRUE(next->Picked_Item);
 }
 
 TEST_F(Weapons, AnArmedEnemyDoesNotPunchAndThrowsFromCloseRange) {
