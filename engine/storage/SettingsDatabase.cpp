@@ -2,23 +2,16 @@
 
 #include <strings.h>
 #include <array>
-#include <cstdint>
-#include <limits>
+#include <system_error>
+
+#include "engine/storage/SettingRows.h"
+#include "engine/storage/SettingsRescue.h"
 
 namespace engine {
 namespace {
 
 using OpenStatus = SettingsDatabase::OpenStatus;
 using OpenResult = SettingsDatabase::OpenResult;
-
-// Codes of the "type" column; they are on players' disks, so they never change.
-constexpr int kTypeInt = 0;
-constexpr int kTypeFloat = 1;
-constexpr int kTypeString = 2;
-
-constexpr std::string_view kCreateTable =
-    "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
-    "int_value INTEGER, float_value REAL, string_value TEXT)";
 
 struct ExpectedColumn {
     const char* name;
@@ -31,83 +24,78 @@ constexpr std::array<ExpectedColumn, 5> kColumns{{{"key", "TEXT", true},
                                                   {"float_value", "REAL", false},
                                                   {"string_value", "TEXT", false}}};
 
-OpenResult failed(OpenStatus status, std::string reason) {
-    OpenResult result;
-    result.status = status;
-    result.reason = std::move(reason);
-    return result;
+// What a step of opening found: nothing wrong, a broken file, or the machine's trouble.
+struct Finding {
+    enum Kind { Fine, Broken, Trouble } kind = Fine;
+    std::string reason;
+    int code = SQLITE_OK;
+
+    explicit operator bool() const { return kind != Fine; }
+};
+
+Finding failureOf(sqlite3* db, int rc) {
+    const int code = db ? sqlite3_extended_errcode(db) : rc;
+    return {isCorruption(rc) || isCorruption(code) ? Finding::Broken : Finding::Trouble,
+            db ? sqliteFailure(db) : std::string(sqlite3_errstr(rc)), code};
 }
 
-// A lock held elsewhere or a lack of memory says nothing about the file's health.
-OpenResult failedWith(sqlite3* db, int rc) {
-    const int primary = rc & 0xff;
-    const bool transient =
-        primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
-    return failed(transient ? OpenStatus::Unavailable : OpenStatus::Broken,
-                  db ? sqliteFailure(db) : std::string(sqlite3_errstr(rc)));
+Finding broken(std::string reason) {
+    return {Finding::Broken, std::move(reason), SQLITE_CORRUPT};
 }
 
-std::string columnText(sqlite3_stmt* stmt, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)))
-                : std::string();
-}
-
-std::optional<OpenResult> runPragma(sqlite3* db, std::string_view sql, std::string* firstValue) {
+Finding runPragma(sqlite3* db, std::string_view sql, std::string* firstValue) {
     SqliteStatement stmt(db, sql);
-    if (!stmt) return failedWith(db, stmt.prepareResult());
+    if (!stmt) return failureOf(db, stmt.prepareResult());
     const int rc = sqlite3_step(stmt.get());
-    if (rc == SQLITE_ROW && firstValue) *firstValue = columnText(stmt.get(), 0);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return failedWith(db, rc);
-    return std::nullopt;
+    if (rc == SQLITE_ROW && firstValue) *firstValue = sqliteColumnText(stmt.get(), 0);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return failureOf(db, rc);
+    return {};
 }
 
-std::optional<OpenResult> checkIntegrity(sqlite3* db) {
+Finding checkIntegrity(sqlite3* db) {
     std::string verdict;
-    if (auto failure = runPragma(db, "PRAGMA quick_check(1)", &verdict)) return failure;
+    if (Finding failure = runPragma(db, "PRAGMA quick_check(1)", &verdict)) return failure;
     if (verdict != "ok") {
         // The verdict spans lines; a log line must not.
         for (char& c : verdict) {
             if (c == '\n') c = ' ';
         }
-        return failed(OpenStatus::Broken, "integrity check failed: " + verdict);
+        return broken("integrity check failed: " + verdict);
     }
-    return std::nullopt;
+    return {};
 }
 
 // Finds the settings table, or none in an empty database; refuses a database that holds
 // something else.
-std::optional<OpenResult> checkSchema(sqlite3* db, bool& hasTable) {
+Finding checkSchema(sqlite3* db, bool& hasTable) {
     SqliteStatement objects(db,
                             "SELECT name, type FROM sqlite_schema WHERE name NOT LIKE 'sqlite\\_%' "
                             "ESCAPE '\\'");
-    if (!objects) return failedWith(db, objects.prepareResult());
+    if (!objects) return failureOf(db, objects.prepareResult());
     std::string others;
     int rc;
     while ((rc = sqlite3_step(objects.get())) == SQLITE_ROW) {
-        const std::string name = columnText(objects.get(), 0);
-        if (name == "settings" && columnText(objects.get(), 1) == "table") {
+        const std::string name = sqliteColumnText(objects.get(), 0);
+        if (name == "settings" && sqliteColumnText(objects.get(), 1) == "table") {
             hasTable = true;
         } else {
             others += (others.empty() ? "" : ", ") + name;
         }
     }
-    if (rc != SQLITE_DONE) return failedWith(db, rc);
+    if (rc != SQLITE_DONE) return failureOf(db, rc);
     if (!hasTable) {
-        if (!others.empty()) {
-            return failed(OpenStatus::Broken, "no settings table, but other objects: " + others);
-        }
-        return std::nullopt;
+        if (!others.empty()) return broken("no settings table, but other objects: " + others);
+        return {};
     }
 
     SqliteStatement info(db, "PRAGMA table_info(settings)");
-    if (!info) return failedWith(db, info.prepareResult());
+    if (!info) return failureOf(db, info.prepareResult());
     std::string found;
     bool matches = true;
     std::size_t count = 0;
     while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) {
-        const std::string name = columnText(info.get(), 1);
-        const std::string declared = columnText(info.get(), 2);
+        const std::string name = sqliteColumnText(info.get(), 1);
+        const std::string declared = sqliteColumnText(info.get(), 2);
         const bool primaryKey = sqlite3_column_int(info.get(), 5) != 0;
         found += (found.empty() ? "" : ", ") + name + " " + declared;
         if (count >= kColumns.size() || name != kColumns[count].name ||
@@ -117,126 +105,177 @@ std::optional<OpenResult> checkSchema(sqlite3* db, bool& hasTable) {
         }
         ++count;
     }
-    if (rc != SQLITE_DONE) return failedWith(db, rc);
+    if (rc != SQLITE_DONE) return failureOf(db, rc);
     if (!matches || count != kColumns.size()) {
-        return failed(OpenStatus::Broken, "table settings has the wrong columns: " + found);
+        return broken("table settings has the wrong columns: " + found);
     }
-    return std::nullopt;
+    return {};
 }
 
-// One row into an entry, or the reason it cannot be trusted.
-std::optional<std::string> readRow(sqlite3_stmt* stmt, SettingEntry& entry) {
-    if (sqlite3_column_type(stmt, 0) != SQLITE_TEXT) return "a row has no text key";
-    entry.key = columnText(stmt, 0);
-    const std::string where = "key \"" + entry.key + "\"";
-    if (sqlite3_column_type(stmt, 1) != SQLITE_INTEGER) return where + " has no type";
-    const std::int64_t type = sqlite3_column_int64(stmt, 1);
-    entry.intValue = 0;
-    entry.floatValue = 0.0f;
-    entry.stringValue.clear();
-    switch (type) {
-        case kTypeInt: {
-            const std::int64_t v = sqlite3_column_int64(stmt, 2);
-            if (sqlite3_column_type(stmt, 2) != SQLITE_INTEGER ||
-                v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
-                return where + " holds no 32-bit int value";
-            }
-            entry.type = SettingType::Int;
-            entry.intValue = static_cast<int>(v);
-            return std::nullopt;
-        }
-        case kTypeFloat: {
-            const int storage = sqlite3_column_type(stmt, 3);
-            if (storage != SQLITE_FLOAT && storage != SQLITE_INTEGER) {
-                return where + " holds no float value";
-            }
-            entry.type = SettingType::Float;
-            entry.floatValue = static_cast<float>(sqlite3_column_double(stmt, 3));
-            return std::nullopt;
-        }
-        case kTypeString:
-            if (sqlite3_column_type(stmt, 4) != SQLITE_TEXT)
-                return where + " holds no string value";
-            entry.type = SettingType::String;
-            entry.stringValue = columnText(stmt, 4);
-            return std::nullopt;
-        default:
-            return where + " has unknown type " + std::to_string(type);
-    }
-}
-
-std::optional<OpenResult> loadRows(sqlite3* db, std::vector<SettingEntry>& rows) {
+// Every row that can be trusted; one that cannot is left out alone, with a line naming its key.
+Finding loadRows(sqlite3* db, OpenResult& result) {
     SqliteStatement select(
         db, "SELECT key, type, int_value, float_value, string_value FROM settings ORDER BY key");
-    if (!select) return failedWith(db, select.prepareResult());
+    if (!select) return failureOf(db, select.prepareResult());
     int rc;
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
         SettingEntry entry;
-        if (auto problem = readRow(select.get(), entry)) {
-            return failed(OpenStatus::Broken, *problem);
+        if (auto problem = readSettingRow(select.get(), 0, entry)) {
+            result.droppedRows.push_back(std::move(*problem));
+            continue;
         }
-        rows.push_back(std::move(entry));
+        result.rows.push_back(std::move(entry));
     }
-    if (rc != SQLITE_DONE) return failedWith(db, rc);
-    return std::nullopt;
+    if (rc != SQLITE_DONE) {
+        result.rows.clear();
+        result.droppedRows.clear();
+        return failureOf(db, rc);
+    }
+    return {};
+}
+
+// Checks the file and loads its rows, changing nothing in it.
+Finding readVerified(sqlite3* db, OpenResult& result, bool& hasTable) {
+    // A file that is not a database first fails here, on the first read of its header.
+    if (Finding failure = checkIntegrity(db)) return failure;
+    if (Finding failure = checkSchema(db, hasTable)) return failure;
+    if (hasTable) return loadRows(db, result);
+    return {};
+}
+
+SqliteConnection connect(const std::string& name, int flags, int& rc) {
+    sqlite3* raw = nullptr;
+    rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+    SqliteConnection connection(raw);
+    if (rc != SQLITE_OK) return nullptr;
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, SettingsDatabase::kOpenBusyTimeoutMs);
+    // Until the file has passed every check nothing may change it: a file that gets moved aside
+    // keeps its exact bytes, and closing must not fold its WAL into it.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    return connection;
+}
+
+// A read-only look that needs no lock and no "-shm" file, for a file in a folder that cannot
+// be written. It does not see a log left by a crash, so it serves only when nothing else can.
+SqliteConnection connectImmutable(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        if (c == '?' || c == '#' || c == '%') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+            uri += kHex[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    uri += "?immutable=1";
+    int rc = SQLITE_OK;
+    return connect(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, rc);
+}
+
+// WAL, full syncs and the table: what writing needs. Nothing of the rows changes.
+Finding makeWritable(sqlite3* db, std::string& journalMode) {
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        return {Finding::Trouble, "the file is read-only", SQLITE_READONLY};
+    }
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    if (Finding failure = runPragma(db, "PRAGMA journal_mode=WAL", &journalMode)) return failure;
+    if (Finding failure = runPragma(db, "PRAGMA synchronous=FULL", nullptr)) return failure;
+    const std::string create =
+        "CREATE TABLE IF NOT EXISTS" +
+        std::string(kCreateSettingsTable.substr(std::size("CREATE TABLE") - 1));
+    SqliteStatement table(db, create);
+    if (!table) return failureOf(db, table.prepareResult());
+    if (!table.run()) return failureOf(db, sqlite3_errcode(db));
+    return {};
+}
+
+OpenResult withStatus(OpenResult result, OpenStatus status, std::string reason) {
+    result.status = status;
+    result.reason = std::move(reason);
+    return result;
 }
 
 }  // namespace
 
-SettingsDatabase::SettingsDatabase(std::filesystem::path file, SqliteConnection connection,
-                                   bool readOnly)
-    : file_(std::move(file)), connection_(std::move(connection)), readOnly_(readOnly) {}
+SettingsDatabase::SettingsDatabase(std::filesystem::path file, SqliteConnection connection)
+    : file_(std::move(file)), connection_(std::move(connection)) {}
 
 OpenResult SettingsDatabase::open(const std::filesystem::path& file) {
-    sqlite3* raw = nullptr;
-    const int rc =
-        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    SqliteConnection connection(raw);
-    if (rc != SQLITE_OK) return failedWith(raw, rc);
-    sqlite3* db = connection.get();
-    sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    // Until the file has passed every check nothing may change it: a file that gets moved aside
-    // keeps its exact bytes, and closing must not fold its WAL into it.
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    const bool readOnly = sqlite3_db_readonly(db, "main") == 1;
-
-    // A file that is not a database first fails here, on the first read of its header.
-    if (auto failure = checkIntegrity(db)) return std::move(*failure);
-    bool hasTable = false;
-    if (auto failure = checkSchema(db, hasTable)) return std::move(*failure);
     OpenResult result;
-    if (hasTable) {
-        if (auto failure = loadRows(db, result.rows)) return std::move(*failure);
+    std::error_code ec;
+    const bool existed = std::filesystem::exists(file, ec);
+    int rc = SQLITE_OK;
+    SqliteConnection connection =
+        connect(file.string(), SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE), rc);
+    if (!connection && existed) connection = connect(file.string(), SQLITE_OPEN_READONLY, rc);
+    if (!connection) {
+        return withStatus(
+            std::move(result), OpenStatus::Unreadable,
+            existed ? std::string(sqlite3_errstr(rc)) + " (code " + std::to_string(rc) + ")"
+                    : "cannot create it: " + std::string(sqlite3_errstr(rc)));
+    }
+
+    bool hasTable = false;
+    Finding found = readVerified(connection.get(), result, hasTable);
+    if (found.kind == Finding::Broken) {
+        result.rows = rescueSettingRows(connection.get(), result.droppedRows);
+        return withStatus(std::move(result), OpenStatus::Broken, found.reason);
+    }
+    if (found.kind == Finding::Trouble) {
+        // A lock held elsewhere passes; anything else may be a folder we cannot write in.
+        const int primary = found.code & 0xff;
+        SqliteConnection look = primary == SQLITE_BUSY || primary == SQLITE_LOCKED || !existed
+                                    ? nullptr
+                                    : connectImmutable(file);
+        hasTable = false;
+        if (!look || readVerified(look.get(), result, hasTable)) {
+            result.rows.clear();
+            result.droppedRows.clear();
+            return withStatus(std::move(result), OpenStatus::Unreadable, found.reason);
+        }
+        return withStatus(std::move(result), OpenStatus::ReadOnly, found.reason);
     }
 
     std::string journalMode;
-    if (!readOnly) {
-        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-        if (auto failure = runPragma(db, "PRAGMA journal_mode=WAL", &journalMode)) {
-            return std::move(*failure);
-        }
-        if (auto failure = runPragma(db, "PRAGMA synchronous=FULL", nullptr)) {
-            return std::move(*failure);
-        }
-        if (!hasTable) {
-            SqliteStatement create(db, kCreateTable);
-            if (!create) return failedWith(db, create.prepareResult());
-            if (!create.run()) return failedWith(db, sqlite3_errcode(db));
-        }
-    } else if (!hasTable) {
-        return failed(OpenStatus::Broken, "empty and read-only");
+    if (Finding failure = makeWritable(connection.get(), journalMode)) {
+        return withStatus(std::move(result), OpenStatus::ReadOnly, failure.reason);
     }
-
-    result.database.reset(new SettingsDatabase(file, std::move(connection), readOnly));
+    result.database.reset(new SettingsDatabase(file, std::move(connection)));
+    sqlite3* db = result.database->connection_.get();
     if (!result.database->prepareStatements()) {
-        return failedWith(result.database->connection_.get(),
-                          sqlite3_errcode(result.database->connection_.get()));
+        result.database.reset();
+        return withStatus(std::move(result), OpenStatus::ReadOnly, sqliteFailure(db));
     }
-    if (!readOnly && journalMode != "wal") {
-        result.reason = "journal mode is " + journalMode + ", not wal";
-    }
+    if (journalMode != "wal") result.reason = "journal mode is " + journalMode + ", not wal";
     return result;
+}
+
+SettingsDatabase::Reopened SettingsDatabase::reopenForWriting(const std::filesystem::path& file) {
+    Reopened reopened;
+    std::error_code ec;
+    const bool existed = std::filesystem::exists(file, ec);
+    int rc = SQLITE_OK;
+    SqliteConnection connection =
+        connect(file.string(), SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE), rc);
+    if (!connection) {
+        reopened.reason = std::string(sqlite3_errstr(rc)) + " (code " + std::to_string(rc) + ")";
+        return reopened;
+    }
+    std::string journalMode;
+    if (Finding failure = makeWritable(connection.get(), journalMode)) {
+        reopened.reason = failure.reason;
+        return reopened;
+    }
+    std::unique_ptr<SettingsDatabase> database(new SettingsDatabase(file, std::move(connection)));
+    if (!database->prepareStatements()) {
+        reopened.reason = sqliteFailure(database->connection_.get());
+        return reopened;
+    }
+    reopened.database = std::move(database);
+    return reopened;
 }
 
 bool SettingsDatabase::prepareStatements() {
@@ -248,14 +287,20 @@ bool SettingsDatabase::prepareStatements() {
                               "VALUES (?1, ?2, ?3, ?4, ?5)");
     commit_ = SqliteStatement(db, "COMMIT");
     rollback_ = SqliteStatement(db, "ROLLBACK");
+    // From here on a lock held elsewhere fails a write at once; the store tries again later.
+    sqlite3_busy_timeout(db, 0);
     return begin_ && insert_ && commit_ && rollback_;
 }
 
-std::optional<std::string> SettingsDatabase::write(std::span<const SettingRow> rows) {
+std::optional<SettingsDatabase::WriteFailure> SettingsDatabase::write(
+    std::span<const SettingRow> rows) {
     sqlite3* db = connection_.get();
-    if (!begin_.run()) return sqliteFailure(db);
+    const auto failure = [db] {
+        return WriteFailure{sqlite3_extended_errcode(db), sqliteFailure(db)};
+    };
+    if (!begin_.run()) return failure();
 
-    std::optional<std::string> failure;
+    std::optional<WriteFailure> failed;
     sqlite3_stmt* insert = insert_.get();
     for (const SettingRow& row : rows) {
         sqlite3_bind_text(insert, 1, row.key.data(), static_cast<int>(row.key.size()),
@@ -265,30 +310,30 @@ std::optional<std::string> SettingsDatabase::write(std::span<const SettingRow> r
         sqlite3_bind_null(insert, 5);
         switch (row.type) {
             case SettingType::Int:
-                sqlite3_bind_int(insert, 2, kTypeInt);
+                sqlite3_bind_int(insert, 2, kSettingTypeInt);
                 sqlite3_bind_int(insert, 3, row.intValue);
                 break;
             case SettingType::Float:
-                sqlite3_bind_int(insert, 2, kTypeFloat);
+                sqlite3_bind_int(insert, 2, kSettingTypeFloat);
                 sqlite3_bind_double(insert, 4, row.floatValue);
                 break;
             case SettingType::String:
-                sqlite3_bind_int(insert, 2, kTypeString);
+                sqlite3_bind_int(insert, 2, kSettingTypeString);
                 sqlite3_bind_text(insert, 5, row.stringValue.data(),
                                   static_cast<int>(row.stringValue.size()), SQLITE_STATIC);
                 break;
         }
         if (!insert_.run()) {
-            failure = sqliteFailure(db);
+            failed = failure();
             break;
         }
     }
     // The borrowed strings must not outlive this call inside the statement.
     sqlite3_clear_bindings(insert);
 
-    if (!failure && !commit_.run()) failure = sqliteFailure(db);
-    if (failure && !sqlite3_get_autocommit(db)) rollback_.run();
-    return failure;
+    if (!failed && !commit_.run()) failed = failure();
+    if (failed && !sqlite3_get_autocommit(db)) rollback_.run();
+    return failed;
 }
 
 }  // namespace engine

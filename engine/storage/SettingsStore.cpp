@@ -1,5 +1,6 @@
 #include "engine/storage/SettingsStore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <system_error>
@@ -7,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/BrokenFileMover.h"
 #include "engine/storage/SettingsDatabase.h"
+#include "engine/storage/SqliteHandle.h"
 
 namespace engine {
 namespace {
@@ -20,76 +22,104 @@ const char* nonFiniteName(float v) {
     return v > 0 ? "infinity" : "-infinity";
 }
 
-std::unique_ptr<SettingsStore> memoryOnlyAfter(const std::string& problem) {
-    Log::error("Settings: " + problem + "; settings will not be saved this run");
-    return SettingsStore::inMemory();
-}
-
 }  // namespace
 
-SettingsStore::SettingsStore(std::unique_ptr<SettingsDatabase> database)
-    : database_(std::move(database)) {}
+SettingsStore::SettingsStore(Backing backing, std::filesystem::path file,
+                             std::unique_ptr<SettingsDatabase> database)
+    : backing_(backing),
+      file_(std::move(file)),
+      database_(std::move(database)),
+      clock_([] { return std::chrono::steady_clock::now(); }) {}
 
 SettingsStore::~SettingsStore() {
+    // The last chance: no waiting for the next retry time.
+    nextTry_ = {};
     commit();
-    if (!pending_.empty()) {
+    if (!pending_.empty() && backing_ == Backing::File) {
         Log::error("Settings: " + std::to_string(pending_.size()) +
-                   " changes could not be saved to " + quoted(database_->file()) + " and are lost");
+                   " changes could not be saved to " + quoted(file_) + " and are lost");
     }
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::inMemory() {
-    return std::unique_ptr<SettingsStore>(new SettingsStore(nullptr));
+    return std::unique_ptr<SettingsStore>(new SettingsStore(Backing::Memory, {}, nullptr));
 }
 
-std::unique_ptr<SettingsStore> SettingsStore::openFile(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    if (ec) {
-        return memoryOnlyAfter("cannot create the folder " + quoted(file.parent_path()) + " (" +
-                               ec.message() + ")");
-    }
-
-    auto opened = SettingsDatabase::open(file);
-    if (opened.status == SettingsDatabase::OpenStatus::Unavailable) {
-        return memoryOnlyAfter("cannot use " + quoted(file) + " right now (" + opened.reason + ")");
-    }
-    if (opened.status == SettingsDatabase::OpenStatus::Broken) {
-        if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
-            return memoryOnlyAfter("cannot create " + quoted(file) + " (" + opened.reason + ")");
-        }
-        const MovedAside aside = moveAsideBrokenFile(file);
-        if (!aside.moved) {
-            return memoryOnlyAfter(quoted(file) + " is broken (" + opened.reason +
-                                   ") and could not be moved aside (" + aside.error + ")");
-        }
-        if (!aside.error.empty()) {
-            return memoryOnlyAfter(quoted(file) + " is broken (" + opened.reason +
-                                   "); moved it aside as " + quoted(aside.to) + ", but " +
-                                   aside.error);
-        }
-        Log::error("Settings: " + quoted(file) + " is broken (" + opened.reason +
-                   "); moved it aside as " + quoted(aside.to) + " and started a fresh one");
-        opened = SettingsDatabase::open(file);
-        if (opened.status != SettingsDatabase::OpenStatus::Ok) {
-            return memoryOnlyAfter("cannot start a fresh " + quoted(file) + " (" + opened.reason +
-                                   ")");
-        }
-    }
-
-    if (opened.database->readOnly()) {
-        Log::warning("Settings: " + quoted(file) + " is read-only; changes will not be saved");
-    } else if (!opened.reason.empty()) {
-        Log::warning("Settings: " + quoted(file) + ": " + opened.reason);
-    }
-    std::unique_ptr<SettingsStore> store(new SettingsStore(std::move(opened.database)));
-    for (SettingEntry& row : opened.rows) {
-        Value& value = store->values_[std::move(row.key)];
+void SettingsStore::load(std::vector<SettingEntry>& rows, bool queue) {
+    for (SettingEntry& row : rows) {
+        const auto found = values_.find(row.key);
+        Value& value = queue ? slotForWrite(found, row.key) : values_[std::move(row.key)];
         value.type = row.type;
         value.intValue = row.intValue;
         value.floatValue = row.floatValue;
         value.stringValue = std::move(row.stringValue);
     }
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::openFile(const std::filesystem::path& file) {
+    const auto detached = [&file](std::vector<SettingEntry> rows = {}) {
+        std::unique_ptr<SettingsStore> store(new SettingsStore(Backing::Detached, file, nullptr));
+        store->load(rows, false);
+        return store;
+    };
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (ec) {
+        Log::error("Settings: cannot create the folder " + quoted(file.parent_path()) + " (" +
+                   ec.message() + "); settings will not be saved this run");
+        return detached();
+    }
+
+    auto opened = SettingsDatabase::open(file);
+    for (const std::string& dropped : opened.droppedRows) {
+        Log::warning("Settings: " + quoted(file) + ": left out one stored setting, " + dropped +
+                     "; the others are loaded");
+    }
+    using Status = SettingsDatabase::OpenStatus;
+    if (opened.status == Status::Unreadable) {
+        Log::error("Settings: cannot use " + quoted(file) + " right now (" + opened.reason +
+                   "); it is left as it is, and this run's changes will not be saved to it");
+        return detached();
+    }
+
+    bool carryOver = false;
+    if (opened.status == Status::Broken) {
+        const MovedAside aside = moveAsideBrokenFile(file);
+        const std::string carried = std::to_string(opened.rows.size()) + " settings";
+        if (!aside.moved || !aside.error.empty()) {
+            Log::error("Settings: " + quoted(file) + " is broken (" + opened.reason + ") and " +
+                       (aside.moved
+                            ? "was moved aside as " + quoted(aside.to) + ", but " + aside.error
+                            : "could not be moved aside (" + aside.error + ")") +
+                       "; playing on with the " + carried +
+                       " that could be read, which will not be saved this run");
+            return detached(std::move(opened.rows));
+        }
+        Log::error("Settings: " + quoted(file) + " is broken (" + opened.reason +
+                   "); moved it aside as " + quoted(aside.to) + " and started a fresh one");
+        if (!opened.rows.empty()) {
+            Log::info("Settings: carried the " + carried + " that could still be read from " +
+                      quoted(aside.to) + " into the fresh store");
+        }
+        auto rescued = std::move(opened.rows);
+        opened = SettingsDatabase::open(file);
+        opened.rows = std::move(rescued);
+        if (opened.status == Status::Unreadable) opened.status = Status::ReadOnly;
+        carryOver = true;
+    }
+
+    std::unique_ptr<SettingsStore> store(
+        new SettingsStore(Backing::File, file, std::move(opened.database)));
+    store->load(opened.rows, carryOver);
+    if (opened.status == Status::ReadOnly) {
+        store->troubled_ = true;
+        Log::warning("Settings: " + quoted(file) + " cannot be written right now (" +
+                     opened.reason +
+                     "); its settings are loaded, and changes are kept and saved once it can be");
+    } else if (!opened.reason.empty()) {
+        Log::warning("Settings: " + quoted(file) + ": " + opened.reason);
+    }
+    store->commit();
     return store;
 }
 
@@ -190,31 +220,97 @@ void SettingsStore::setString(std::string_view key, std::string_view v) {
 
 void SettingsStore::commit() {
     if (pending_.empty()) return;
-    if (database_) {
-        std::vector<SettingRow> rows;
-        rows.reserve(pending_.size());
-        for (const auto& it : pending_) {
-            const Value& v = it->second;
-            rows.push_back({it->first, v.type, v.intValue, v.floatValue, v.stringValue});
-        }
-        if (auto failure = database_->write(rows)) {
-            // Once per run of failures: the frame loop retries every frame.
-            if (!lastCommitFailed_) {
-                Log::error("Settings: could not save " + std::to_string(rows.size()) +
-                           " changes to " + quoted(database_->file()) + " (" + *failure +
-                           "); keeping them for the next try");
-            }
-            lastCommitFailed_ = true;
+    if (backing_ != Backing::File) {
+        std::vector<std::size_t> all(pending_.size());
+        for (std::size_t i = 0; i < all.size(); ++i)
+            all[i] = i;
+        markSaved(all);
+        return;
+    }
+    if (troubled_ && clock_() < nextTry_) return;
+    tryToSave();
+}
+
+void SettingsStore::tryToSave() {
+    if (!database_) {
+        auto reopened = SettingsDatabase::reopenForWriting(file_);
+        if (!reopened.database) {
+            holdBack(reopened.reason);
             return;
         }
-        if (lastCommitFailed_) {
-            Log::info("Settings: saving to " + quoted(database_->file()) + " works again");
-        }
-        lastCommitFailed_ = false;
+        database_ = std::move(reopened.database);
     }
-    for (const auto& it : pending_)
-        it->second.pending = false;
-    pending_.clear();
+    const std::size_t kept = pending_.size();
+    std::vector<std::size_t> all(kept);
+    for (std::size_t i = 0; i < kept; ++i)
+        all[i] = i;
+    std::string reason;
+    int code = SQLITE_OK;
+    if (!writePending(all, reason, code)) {
+        if ((code & 0xff) == SQLITE_FULL && kept > 1) {
+            // One by one, so that a change too big for the space left does not hold back the
+            // small ones that still fit.
+            std::vector<std::size_t> saved;
+            std::string oneReason;
+            for (std::size_t i = 0; i < kept; ++i) {
+                if (writePending({i}, oneReason, code)) saved.push_back(i);
+            }
+            markSaved(saved);
+        }
+        const int primary = code & 0xff;
+        // A connection that found the file read-only or lost it stays that way: open a new one.
+        if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR) {
+            database_.reset();
+        }
+        holdBack(reason);
+        return;
+    }
+    markSaved(all);
+    if (troubled_) {
+        Log::info("Settings: saving to " + quoted(file_) + " works again; the " +
+                  std::to_string(std::max(keptChanges_, kept)) +
+                  " changes kept meanwhile are saved and nothing was lost");
+    }
+    troubled_ = false;
+    keptChanges_ = 0;
+    retryDelay_ = kFirstRetryDelay;
+}
+
+bool SettingsStore::writePending(const std::vector<std::size_t>& which, std::string& reason,
+                                 int& code) {
+    std::vector<SettingRow> rows;
+    rows.reserve(which.size());
+    for (const std::size_t i : which) {
+        const auto& it = pending_[i];
+        const Value& v = it->second;
+        rows.push_back({it->first, v.type, v.intValue, v.floatValue, v.stringValue});
+    }
+    const auto failure = database_->write(rows);
+    if (!failure) return true;
+    reason = failure->reason;
+    code = failure->code;
+    return false;
+}
+
+void SettingsStore::holdBack(const std::string& reason) {
+    // Once per spell of trouble: the frame loop comes back every frame.
+    if (!troubled_) {
+        Log::error("Settings: could not save " + std::to_string(pending_.size()) + " changes to " +
+                   quoted(file_) + " (" + reason +
+                   "); changes cannot be saved right now, they are kept and saved once it works "
+                   "again");
+    }
+    troubled_ = true;
+    keptChanges_ = std::max(keptChanges_, pending_.size());
+    nextTry_ = clock_() + retryDelay_;
+    retryDelay_ = std::min(retryDelay_ * 2, kLongestRetryDelay);
+}
+
+void SettingsStore::markSaved(const std::vector<std::size_t>& which) {
+    if (which.empty()) return;
+    for (const std::size_t i : which)
+        pending_[i]->second.pending = false;
+    std::erase_if(pending_, [](const Map::iterator& it) { return !it->second.pending; });
 }
 
 std::vector<SettingEntry> SettingsStore::entries() const {

@@ -20,4 +20,9 @@ std::string sqliteFailure(sqlite3* db) {
            std::to_string(sqlite3_extended_errcode(db)) + ")";
 }
 
+bool isCorruption(int resultCode) {
+    const int primary = resultCode & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
 }  // namespace engine

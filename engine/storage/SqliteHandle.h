@@ -38,4 +38,9 @@ class SqliteStatement {
 // "<sqlite's message> (code N)" for the connection's last failure.
 std::string sqliteFailure(sqlite3* db);
 
+// A file that is not a database, or whose pages contradict each other. Every other failure
+// (cannot open, read-only, I/O error, disk full, locked, no memory) is the machine's trouble
+// and says nothing about the file.
+bool isCorruption(int resultCode);
+
 }  // namespace engine

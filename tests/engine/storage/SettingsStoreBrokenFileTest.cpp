@@ -67,26 +67,6 @@ const BrokenFileCase kBrokenFiles[] = {
                         "INSERT INTO scores VALUES ('p', 3);");
      },
      "no settings table, but other objects: scores"},
-    {"UnknownType",
-     [](const auto& f) {
-         writeWithTable(f, std::string(kGoodTable) +
-                               "INSERT INTO settings VALUES ('a', 0, 1, NULL, NULL);"
-                               "INSERT INTO settings VALUES ('weird', 7, 1, NULL, NULL);");
-     },
-     "key \"weird\" has unknown type 7"},
-    {"IntOutOfRange",
-     [](const auto& f) {
-         writeWithTable(f, std::string(kGoodTable) +
-                               "INSERT INTO settings VALUES ('total_coins', 0, 9999999999, NULL, "
-                               "NULL);");
-     },
-     "key \"total_coins\" holds no 32-bit int value"},
-    {"StringTypeWithoutString",
-     [](const auto& f) {
-         writeWithTable(f, std::string(kGoodTable) +
-                               "INSERT INTO settings VALUES ('Music', 2, NULL, NULL, NULL);");
-     },
-     "key \"Music\" holds no string value"},
 };
 
 void PrintTo(const BrokenFileCase& c, std::ostream* out) {
@@ -167,8 +147,10 @@ TEST(SettingsStoreBrokenFileCompanions, ABrokenFileInWalModeIsNotCheckpointedBef
     const auto file = dir.file("settings.db");
     {
         RawDatabase crashed(file);
-        crashed.exec("PRAGMA journal_mode=WAL;" + std::string(kGoodTable) +
-                     "INSERT INTO settings VALUES ('weird', 9, 1, NULL, NULL);");
+        crashed.exec(
+            "PRAGMA journal_mode=WAL;"
+            "CREATE TABLE settings (name TEXT, value BLOB);"
+            "INSERT INTO settings VALUES ('total_coins', x'10');");
         crashed.keepWalOnClose();
     }
     const std::string mainBytes = test::readBytes(file);

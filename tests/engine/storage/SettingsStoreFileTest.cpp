@@ -1,4 +1,5 @@
 // A file store: what reaches the disk, when, and what happens when it cannot.
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -102,10 +103,12 @@ TEST(SettingsStoreFile, ClosingCommitsWhatIsPending) {
     EXPECT_EQ(SettingsStore::openFile(file)->getInt("tut"), 4);
 }
 
-TEST(SettingsStoreFile, FailedCommitKeepsTheWritesForTheNextOne) {
+TEST(SettingsStoreFile, FailedCommitKeepsTheWritesAndTriesAgainLater) {
     TempDir dir;
     const auto file = dir.file("settings.db");
     auto store = SettingsStore::openFile(file);
+    auto now = std::chrono::steady_clock::time_point{};
+    store->setClock([&now] { return now; });
     store->setInt("total_coins", 10);
     store->commit();
 
@@ -114,23 +117,35 @@ TEST(SettingsStoreFile, FailedCommitKeepsTheWritesForTheNextOne) {
     other.exec("BEGIN IMMEDIATE");  // another writer holds the lock: our commit cannot land
     store->setInt("total_coins", 25);
     store->setString("Sound", "yes");
-    store->commit();
-    store->commit();
+    for (int frame = 0; frame < 120; ++frame) {
+        store->commit();
+        now += std::chrono::milliseconds(16);
+    }
     EXPECT_EQ(store->pendingWrites(), 2u);
+    EXPECT_TRUE(store->savingHeldBack());
     EXPECT_EQ(store->getInt("total_coins"), 25);
     EXPECT_TRUE(Log::containsSubstring("Settings: could not save 2 changes to \"" + file.string() +
                                        "\" ("));
-    // Retried every frame, reported once.
+    EXPECT_TRUE(Log::containsSubstring("changes cannot be saved right now"));
+    // Retried while the frames go on, reported once.
     std::size_t errors = 0;
     for (const auto& line : Log::lines())
         errors += line.level == LogLevel::Error;
     EXPECT_EQ(errors, 1u);
     other.exec("ROLLBACK");
 
+    // Not before the next try is due ...
     store->setInt("Butt_Kicks", 2);
     store->commit();
+    EXPECT_EQ(store->pendingWrites(), 3u);
+    // ... and then all of it.
+    now += SettingsStore::kLongestRetryDelay;
+    store->commit();
     EXPECT_EQ(store->pendingWrites(), 0u);
-    EXPECT_TRUE(Log::containsSubstring("works again"));
+    EXPECT_FALSE(store->savingHeldBack());
+    EXPECT_TRUE(
+        Log::containsSubstring("works again; the 3 changes kept meanwhile are saved and "
+                               "nothing was lost"));
     EXPECT_EQ(other.scalar("SELECT int_value FROM settings WHERE key = 'total_coins'"), "25");
     EXPECT_EQ(other.scalar("SELECT string_value FROM settings WHERE key = 'Sound'"), "yes");
     EXPECT_EQ(other.rowCount(), 3);

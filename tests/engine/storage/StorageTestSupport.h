@@ -48,7 +48,10 @@ inline void writeBytes(const std::filesystem::path& file, std::string_view bytes
 class RawDatabase {
   public:
     explicit RawDatabase(const std::filesystem::path& file) {
-        EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
+        // Always the real file layer, whatever trouble a test puts on the store's.
+        EXPECT_EQ(
+            sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, "unix"),
+            SQLITE_OK);
         sqlite3_busy_timeout(db_, 2000);
     }
     ~RawDatabase() { sqlite3_close(db_); }
