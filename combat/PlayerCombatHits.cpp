@@ -230,7 +230,8 @@ engine::Routine PlayerCombat::ReStartLevel() {
     }
     if (!screens) co_return;
     engine::Ref<engine::SceneObject> holder(&screens->object());
-    holder->sendMessage("FadeOut", 1.3f);
+    // The screen manager darkens its overlay (its fader's FadeOut) by this name.
+    holder->sendMessage("FadeOverlayOut", 1.3f);
     co_await engine::waitSeconds(1.3f);
     if (!holder) co_return;
     holder->sendMessage("DisableAllScreens");

@@ -1,0 +1,43 @@
+#pragma once
+// Switches whole screens by name and fades the overlay in over each one it shows. It lives
+// from its first scene until the program ends.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "level/UI_Screen.h"
+
+class UIFader;
+
+class UIManager : public engine::Component {
+    KE_COMPONENT(UIManager, engine::Component)
+
+  public:
+    static constexpr const char* kTouchScreenControls = "TouchScreenControls";
+    static constexpr const char* kGameOver = "GameOver";
+    static constexpr const char* kLevelComplete = "LevelComplete";
+
+    static void bindOperations(engine::Operations<UIManager>& ops) {
+        ops.bind<static_cast<void (UIManager::*)(const std::string&)>(&UIManager::ShowMenu)>(
+            "ShowMenu");
+        ops.bind<&UIManager::CloseMenu>("CloseMenu");
+        ops.bind<&UIManager::DisableAllScreens>("DisableAllScreens");
+        ops.bind<&UIManager::FadeOverlayOut>("FadeOverlayOut");
+    }
+
+    engine::Ref<UIFader> UI_fader;
+    std::vector<UI_Screen> UIMenus;  // in scene order
+
+    void awake() override;
+
+    void ShowMenu(const std::string& name) { ShowMenu(name, true); }
+    void ShowMenu(const std::string& name, bool disableAllScreens);
+    void CloseMenu(const std::string& name);
+    void DisableAllScreens();
+    void SetTouchScreenControls(const UI_Screen& screen);
+
+    // Darkens the overlay over `duration` game seconds: how code below this folder (the
+    // fighter's restart routine) reaches the fader by name.
+    void FadeOverlayOut(float duration);
+};
