@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
-#include "menus/GlobalAudioPlayer.h"
+#include "sound/GlobalAudioPlayer.h"
 
 void HandPointer::awake() {
     if (sprite) sprite->setEnabled(false);
