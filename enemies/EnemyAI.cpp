@@ -35,6 +35,7 @@ void EnemyAI::start() {
 }
 
 void EnemyAI::onDestroy() {
+    EnemyManager::Forget(&object());
     // Removed before the others were let go again: they must not stay frozen.
     if (releaseOthersAt_ >= 0.0) {
         releaseOthersAt_ = -1.0;

@@ -28,7 +28,14 @@ class ManagerRegistry final : public EnemyRegistry {
 
 void EnemyManager::Register(engine::SceneObject* enemy) {
     ManagerRegistry::installOnce();
+    // Entries of objects destroyed since (a whole scene, say) count for nothing any more.
+    std::erase_if(enemyList, [](const engine::ObjectRef& e) { return !e; });
     enemyList.emplace_back(enemy);
+}
+
+void EnemyManager::Forget(engine::SceneObject* enemy) {
+    std::erase_if(enemyList,
+                  [enemy](const engine::ObjectRef& e) { return !e || e.get() == enemy; });
 }
 
 void EnemyManager::getActiveEnemies() {

@@ -1,8 +1,9 @@
 #pragma once
 // The registry of enemies, shared by the whole process: enemies register when they start and
-// leave when they die, and the registry hands out tactics so that only a few attack at once
-// while the rest hover at a distance. Its lists outlive scene changes on purpose: an enemy of
-// an earlier scene that never died still counts for the depth spread of the new ones.
+// leave when they die or are destroyed (with their scene, say), and the registry hands out
+// tactics so that only a few attack at once while the rest hover at a distance. Its lists
+// outlive scene changes, but what a scene change destroys leaves them: a restarted level
+// spreads its enemies in depth as the first start did.
 #include <vector>
 
 #include "arena/EnemyRegistry.h"
@@ -29,6 +30,8 @@ class EnemyManager {
 
     // The first enemy to register installs the manager as the fighter's registry.
     static void Register(engine::SceneObject* enemy);
+    // Drops an enemy that is destroyed without dying; the tactics stay as they are.
+    static void Forget(engine::SceneObject* enemy);
     // Forgets every enemy: a fresh process, for tests and the autoplay's rounds.
     static void Reset() {
         enemyList.clear();

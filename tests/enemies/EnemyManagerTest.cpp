@@ -79,19 +79,41 @@ TEST_F(Registry, ThePlayersDeathStopsEveryEnemyAndEmptiesTheList) {
         EXPECT_EQ(enemy->EnemyActions::enemyState, UNITSTATE::IDLE);
 }
 
-TEST_F(Registry, EnemiesLeftOverFromAnEarlierSceneCountForTheSpreadButNotForTactics) {
+TEST_F(Registry, AnInactiveLeftOverCountsForTheSpreadButNotForTacticsAndADestroyedOneNot) {
     addPlayer();
-    // Two enemies of an earlier scene that never died: one gone, one still registered.
+    // Two enemies of an earlier scene that never died: one destroyed, one still there.
     engine::SceneObject* stale = world.createObject("Stale");
     EnemyManager::Register(stale);
     EnemyManager::Register(nullptr);
     stale->setActive(false);
     EnemyAI* fresh = addEnemy({5, 0, 0});
     frames(1);
-    EXPECT_FLOAT_EQ(fresh->ZSpread, 2.0f);  // registration index among three
+    EXPECT_FLOAT_EQ(fresh->ZSpread, 1.0f);  // registration index among the two left
     EnemyManager::getActiveEnemies();
     ASSERT_EQ(EnemyManager::activeEnemies.size(), 1u);
     EXPECT_EQ(EnemyManager::activeEnemies[0].get(), &fresh->object());
+}
+
+TEST_F(Registry, EnemiesDestroyedWithoutDyingLeaveTheListAndTheSpreadComesOutTheSame) {
+    addPlayer();
+    auto spreadOfFour = [&] {
+        std::vector<EnemyAI*> group;
+        for (int i = 0; i < 4; ++i)
+            group.push_back(addEnemy({4.0f + 2.0f * static_cast<float>(i), 0, 0}));
+        seconds(0.2f);  // past the spread's delay
+        std::vector<float> spread;
+        for (EnemyAI* e : group)
+            spread.push_back(e->ZSpread);
+        return std::pair{group, spread};
+    };
+    const auto [first, firstSpread] = spreadOfFour();
+    for (EnemyAI* e : first)
+        world.destroy(&e->object());  // as a scene change does, none of them dead
+    frames(1);
+    EXPECT_TRUE(EnemyManager::enemyList.empty());
+    const auto [second, secondSpread] = spreadOfFour();
+    EXPECT_EQ(secondSpread, firstSpread);
+    EXPECT_EQ(EnemyManager::enemyList.size(), 4u);
 }
 
 TEST_F(Registry, ForcedTacticsAndDisablingReachOnlyActiveEnemies) {
