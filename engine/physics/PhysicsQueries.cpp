@@ -114,11 +114,12 @@ struct CapsuleProbe {
 struct RayCollector : btCollisionWorld::RayResultCallback {
     LayerMask mask;
     QueryTriggers triggers = QueryTriggers::Collide;
-    bool all = false;
     glm::vec3 from{0.0f};
     glm::vec3 to{0.0f};
     float length = 0.0f;
-    std::vector<RaycastHit> hits;
+    // Every crossing goes into `crossings` when given, else only the nearest is kept.
+    std::vector<RaycastHit>* crossings = nullptr;
+    std::optional<RaycastHit> nearest;
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return entryVisible(proxy, mask, triggers);
@@ -139,11 +140,11 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         hit.normal = toGlm(n);
         hit.distance = length * static_cast<float>(r.m_hitFraction);
         hit.collider = c;
-        if (all) {
-            hits.push_back(hit);
+        if (crossings) {
+            crossings->push_back(hit);
             return m_closestHitFraction;
         }
-        hits.assign(1, hit);
+        nearest = hit;
         m_closestHitFraction = r.m_hitFraction;
         m_collisionObject = r.m_collisionObject;
         return r.m_hitFraction;
@@ -221,22 +222,17 @@ bool PhysicsWorld::checkCapsule(const glm::vec3& p0, const glm::vec3& p1, float 
 
 namespace {
 
-std::vector<RaycastHit> castRay(btDiscreteDynamicsWorld& world, const glm::vec3& origin,
-                                const glm::vec3& direction, float maxDistance, LayerMask mask,
-                                QueryTriggers triggers, bool all) {
+// Refused or empty rays find nothing.
+void castRay(btDiscreteDynamicsWorld& world, const glm::vec3& origin, const glm::vec3& direction,
+             float maxDistance, RayCollector& ray) {
     const float len = glm::length(direction);
-    if (refuse(finite(origin) && finite(direction), "raycast")) return {};
-    if (!(len > 1e-8f) || !(maxDistance > 0.0f)) return {};
+    if (refuse(finite(origin) && finite(direction), "raycast")) return;
+    if (!(len > 1e-8f) || !(maxDistance > 0.0f)) return;
     const float distance = std::min(maxDistance, PhysicsWorld::kMaxRayDistance);
-    RayCollector ray;
-    ray.mask = mask;
-    ray.triggers = triggers;
-    ray.all = all;
     ray.from = origin;
     ray.to = origin + direction / len * distance;
     ray.length = distance;
     world.rayTest(toBt(ray.from), toBt(ray.to), ray);
-    return std::move(ray.hits);
 }
 
 }  // namespace
@@ -245,16 +241,24 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const g
                                                 float maxDistance, LayerMask mask,
                                                 QueryTriggers triggers) {
     impl_->prepareQuery();
-    auto hits = castRay(impl_->dynamics, origin, direction, maxDistance, mask, triggers, false);
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
+    RayCollector ray;
+    ray.mask = mask;
+    ray.triggers = triggers;
+    castRay(impl_->dynamics, origin, direction, maxDistance, ray);
+    return ray.nearest;
 }
 
 std::vector<RaycastHit> PhysicsWorld::raycastAll(const glm::vec3& origin,
                                                  const glm::vec3& direction, float maxDistance,
                                                  LayerMask mask, QueryTriggers triggers) {
     impl_->prepareQuery();
-    auto hits = castRay(impl_->dynamics, origin, direction, maxDistance, mask, triggers, true);
+    std::vector<RaycastHit>& hits = impl_->rayScratch;
+    hits.clear();
+    RayCollector ray;
+    ray.mask = mask;
+    ray.triggers = triggers;
+    ray.crossings = &hits;
+    castRay(impl_->dynamics, origin, direction, maxDistance, ray);
     // Nearest first, each collider once (a mesh reports every triangle it crosses).
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
         return a.distance < b.distance;

@@ -51,6 +51,7 @@ struct PhysicsWorld::Impl {
     std::vector<Rigidbody*> dirtyBodies;
     std::vector<Rigidbody*> dirtyScratch;
     std::vector<Collider*> overlapScratch;
+    std::vector<RaycastHit> rayScratch;  // raycastAll's crossings, reused from call to call
     float dampingStep = 0.0f;
 
     PhysicsEntry& newEntry();

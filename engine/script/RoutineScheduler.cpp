@@ -172,16 +172,24 @@ std::size_t RoutineScheduler::size() const {
 }
 
 void RoutineScheduler::purge() {
-    // Destroying a frame runs destructors that may stop further routines: collect first.
-    std::vector<std::unique_ptr<Entry>> dead;
-    auto split = std::stable_partition(entries_.begin(), entries_.end(),
-                                       [](const auto& e) { return !e->dead; });
-    std::move(split, entries_.end(), std::back_inserter(dead));
-    entries_.erase(split, entries_.end());
+    // Destroying a frame runs destructors that may stop further routines: collect first,
+    // into a list kept from frame to frame so a steady frame allocates nothing.
+    auto live = entries_.begin();
+    for (auto& e : entries_) {
+        if (e->dead) {
+            dead_.push_back(std::move(e));
+        } else {
+            if (&*live != &e) *live = std::move(e);
+            ++live;
+        }
+    }
+    if (dead_.empty()) return;
+    entries_.erase(live, entries_.end());
     ++running_;
-    for (auto& e : dead) {
+    for (auto& e : dead_) {
         if (e->root) e->root.destroy();  // nested frames are owned by the frames awaiting them
     }
+    dead_.clear();
     --running_;
 }
 

@@ -75,6 +75,7 @@ class RoutineScheduler {
     void report(const std::string& message);
 
     std::vector<std::unique_ptr<Entry>> entries_;
+    std::vector<std::unique_ptr<Entry>> dead_;  // purge()'s list, kept for its capacity
     RoutineId nextId_ = 1;
     double gameTime_ = 0.0;
     double realTime_ = 0.0;

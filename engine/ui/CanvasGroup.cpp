@@ -28,13 +28,9 @@ UiGroupState applyGroups(const UiGroupState& parent, const SceneObject& object) 
 }
 
 UiGroupState groupStateOf(const SceneObject& object) {
-    std::vector<const SceneObject*> chain;
-    for (const SceneObject* o = &object; o; o = o->parent())
-        chain.push_back(o);
-    UiGroupState state;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        state = applyGroups(state, **it);
-    return state;
+    // Root first; recursing up the parents keeps the walk off the heap (it runs every frame).
+    const SceneObject* parent = object.parent();
+    return applyGroups(parent ? groupStateOf(*parent) : UiGroupState{}, object);
 }
 
 }  // namespace engine

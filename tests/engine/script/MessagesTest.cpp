@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "tests/support/Recorder.h"
 
@@ -115,4 +119,62 @@ TEST(Events, AddRemoveAndRaiseWhileChanging) {
     got.clear();
     healthChanged.raise(1);
     EXPECT_EQ(got, (std::vector<std::string>{"b1"}));
+}
+
+// Each row: what handler "a" does while the event is raised, then who that raise called and
+// who the next raise calls.
+TEST(Events, ChangesDuringARaiseFollowTheSnapshot) {
+    enum class Change { RemoveSelf, RemoveNext, ClearAll, AddAnother, RemoveNextAndRaiseAgain };
+    struct Case {
+        const char* what;
+        Change change;
+        std::vector<std::string> first, second;
+    };
+    const std::vector<Case> cases = {
+        {"removes itself", Change::RemoveSelf, {"a", "b"}, {"b"}},
+        {"removes the next one", Change::RemoveNext, {"a"}, {"a"}},
+        {"clears the event", Change::ClearAll, {"a"}, {}},
+        {"adds another", Change::AddAnother, {"a", "b"}, {"a", "b", "c"}},
+        {"removes the next and raises inside",
+         Change::RemoveNextAndRaiseAgain,
+         {"a", "a"},
+         {"a", "a"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Event<int> event;
+        std::vector<std::string> got;
+        int keyA = 0, keyB = 0, keyC = 0;
+        // Owned by handler "a": read after "a" removed itself, it shows the handler still whole.
+        auto label = std::make_shared<std::string>("a");
+        event.add(&keyA, [&, label](int depth) {
+            got.push_back(*label);
+            if (depth > 0) return;
+            switch (c.change) {
+                case Change::RemoveSelf:
+                    event.remove(&keyA);
+                    break;
+                case Change::RemoveNext:
+                    event.remove(&keyB);
+                    break;
+                case Change::ClearAll:
+                    event.clear();
+                    break;
+                case Change::AddAnother:
+                    if (!event.has(&keyC)) event.add(&keyC, [&](int) { got.push_back("c"); });
+                    break;
+                case Change::RemoveNextAndRaiseAgain:
+                    event.remove(&keyB);
+                    event.raise(depth + 1);
+                    break;
+            }
+            EXPECT_EQ(*label, "a");
+        });
+        event.add(&keyB, [&](int) { got.push_back("b"); });
+        event.raise(0);
+        EXPECT_EQ(got, c.first);
+        got.clear();
+        event.raise(0);
+        EXPECT_EQ(got, c.second);
+    }
 }

@@ -1,0 +1,51 @@
+// A steady frame allocates nothing: once a scene has settled, its frames reuse what earlier
+// frames made. Counted between two late frames of a headless run set up as the game does.
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/ui/UiSystem.h"
+#include "game/enemies/EnemyFight.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/TrainingScene.h"
+#include "game/sounds/SoundCatalogue.h"
+#include "tests/support/AllocationCount.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+void setUp(engine::World& world) {
+    engine::Log::setEcho(false);
+    engine::Random::seed(7);
+    world.system<engine::UiSystem>();
+    installGameSounds(world);
+    registerGameScenes(world);
+    ASSERT_TRUE(world.loadScene(kTrainingSceneName));
+}
+
+long allocationsOfOneFrame(engine::World& world) {
+    const long before = alloc_count::now();
+    world.step(kFrame);
+    return alloc_count::now() - before;
+}
+
+}  // namespace
+
+TEST(SteadyFrame, TheIdleTrainingYardAllocatesNothing) {
+    engine::World world;
+    setUp(world);
+    world.advance(5.0f);  // the controls card still shows
+    EXPECT_EQ(allocationsOfOneFrame(world), 0);
+    world.advance(3.0f);  // it has faded out
+    EXPECT_EQ(allocationsOfOneFrame(world), 0);
+}
+
+TEST(SteadyFrame, AFightWithEnemiesKeepsItsFramesFreeOfAllocations) {
+    engine::World world;
+    setUp(world);
+    ASSERT_NE(startEnemyFight(world, 3), nullptr);
+    world.advance(4.0f);
+    EXPECT_EQ(allocationsOfOneFrame(world), 0);
+}
