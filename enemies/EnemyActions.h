@@ -28,6 +28,7 @@ class Rigidbody;
 class CapsuleCollider;
 class PhysicsWorld;
 }  // namespace engine
+class UIJoystick;
 class UnitAnimator;
 struct Weapon;
 
@@ -187,6 +188,9 @@ class EnemyActions : public engine::Component, public IDamagable {
     std::shared_ptr<Weapon> lastAttackWeapon_;
 
   private:
+    struct HitRules;  // the rules of Hit, in EnemyActionsHits.cpp
+    UIJoystick* joystick() const;
+    void moveToGrabPoint();
     void removeSpentWeapon(float delay);
     bool spentWeaponDue_ = false;
 

@@ -1,0 +1,73 @@
+// An enemy's attacks: the next one from its list and the hit box its clip asks for.
+#include <algorithm>
+
+#include "enemies/EnemyActions.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace {
+
+// Reads a bool some component of `object` exposes by name (the player's jump flag).
+bool exposedBool(const engine::SceneObject* object, std::string_view field) {
+    if (!object) return false;
+    const engine::Name name(field);
+    for (const auto& c : object->components()) {
+        if (engine::FieldFn read = c->operations().findField(name)) return read(*c).asBool();
+    }
+    return false;
+}
+
+}  // namespace
+
+void EnemyActions::ATTACK() {
+    if (AttackList.empty()) return;
+    if (!AttackPlayerAirborne && exposedBool(target.get(), "jumpInProgress")) return;
+    enemyState = UNITSTATE::ATTACK;
+    Move(glm::vec3(0.0f), 0.0f);
+    LookAtTarget(target.get());
+    TurnToDir(currentDirection);
+    const int n = static_cast<int>(AttackList.size());
+    if (PickRandomAttack) AttackCounter = engine::Random::range(0, n);
+    AttackCounter = std::clamp(AttackCounter, 0, n - 1);
+
+    DamageObject& started = AttackList[static_cast<std::size_t>(AttackCounter)];
+    if (target &&
+        std::abs(target->transform().position().x - transform().position().x) <
+            Min_Distance_For_KnockDown &&
+        !started.knockDown) {
+        started.knockDown = true;
+        Hard_Knockdown = true;
+    }
+    setTrigger(started.animTrigger);
+    if (!PickRandomAttack) AttackCounter = (AttackCounter + 1) % n;
+
+    // Read after the step above: with attacks in order this is the entry after the one whose
+    // trigger was set, and the hit box and the wait until Ready come from it.
+    lastAttackTime = now();
+    lastAttack = &AttackList[static_cast<std::size_t>(AttackCounter)];
+    lastAttackWeapon_.reset();
+    lastAttack->inflictor = &object();
+    invoke("Ready", lastAttack->duration);
+}
+
+void EnemyActions::CheckForHit() {
+    if (!lastAttack) return;
+    const DamageObject& d = *lastAttack;
+    const glm::vec3 centre = transform().position() + glm::vec3(0.0f, d.collHeight, 0.0f) +
+                             glm::vec3(d.collDistance * facingSign(currentDirection), 0.0f, 0.0f);
+    const glm::vec3 half{d.CollSize / 2.0f, d.CollSize / 2.0f, hitZRange / 2.0f};
+    std::vector<engine::Ref<engine::SceneObject>> touched;
+    for (engine::Collider* c :
+         physics().overlapBox(centre, half, glm::quat(1, 0, 0, 0), HitLayerMask))
+        touched.emplace_back(&c->object());
+    // Once per collider found, in the order found: a unit with two colliders in the box is hit
+    // twice. A receiver may be removed by an earlier hit of this same test.
+    for (const auto& o : touched) {
+        if (!o || !lastAttack) continue;
+        auto* receiver = o->getComponent<IDamagable>();
+        if (!receiver || receiver == static_cast<IDamagable*>(this)) continue;
+        receiver->Hit(*lastAttack);
+    }
+}

@@ -1,0 +1,42 @@
+// What an enemy feels for before it moves: the floor under it, a wall ahead, a drop ahead.
+#include "enemies/EnemyActions.h"
+#include "enemies/EnemyActionsHelpers.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+
+using enemyactions::normalizedOrZero;
+
+bool EnemyActions::IsGrounded() {
+    isGrounded = false;
+    if (!capsule) return false;
+    const engine::Bounds b = capsule->bounds();
+    const glm::vec3 lower = b.center - glm::vec3(0.0f, b.extents.y - 0.1f, 0.0f);
+    // Pick-up triggers are no floor.
+    isGrounded = physics().checkCapsule(b.center, lower, capsule->radius(), CollisionLayer,
+                                        engine::QueryTriggers::Ignore);
+    return isGrounded;
+}
+
+bool EnemyActions::WallSpotted() {
+    wallspotted = false;
+    if (!capsule) return false;
+    const glm::vec3 at = transform().position() + capsule->center() +
+                         normalizedOrZero(moveDirection) * lookaheadDistance;
+    for (engine::Collider* c : physics().overlapSphere(at, capsule->radius(), CollisionLayer,
+                                                       engine::QueryTriggers::Ignore)) {
+        if (CollisionLayer.contains(c->object().layer())) wallspotted = true;
+    }
+    return wallspotted;
+}
+
+bool EnemyActions::PitfallSpotted() {
+    cliffSpotted = false;
+    if (ignoreCliffs) return false;
+    const float radius = capsule ? capsule->radius() : 0.0f;
+    const float ahead = (radius + lookaheadDistance) * normalizedOrZero(moveDirection).x;
+    const glm::vec3 from = transform().position() + glm::vec3(ahead, 0.3f, 0.0f);
+    cliffSpotted =
+        !physics().raycast(from, {0, -1, 0}, 1.0f, CollisionLayer, engine::QueryTriggers::Ignore);
+    return cliffSpotted;
+}
