@@ -1,6 +1,7 @@
 #include "level/GameManager.h"
 
 #include "engine/core/World.h"
+#include "level/Fade_Manager_F.h"
 
 void GameManager::resetLevelFlags() {
     is_game_ended = false;
@@ -16,7 +17,20 @@ void GameManager::start() {
     resetLevelFlags();
 }
 
-void GameManager::update() {}
+void GameManager::update() {
+    if (!waves_completed || world().findWithTag(kEnemyTag)) return;
+    object().sendMessageUpwards(kMakeControlsFalse);
+    if (fade_image) {
+        fade_image->object().setActive(true);
+        fade_image->is_showing = true;
+        fade_image->is_in_Transition = true;
+        fade_image->duration = kWinFadeSeconds;
+        fade_image->transition = 0.0f;
+    }
+    waves_completed = false;
+    // Without a fade nothing would ever report the win: end the level now.
+    if (!fade_image) g_w_c();
+}
 
 void GameManager::game_lost_called() {
     is_game_status = false;

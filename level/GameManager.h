@@ -21,6 +21,7 @@ class GameManager : public engine::Component {
     static constexpr const char* kGameWon = "game_win_called";
     static constexpr const char* kHudTag = "ingamegui";
     static constexpr const char* kEnemyTag = "Enemy";
+    static constexpr float kWinFadeSeconds = 1.0f;
 
     static void bindOperations(engine::Operations<GameManager>& ops) {
         ops.bind<&GameManager::game_lost_called>(kGameLost);

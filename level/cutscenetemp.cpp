@@ -1,0 +1,32 @@
+#include "level/cutscenetemp.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+void cutscenetemp::onTriggerEnter(engine::Collider& other) {
+    if (!other.object().compareTag("LastWall")) return;
+    if (object().getComponent<engine::Rigidbody>()) return;
+    object().addComponent<engine::Rigidbody>()->setFreezeRotation(true);
+}
+
+void cutscenetemp::onCollisionEnter(const engine::Collision& collision) {
+    if (!collision.object || !collision.object->compareTag("lastground")) return;
+    if (auto* animator = object().getComponent<engine::Animator>()) animator->setTrigger("last");
+    startRoutine("ShowFader", showFaderNextFrame());
+}
+
+void cutscenetemp::PlayJumpSound() {
+    if (auto* source = object().getComponent<engine::AudioSource>(); source && jumpsound)
+        source->playOneShot(jumpsound);
+}
+
+void cutscenetemp::OnFader() {
+    startRoutine("ShowFader", showFaderNextFrame());
+}
+
+engine::Routine cutscenetemp::showFaderNextFrame() {
+    co_await engine::nextFrame();
+    if (Fader) Fader->setActive(true);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The other intro actor: a runner animated by its own clip that drops onto the arena floor.
+// It takes on a body when it clears the last wall, plays its landing clip on the floor, and
+// brings the fade overlay up.
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+class AudioSource;
+}
+
+class cutscenetemp : public engine::Component {
+    KE_COMPONENT(cutscenetemp, engine::Component)
+
+  public:
+    static void bindOperations(engine::Operations<cutscenetemp>& ops) {
+        ops.bind<&cutscenetemp::PlayJumpSound>("PlayJumpSound");
+        ops.bind<&cutscenetemp::OnFader>("OnFader");
+    }
+
+    engine::ObjectRef Fader;
+    engine::AudioClipPtr jumpsound;
+
+    void onTriggerEnter(engine::Collider& other) override;
+    void onCollisionEnter(const engine::Collision& collision) override;
+
+    void PlayJumpSound();
+    void OnFader();
+
+  private:
+    engine::Routine showFaderNextFrame();
+};
