@@ -169,6 +169,9 @@ class PlayerCombat : public engine::Component, public IDamagable {
     float speed = 0.2f;
 
   private:
+    struct ActionInput;  // what the action rules look at
+    struct ActionRules;  // the dispatcher's rules, in PlayerCombatActionRules.cpp
+
     static bool contains(const std::vector<UNITSTATE>& list, UNITSTATE s) {
         return std::find(list.begin(), list.end(), s) != list.end();
     }

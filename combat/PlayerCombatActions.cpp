@@ -1,27 +1,19 @@
-// The fighter's action dispatcher, the start and end of every attack, and the combo chains.
+// The start and end of every attack, and the combo chains.
 #include <limits>
 #include <string>
 
 #include "combat/HealthSystem.h"
 #include "combat/PlayerCombat.h"
-#include "combat/PlayerMovement.h"
-#include "combat/UIJoystick.h"
 #include "combat/UnitAnimator.h"
 #include "combat/UnitState.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/World.h"
-#include "engine/storage/Settings.h"
 
 using enum UNITSTATE;
 
 namespace {
 constexpr double kWindowClosed = -std::numeric_limits<double>::infinity();
-
-bool isOneOf(UNITSTATE s, std::initializer_list<UNITSTATE> states) {
-    return std::find(states.begin(), states.end(), s) != states.end();
-}
 }  // namespace
 
 void PlayerCombat::bindFightOperations(engine::Operations<PlayerCombat>& ops) {
@@ -70,172 +62,6 @@ void PlayerCombat::runningAttack(DamageObject& record, const char* input) {
     if (animator) animator->SetAnimatorBool("Run", false);
     releaseGrab();
     if (record.hasTrigger()) doAttack(record, ATTACK, input);
-}
-
-void PlayerCombat::OnInputEvent(const std::string& actionName, BUTTONSTATE buttonState) {
-    if (isDead || !playerState || !acceptsActionIn(unitState())) return;
-    const bool press = buttonState == BUTTONSTATE::PRESS;
-    const bool grounded = isGrounded;
-    const UNITSTATE state = unitState();
-    std::string action = actionName;
-
-    if (action == "Fire" && press && currentWeapon) useCurrentWeapon();
-
-    if (action == "AllinOne_BaseBallBat" && press) {
-        if (BaseBallBat_Attack.empty()) return;
-        DamageObject& swing = BaseBallBat_Attack[engine::Random::range(
-            0, static_cast<int>(BaseBallBat_Attack.size()))];
-        if (swing.hasTrigger()) {
-            CanAttackNext = false;
-            doAttack(swing, BaseBallBatAttack, swing.animTrigger);
-        }
-        return;
-    }
-    if (action == "AllinOne_Sword" && press && CanAttackNext) {
-        if (SwordAttack.empty()) return;
-        DamageObject& swing =
-            SwordAttack[engine::Random::range(0, static_cast<int>(SwordAttack.size()))];
-        if (swing.hasTrigger()) {
-            CanAttackNext = false;
-            doAttack(swing, SwordAttacks, swing.animTrigger);
-        }
-        return;
-    }
-    if (action == "AllinOne" && press && CanAttack) {
-        Give_Dist_From_Front_Enemy();
-        Disable_Cameras();
-        action = "BoxPunch" + std::to_string(engine::Random::range(0, 5) + 1);
-    }
-    DamageObject* boxing[] = {&BoxingPunch1, &BoxingPunch2, &BoxingPunch3, &BoxingPunch4,
-                              &BoxingPunch5};
-    for (int i = 0; i < 5; ++i) {
-        if (action == "BoxPunch" + std::to_string(i + 1) && boxing[i]->hasTrigger()) {
-            CanAttack = false;
-            doAttack(*boxing[i], PUNCH, boxing[i]->animTrigger);
-            return;
-        }
-    }
-    if (action == "Jump" || action == "Defend") releaseGrab();
-
-    if (action == "Punch" && press && state == RUN && grounded) {
-        runningAttack(RunningPunch, "Punch");
-        return;
-    }
-    if (action == "Kick" && press && state == RUN && grounded) {
-        runningAttack(RunningKick, "Kick");
-        return;
-    }
-    if (action == "Punch" && press && itemInRange && grounded && !currentWeapon) {
-        releaseGrab();
-        interactWithItem();
-        return;
-    }
-    if (action == "Punch" && press && grounded && currentWeapon) {
-        releaseGrab();
-        useCurrentWeapon();
-        return;
-    }
-    if (action == "Punch" && press && state != PUNCH && grounded && NearbyEnemyDown()) {
-        releaseGrab();
-        if (GroundPunchData.hasTrigger()) doAttack(GroundPunchData, GROUNDPUNCH, "Punch");
-        return;
-    }
-    if (action == "Kick" && press && state != KICK && grounded && NearbyEnemyDown()) {
-        releaseGrab();
-        if (GroundKickData.hasTrigger()) doAttack(GroundKickData, GROUNDKICK, "Kick");
-        return;
-    }
-    if (resetComboChainOnChangeCombo && action != lastAttackInput) {
-        releaseGrab();
-        attackNum = -1;
-    }
-    if (action == "Punch" && press && !isOneOf(state, {PUNCH, KICK}) && grounded) {
-        engine::Log::info("i am in default punch");
-        releaseGrab();
-        attackNum = nextChainIndex(PunchCombo.size(), true, continuePunchCombo);
-        if (attackNum >= static_cast<int>(PunchCombo.size())) return;
-        DamageObject& step = PunchCombo[attackNum];
-        if (step.hasTrigger()) doAttack(step, PUNCH, "Punch");
-        return;
-    }
-    if (action == "Punch" && press && state == PUNCH && !continuePunchCombo && grounded) {
-        releaseGrab();
-        if (attackNum < static_cast<int>(PunchCombo.size()) - 1) {
-            continuePunchCombo = true;
-            continueKickCombo = false;
-            continueGRABCOMBO = false;
-        }
-        return;
-    }
-    if ((action == "Punch" || action == "Kick") && press && !grounded) {
-        releaseGrab();
-        if (!JumpKickData.hasTrigger()) return;
-        doAttack(JumpKickData, JUMPKICK, "Kick");
-        startRoutine("JumpKickInProgress", JumpKickInProgress());
-        return;
-    }
-    if (action == "Kick" && press && !isOneOf(state, {KICK, PUNCH}) && grounded) {
-        releaseGrab();
-        attackNum = nextChainIndex(KickCombo.size(), true, continueKickCombo);
-        // A kick step plays even without a trigger of its own.
-        if (attackNum < static_cast<int>(KickCombo.size()))
-            doAttack(KickCombo[attackNum], KICK, "Kick");
-        return;
-    }
-    if (action == "Kick" && press && state == KICK && !continueKickCombo && grounded) {
-        releaseGrab();
-        if (attackNum < static_cast<int>(KickCombo.size()) - 1) {
-            continueKickCombo = true;
-            continuePunchCombo = false;
-            continueGRABCOMBO = false;
-        }
-        return;
-    }
-    if (action == "GrabCombo" && press && grounded) {
-        releaseGrab();
-        playerState->SetState(GrabCombo);
-        if (grabCombo.hasTrigger()) doAttack(grabCombo, GrabCombo, grabCombo.animTrigger);
-    }
-    if (action == "GRABCOMBO" && press && !isOneOf(state, {UNITSTATE::GRABCOMBO, PUNCH, KICK}) &&
-        grounded) {
-        Can_Get_Hit = false;
-        playerState->SetState(UNITSTATE::GRABCOMBO);
-        if (UIJoystick* stick = joystick()) stick->Stop_JoyStick_During_Grab = true;
-        if (auto* movement = object().getComponent<PlayerMovement>()) movement->ONCE = true;
-        attackNum = nextChainIndex(GRABCOMBO.size(), false, false);
-        if (attackNum >= static_cast<int>(GRABCOMBO.size())) return;
-        DamageObject& step = GRABCOMBO[attackNum];
-        if (step.hasTrigger()) doAttack(step, UNITSTATE::GRABCOMBO, "GRABCOMBO");
-        return;
-    }
-    if (action == "GRABCOMBO" && press && state == UNITSTATE::GRABCOMBO && !continueGRABCOMBO &&
-        grounded && attackNum < static_cast<int>(GRABCOMBO.size()) - 1) {
-        continueGRABCOMBO = true;
-        continuePunchCombo = false;
-        continueKickCombo = false;
-        return;
-    }
-    if (action == "MAGICKICK" && press &&
-        !isOneOf(state, {UNITSTATE::MAGICKICK, UNITSTATE::GRABCOMBO, PUNCH, KICK}) && grounded) {
-        playerState->SetState(UNITSTATE::MAGICKICK);
-        if (MAGICKICK.hasTrigger())
-            doAttack(MAGICKICK, UNITSTATE::MAGICKICK, MAGICKICK.animTrigger);
-    }
-    if (action == "runpunch" && press && grounded) {
-        engine::Log::info("GIVING RUN PUNCH FROM HERE");
-        runningAttack(RunningPunch, "Punch");
-        return;
-    }
-    if (action == "runKick1" && press && grounded) {
-        engine::Log::info("GIVING RUN KICK FROM HERE");
-        runningAttack(RunningKick, "Kick");
-        return;
-    }
-    if (action == "runkick" && press && grounded &&
-        engine::settings(world()).getInt("Intant_Power_Kill") >= 1) {
-        // The power strike's dash belongs to the special moves; it answers by name.
-        callOperation("PowerStrike");
-    }
 }
 
 void PlayerCombat::doAttack(DamageObject& damageObject, UNITSTATE state,
