@@ -33,6 +33,12 @@ class SingleInstance {
         cache.ref.reset(made);
         return *made;
     }
+    // Makes `t` the instance from now on.
+    static void replace(T& t) {
+        Cache& cache = cacheFor();
+        cache.world = &t.world();
+        cache.ref.reset(&t);
+    }
     static bool exists() {
         Cache& cache = cacheFor();
         return cache.world == World::current() && static_cast<bool>(cache.ref);
