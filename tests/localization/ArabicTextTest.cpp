@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "LocalizationTestSupport.h"
 #include "localization/ArabicText.h"
+#include "tests/localization/LocalizationTestSupport.h"
 
 namespace localization_test {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "LocalizationTestSupport.h"
 #include "localization/ArabicText.h"
 #include "localization/Language_Changer.h"
 #include "localization/TextBinding.h"
+#include "tests/localization/LocalizationTestSupport.h"
 
 namespace localization_test {
 namespace {

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "LocalizationTestSupport.h"
 #include "engine/core/BuildKind.h"
 #include "engine/resources/Resources.h"
 #include "localization/ArabicText.h"
 #include "localization/Langauge_Changer_UI_Text.h"
 #include "localization/Language_Changer_Manager.h"
 #include "localization/TextBinding.h"
+#include "tests/localization/LocalizationTestSupport.h"
 
 namespace localization_test {
 namespace {

@@ -1,4 +1,4 @@
-#include "LocalizationTestSupport.h"
+#include "tests/localization/LocalizationTestSupport.h"
 
 namespace localization_test {
 

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "LocalizationTestSupport.h"
 #include "engine/resources/DataError.h"
 #include "engine/resources/Resources.h"
 #include "localization/Language_Changer.h"
 #include "localization/TranslationTables.h"
 #include "localization/WordTableFile.h"
+#include "tests/localization/LocalizationTestSupport.h"
 
 namespace localization_test {
 namespace {
