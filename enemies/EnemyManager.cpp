@@ -101,6 +101,6 @@ int EnemyManager::MaxEnemyAttacking() {
         }
     }
     if (!world) return kDefaultMaxAttackers;
-    if (auto* waves = world->findObjectOfType<IAttackerLimit>()) return waves->MaxAttackers();
+    if (auto* waves = world->findObjectOfType<IAttackerLimit>()) return waves->attackerLimit();
     return kDefaultMaxAttackers;
 }

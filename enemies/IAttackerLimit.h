@@ -4,5 +4,5 @@
 class IAttackerLimit {
   public:
     virtual ~IAttackerLimit() = default;
-    virtual int MaxAttackers() const = 0;
+    virtual int attackerLimit() const = 0;
 };

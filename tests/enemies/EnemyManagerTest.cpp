@@ -27,7 +27,7 @@ struct Registry : EnemyWorld {
 class WaveLimit : public engine::Component, public IAttackerLimit {
     KE_COMPONENT(WaveLimit, engine::Component)
   public:
-    int MaxAttackers() const override { return limit; }
+    int attackerLimit() const override { return limit; }
     int limit = 1;
 };
 

@@ -1,0 +1,58 @@
+#pragma once
+// The wave system of levels walked area by area. Each wave is fought in its own stretch of
+// street; the wave's area collider is the barrier at the far end of that stretch. While the
+// wave lasts the barrier is solid; once the wave is cleared the barrier turns into a trigger,
+// the hand pointer asks the fighter to walk on, and walking through it starts the next wave.
+// A wave opens with the enemies already standing in its area plus one spawned at a spawn
+// point, and each death spawns another until the wave's count is down to its last enemy.
+//
+// While this system is in the scene, the enemy registry lets MaxAttackers enemies attack at
+// once.
+#include <string>
+#include <vector>
+
+#include "enemies/IAttackerLimit.h"
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "level/EnemyWave.h"
+
+class EnemyWaveSystem : public engine::Component, public IAttackerLimit {
+    KE_COMPONENT(EnemyWaveSystem, engine::Component)
+
+  public:
+    static void bindOperations(engine::Operations<EnemyWaveSystem>& ops);
+
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    void start() override;
+
+    int attackerLimit() const override { return MaxAttackers; }
+
+    void Spawn_Enemy();
+    void SetEnemyTactics();
+    void make_game_win();
+    // The fighter walked through the cleared wave's barrier: the next wave starts.
+    void OnAreaEntered();
+
+    int MaxAttackers = 3;
+    std::vector<EnemyWave> EnemyWaves;
+    int currentWave = 0;
+    std::vector<engine::ObjectRef> Enemy_Spawn_Points;
+    std::vector<std::string> Enemy_Prefabs;             // enemy template names
+    int total_Enemies_To_Be_Spawned_In_This_Level = 0;  // enemies of the level still standing
+    int total_Enemies_in_this_level = 0;
+    engine::ObjectRef Level_Complete_Bar;
+    engine::ObjectRef Joystick;
+    engine::ObjectRef ingameguiScript;  // the HUD object
+    int Waves_Spawned = 0;              // waves cleared so far
+
+  private:
+    void onUnitDestroy(engine::SceneObject* g);
+    void prepareAreaColliders();
+    void startWave();
+    // Turns a wave's barrier into the trigger that starts the wave after it.
+    void armArea(const EnemyWave& wave);
+    void pointCameraAt(const EnemyWave& wave);
+    void showHandPointer(bool on);
+};
