@@ -37,8 +37,19 @@ void CamSlowMotionDelay::restoreTimeScale() {
     // Whoever changed the pace meanwhile (the pause panel stops the game at 0) keeps it:
     // ending the slow motion must not run the game on behind a pause.
     if (clock.timeScale != slowMotionTimeScale) return;
-    const std::optional<GameSettings> settings = GameSettings::load(world());
-    clock.timeScale = settings ? settings->timeScale : 1.0f;
+    clock.timeScale = gamePace(world());
+}
+
+float CamSlowMotionDelay::gamePace(engine::World& world) {
+    const std::optional<GameSettings> settings = GameSettings::load(world);
+    return settings ? settings->timeScale : 1.0f;
+}
+
+float CamSlowMotionDelay::paceAfterPause(engine::World& world, float scaleAtPause) {
+    const CamSlowMotionDelay* slow = ofMainCamera(world);
+    if (slow && !slow->inSlowMotion() && scaleAtPause == slow->slowMotionTimeScale)
+        return gamePace(world);
+    return scaleAtPause;
 }
 
 void CamSlowMotionDelay::onDisable() {

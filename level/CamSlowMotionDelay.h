@@ -20,6 +20,11 @@ class CamSlowMotionDelay : public engine::Component {
     // The slow motion of the main camera, or null when it has none.
     static CamSlowMotionDelay* ofMainCamera(engine::World& world);
 
+    // The pace a pause gives back on resuming, given the one it found: that one, unless it
+    // was this slow motion and the slow motion has run out during the pause (it keeps real
+    // time); then the game's own pace.
+    static float paceAfterPause(engine::World& world, float scaleAtPause);
+
     // A new slow motion while one runs starts the wait again from now.
     void StartSlowMotionDelay(float duration);
     // Switches off the camera's own animator once its clip has played.
@@ -33,6 +38,7 @@ class CamSlowMotionDelay : public engine::Component {
   private:
     engine::Routine slowMotion(float duration);
     void restoreTimeScale();
+    static float gamePace(engine::World& world);
 
     bool slowed_ = false;
 };

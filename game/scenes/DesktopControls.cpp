@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiBuilders.h"
 #include "engine/ui/UiSystem.h"
+#include "level/CamSlowMotionDelay.h"
 
 namespace {
 // A layout brawler players know: face buttons strike, shoulders guard and run.
@@ -57,7 +58,8 @@ void DesktopControls::togglePause() {
         scaleBeforePause_ = time.timeScale;
         time.timeScale = 0.0f;
     } else {
-        time.timeScale = scaleBeforePause_;
+        // What the game would run at now: a slow motion that ran out meanwhile is over.
+        time.timeScale = CamSlowMotionDelay::paceAfterPause(world(), scaleBeforePause_);
     }
     if (!pausedBanner_) {
         engine::SceneObject* banner = engine::createWidget(world(), "PausedBanner", &object());

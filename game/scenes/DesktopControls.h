@@ -32,8 +32,9 @@ class DesktopControls : public engine::Component {
     void start() override;
     void update() override;
 
-    // Esc pauses and resumes; the time scale in force before the pause comes back. R starts
-    // the scene again.
+    // Esc pauses and resumes; resuming gives back the pace the game would have now (the one
+    // in force before the pause, unless that was a slow motion which ran out meanwhile). R
+    // starts the scene again.
     void togglePause();
     bool paused() const { return paused_; }
 

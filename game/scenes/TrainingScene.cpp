@@ -16,6 +16,7 @@
 #include "game/props/PropTemplates.h"
 #include "game/props/TrainingGym.h"
 #include "game/scenes/FightControls.h"
+#include "game/scenes/YardStarter.h"
 #include "game/sounds/SoundCatalogue.h"
 #include "level/ControlsHelpPanel.h"
 #include "level/FollowCameraRig.h"
@@ -64,6 +65,8 @@ void lightTheGym(engine::World& world) {
 }  // namespace
 
 void buildTrainingScene(engine::World& world) {
+    // First of all: the fighter's model looks for the started game as it wakes.
+    addYardStarter(world);
     engine::PhysicsWorld& physics = world.system<engine::PhysicsWorld>();
     const int items = engine::Layers::add(props::kItemLayer);
     physics.ignoreLayerCollision(items, engine::Layers::index("Player"));

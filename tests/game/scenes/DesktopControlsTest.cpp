@@ -2,9 +2,12 @@
 
 #include "combat/InputManager.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/scenes/DesktopControls.h"
 #include "game/scenes/FightControls.h"
+#include "level/CamSlowMotionDelay.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
@@ -64,6 +67,46 @@ TEST_F(Desk, EscapePausesAndGivesBackTheTimeScaleItFound) {
     EXPECT_FALSE(desk->paused());
     EXPECT_FLOAT_EQ(world.time().timeScale, 0.3f);
     EXPECT_EQ(world.find("PausedBanner"), nullptr);
+}
+
+TEST_F(Desk, ResumingAfterAStrongHitsSlowMotionRanOutGivesBackThePaceOfPlay) {
+    world.system<engine::RenderSystem>();
+    engine::SceneObject* camera = world.createObject("Main Camera");
+    camera->setTag(engine::Camera::kMainCameraTag);
+    camera->addComponent<engine::Camera>();
+    auto* slow = camera->addComponent<CamSlowMotionDelay>();
+    auto escape = [&] {
+        world.input().press("escape");
+        world.step(kFrame);
+        world.input().release("escape");
+        world.step(kFrame);
+    };
+    struct Case {
+        const char* what;
+        int pausedFrames;  // real time behind the pause
+        float paceOnResume;
+    };
+    const Case cases[] = {
+        {"a short pause inside the half second", 6, slow->slowMotionTimeScale},
+        {"a pause outlasting it", 60, 1.0f},
+    };
+    for (const Case& c : cases) {
+        world.time().timeScale = 1.0f;
+        slow->StartSlowMotionDelay(0.5f);
+        world.step(kFrame);
+        ASSERT_FLOAT_EQ(world.time().timeScale, slow->slowMotionTimeScale) << c.what;
+        escape();
+        ASSERT_TRUE(desk->paused()) << c.what;
+        for (int i = 0; i < c.pausedFrames; ++i)
+            world.step(kFrame);
+        escape();
+        EXPECT_FALSE(desk->paused()) << c.what;
+        EXPECT_FLOAT_EQ(world.time().timeScale, c.paceOnResume) << c.what;
+        // Whichever it was, the game never stays slowed.
+        for (int i = 0; i < 60; ++i)
+            world.step(kFrame);
+        EXPECT_FLOAT_EQ(world.time().timeScale, 1.0f) << c.what;
+    }
 }
 
 TEST_F(Desk, ATouchScreenKeepsTouchMode) {

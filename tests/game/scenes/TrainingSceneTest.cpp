@@ -7,6 +7,8 @@
 #include "arena/BreakableObject.h"
 #include "arena/TrainingDummy.h"
 #include "combat/InputManager.h"
+#include "combat/PlayerCombat.h"
+#include "combat/UnitAnimator.h"
 #include "combat/UnitState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -69,4 +71,28 @@ TEST(TrainingScene, ASeededRunRepeats) {
         return world.digest();
     };
     EXPECT_EQ(run(), run());
+}
+
+// The yard's game is under way from its first frame: a finishing blow's slow motion ends at
+// the fighter's next attack, and starting the yard again never keeps a slow motion.
+TEST(TrainingScene, AFinishingBlowsSlowMotionEndsAndARestartStartsAtFullPace) {
+    engine::Log::setEcho(false);
+    engine::World world;
+    registerGameScenes(world);
+    ASSERT_TRUE(world.loadScene(kTrainingSceneName));
+    world.advance(0.5f);
+    engine::SceneObject* starter = world.findWithTag("GameStarter");
+    ASSERT_NE(starter, nullptr);
+    auto* model = world.findWithTag("Player")->getComponentInChildren<UnitAnimator>();
+    ASSERT_NE(model, nullptr);
+    world.findWithTag("Player")->getComponent<PlayerCombat>()->enemyIsGoingToDead = true;
+    model->SlowMoAttack();
+    ASSERT_FLOAT_EQ(world.time().timeScale, 0.3f);
+    model->Allow_Attack();
+    EXPECT_FLOAT_EQ(world.time().timeScale, 1.0f);
+
+    world.time().timeScale = 0.3f;  // slowed when the player starts the yard again
+    world.reloadActiveScene();
+    world.advance(0.1f);
+    EXPECT_FLOAT_EQ(world.time().timeScale, 1.0f);
 }
