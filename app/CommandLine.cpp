@@ -22,6 +22,7 @@ const char* usageText() {
            "  --frames N          stop after N frames\n"
            "  --autoplay          the built-in player drives the fighter\n"
            "  --enemies N         enemies for the autoplay to fight\n"
+           "  --language N        start with language N (0 none, 1 English ... 9 Japanese)\n"
            "  --screenshot FILE   write a PNG of the last frame\n"
            "  --press KEY@FRAME   press a key through the window's events at that frame\n"
            "  --data-dir DIR      keep saved settings in DIR\n"
@@ -89,6 +90,14 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
                 return r;
             }
             o.seconds = t;
+        } else if (a == "--language") {
+            int n = 0;
+            if (!value(v)) return r;
+            if (!parseNumber(v, n) || n < 0 || n > 9) {
+                r.error = "--language needs a language number from 0 to 9, got " + v;
+                return r;
+            }
+            o.language = n;
         } else if (a == "--frames" || a == "--enemies") {
             int n = 0;
             if (!value(v)) return r;

@@ -18,6 +18,7 @@ struct CommandLine {
     std::optional<float> seconds;
     std::optional<int> frames;
     std::optional<int> enemies;
+    std::optional<int> language;  // stored as the chosen language before the first scene
     // Keys pressed through the window's own event queue at a frame: "j@30" (picture tests).
     struct KeyPress {
         std::string key;

@@ -11,6 +11,7 @@
 #include "game/enemies/EnemyFight.h"
 #include "game/scenes/GameScenes.h"
 #include "game/sounds/SoundCatalogue.h"
+#include "localization/LanguageNumber.h"
 
 bool setUpWorld(engine::World& world, const CommandLine& options) {
     if (options.seed) engine::Random::seed(*options.seed);
@@ -21,6 +22,7 @@ bool setUpWorld(engine::World& world, const CommandLine& options) {
         auto file = engine::SettingsStore::defaultFile(dir);
         world.system<engine::Settings>().install(engine::SettingsStore::openFile(file));
     }
+    if (options.language) LanguageNumber::store(world, *options.language);
     // Widgets take touches in every run, windowed or not.
     world.system<engine::UiSystem>();
     try {

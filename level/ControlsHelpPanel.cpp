@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilders.h"
+#include "localization/TextBinding.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ engine::Label& addLabel(engine::World& world, engine::SceneObject* parent, std::
     label->color = colour;
     label->raycastTarget = false;
     label->horizontalOverflow = engine::HorizontalOverflow::Overflow;
+    bindKeyText(*label);
     return *label;
 }
 

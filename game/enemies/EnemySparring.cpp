@@ -10,6 +10,7 @@
 #include "engine/ui/UiBuilders.h"
 #include "game/enemies/EnemyFight.h"
 #include "game/enemies/EnemyTemplates.h"
+#include "localization/TextBinding.h"
 
 void EnemySparring::onEnable() {
     InputManager::onInputEvent.add(
@@ -72,5 +73,6 @@ EnemySparring* addEnemySparring(engine::World& world) {
     label->alignment = engine::TextAlignment::MiddleCenter;
     label->color = {1.0f, 0.95f, 0.9f, 1.0f};
     label->raycastTarget = false;
+    bindKeyText(*label);
     return sparring;
 }

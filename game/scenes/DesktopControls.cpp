@@ -9,6 +9,7 @@
 #include "engine/ui/UiBuilders.h"
 #include "engine/ui/UiSystem.h"
 #include "level/CamSlowMotionDelay.h"
+#include "localization/TextBinding.h"
 
 namespace {
 // A layout brawler players know: face buttons strike, shoulders guard and run.
@@ -69,6 +70,7 @@ void DesktopControls::togglePause() {
         engine::layOut(*text, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         auto* label = text->addComponent<engine::Label>();
         label->text = "PAUSED";
+        bindKeyText(*label);
         label->fontSize = 48;
         label->fontStyle = engine::FontStyle::Bold;
         label->alignment = engine::TextAlignment::MiddleCenter;

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilders.h"
 #include "game/scenes/DesktopControls.h"
+#include "localization/TextBinding.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ engine::SceneObject* actionButton(engine::World& world, engine::SceneObject* can
     label->alignment = engine::TextAlignment::MiddleCenter;
     label->color = {1, 1, 1, 0.95f};
     label->raycastTarget = false;  // the touch belongs to the button under it
+    bindKeyText(*label);
     return b;
 }
 

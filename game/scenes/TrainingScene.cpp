@@ -16,6 +16,7 @@
 #include "game/props/PropTemplates.h"
 #include "game/props/TrainingGym.h"
 #include "game/scenes/FightControls.h"
+#include "game/scenes/LanguageManagerObject.h"
 #include "game/scenes/YardStarter.h"
 #include "game/sounds/SoundCatalogue.h"
 #include "level/ControlsHelpPanel.h"
@@ -72,6 +73,7 @@ void buildTrainingScene(engine::World& world) {
     physics.ignoreLayerCollision(items, engine::Layers::index("Player"));
     physics.ignoreLayerCollision(items, engine::Layers::index("Enemy"));
     lightTheGym(world);
+    placeLanguageManager(world);
 
     if (!world.service<SoundCatalogue>()) installGameSounds(world);
     engine::Resources& resources = world.system<engine::Resources>();
