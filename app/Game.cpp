@@ -12,6 +12,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/sounds/SoundCatalogue.h"
 #include "localization/LanguageNumber.h"
+#include "progression/GameSettings.h"
 
 bool setUpWorld(engine::World& world, const CommandLine& options) {
     if (options.seed) engine::Random::seed(*options.seed);
@@ -26,6 +27,7 @@ bool setUpWorld(engine::World& world, const CommandLine& options) {
     // Widgets take touches in every run, windowed or not.
     world.system<engine::UiSystem>();
     try {
+        GameSettings::checkDataFile();
         installGameSounds(world);
     } catch (const engine::DataError& e) {
         std::cerr << "kestrava: " << e.what() << "\n";

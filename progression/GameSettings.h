@@ -19,4 +19,8 @@ struct GameSettings {
     // Empty when there is no such record. A record with a bad field is reported in the log
     // (file and field) and that field keeps its default.
     static std::optional<GameSettings> load(engine::World& world);
+    // The data file, read strictly at start-up like every other data file: a broken one
+    // throws an engine::DataError naming file and field (the game refuses to start); a missing
+    // one is a warning in the log and the class defaults.
+    static GameSettings checkDataFile();
 };

@@ -13,6 +13,11 @@ std::string formatNumber(double v) {
     std::snprintf(buf, sizeof buf, "%.10g", v);
     return buf;
 }
+std::string formatNumber(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(v));
+    return buf;
+}
 }  // namespace detail
 
 namespace {
@@ -188,7 +193,12 @@ float DataValue<float>::from(const DataNode& n) {
 
 std::string DataValue<std::string>::from(const DataNode& n) {
     if (!n.json().is_string()) throw n.error(expectedButGot("a string", n));
-    return n.json().get<std::string>();
+    const auto& text = n.json().get_ref<const std::string&>();
+    if (text.size() > DataNode::kMaxTextBytes) {
+        throw n.error("is " + std::to_string(text.size()) + " bytes long, more than the " +
+                      std::to_string(DataNode::kMaxTextBytes) + " a text field may hold");
+    }
+    return text;
 }
 
 namespace {

@@ -31,6 +31,8 @@ struct DataFileState {
     std::vector<DataError> errors;
 };
 std::string formatNumber(double v);
+// A float's shortest faithful digits: 0.01f reads "0.01", not its double expansion.
+std::string formatNumber(float v);
 }  // namespace detail
 
 // How a field's JSON value becomes a T; specialised below for the supported types.
@@ -41,6 +43,9 @@ class DataNode {
   public:
     DataNode(std::shared_ptr<detail::DataFileState> state, const nlohmann::json* value,
              std::string path);
+
+    // The longest text a field may hold (names, labels, patterns); longer is a fault.
+    static constexpr std::size_t kMaxTextBytes = 4096;
 
     const std::string& file() const { return state_->file; }
     const std::string& path() const { return path_; }
@@ -73,8 +78,9 @@ class DataNode {
     const {
         T v = as<T>();
         if (v < lowest || v > highest) {
-            throw error("must be between " + detail::formatNumber(static_cast<double>(lowest)) +
-                        " and " + detail::formatNumber(static_cast<double>(highest)) + ", got " +
+            using Shown = std::conditional_t<std::is_same_v<T, float>, float, double>;
+            throw error("must be between " + detail::formatNumber(static_cast<Shown>(lowest)) +
+                        " and " + detail::formatNumber(static_cast<Shown>(highest)) + ", got " +
                         value_->dump());
         }
         return v;

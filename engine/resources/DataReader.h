@@ -21,8 +21,14 @@ class DataReader {
     static DataFile parse(std::string_view text, std::string displayName);
     static XmlFile parseXml(std::string_view text, std::string displayName);
 
-    // The whole file; throws a DataError when it cannot be read.
-    static std::string readFile(const std::filesystem::path& file, const std::string& displayName);
+    // The whole file; throws a DataError when it cannot be read, is not a regular file or is
+    // larger than maxBytes.
+    static std::string readFile(const std::filesystem::path& file, const std::string& displayName,
+                                std::size_t maxBytes = kMaxFileBytes);
+
+    // No data file of the game comes near these; a file beyond them is refused.
+    static constexpr std::size_t kMaxFileBytes = 8 * 1024 * 1024;
+    static constexpr std::size_t kMaxNesting = 64;  // lists and objects, or XML elements
 };
 
 // "line 3, column 7" for a byte offset into text.

@@ -91,8 +91,8 @@ std::optional<std::string> Resources::loadText(std::string_view name) {
         hasExtension(name) ? findFile({n}) : findFile({n, n + ".txt"});
     if (!file) return std::nullopt;
     try {
-        std::string text =
-            DataReader::readFile(DataRoot::file(*file), DataRoot::displayName(*file));
+        std::string text = DataReader::readFile(DataRoot::file(*file), DataRoot::displayName(*file),
+                                                kMaxTextFileBytes);
         if (std::string_view(text).starts_with(kUtf8Bom)) text.erase(0, kUtf8Bom.size());
         fileTexts_[n] = text;
         return text;

@@ -44,10 +44,13 @@ class Resources {
 
     // Text: registered, else the file of that name under the data root ("EnemyNames.txt";
     // a name without an extension also tries ".txt"). A leading UTF-8 byte-order mark is dropped.
+    // A file over kMaxTextFileBytes is refused with an error in the log (a list of names is a
+    // few hundred bytes; every reader splits the whole text).
     void registerText(std::string name, std::string text);
     std::optional<std::string> loadText(std::string_view name);
     // The text's lines without line ends, blank lines left out.
     std::optional<std::vector<std::string>> loadLines(std::string_view name);
+    static constexpr std::size_t kMaxTextFileBytes = 256 * 1024;
 
     // Settings records: registered, else "<name>.json" under the data root.
     void registerJson(std::string name, nlohmann::json record);

@@ -1,17 +1,30 @@
 #include "game/sounds/SoundRecipeReader.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 
 #include "engine/resources/DataReader.h"
+#include "game/sounds/SoundSynth.h"
 
 namespace {
 
 using engine::DataNode;
 
-constexpr float kLongestSound = 60.0f;  // seconds
+// What start-up may spend on making sounds. The game's own catalogue needs a fraction of each;
+// a file beyond them would stall the start for minutes, so it is refused naming the field.
+constexpr float kLongestSound = 20.0f;      // seconds of one clip
+constexpr float kLongestMusicLoop = 60.0f;  // seconds of one music loop
+constexpr int kMostLayers = 16;             // layers of one sound
+constexpr int kMostFormants = 8;            // formants of one layer
+constexpr int kMostRepeats = 500;           // plays of one layer
+// Seconds of oscillator output (layer length x repeats x (1 + formants)) of one sound and of
+// the whole file, the measure of the work; and seconds of finished clips, the measure of memory.
+constexpr float kMostSynthesisPerSound = 150.0f;
+constexpr float kMostSynthesisInAll = 1200.0f;
+constexpr float kMostClipSecondsInAll = 600.0f;
 constexpr float kHighestFrequency = 20000.0f;
 
 template <class E>
@@ -60,6 +73,7 @@ void optionalInRange(const DataNode& n, std::string_view key, T& out, T lowest, 
 }
 
 void readFilter(const DataNode& n, FilterSpec& f) {
+    n.checkKnownFields({"type", "cutoff", "cutoffEnd", "q"});
     readChoice(n, "type", kFilters, f.type);
     n.read("cutoff", f.cutoff, 10.0f, kHighestFrequency);
     optionalInRange(n, "cutoffEnd", f.cutoffEnd, 10.0f, kHighestFrequency);
@@ -67,7 +81,8 @@ void readFilter(const DataNode& n, FilterSpec& f) {
 }
 
 void readRepeat(const DataNode& n, Repeat& r) {
-    n.read("count", r.count, 1, 1000);
+    n.checkKnownFields({"count", "interval", "timeJitter", "pitchJitter", "gainJitter"});
+    n.read("count", r.count, 1, kMostRepeats);
     n.read("interval", r.interval, 0.0f, kLongestSound);
     optionalInRange(n, "timeJitter", r.timeJitter, 0.0f, 10.0f);
     optionalInRange(n, "pitchJitter", r.pitchJitter, 0.0f, 0.9f);
@@ -75,6 +90,9 @@ void readRepeat(const DataNode& n, Repeat& r) {
 }
 
 void readLayer(const DataNode& n, SoundLayer& l) {
+    n.checkKnownFields({"wave", "frequency", "frequencyEnd", "gain", "start", "attack", "hold",
+                        "decay", "length", "vibratoRate", "vibratoDepth", "tremoloRate",
+                        "tremoloDepth", "filter", "formants", "repeat"});
     readChoice(n, "wave", kWaves, l.wave);
     if (l.wave != Wave::Noise) n.read("frequency", l.frequency, 1.0f, kHighestFrequency);
     optionalInRange(n, "frequencyEnd", l.frequencyEnd, 1.0f, kHighestFrequency);
@@ -90,7 +108,13 @@ void readLayer(const DataNode& n, SoundLayer& l) {
     optionalInRange(n, "tremoloDepth", l.tremoloDepth, 0.0f, 1.0f);
     if (auto f = section(n, "filter")) readFilter(*f, l.filter);
     if (auto list = section(n, "formants", true)) {
+        if (list->size() > static_cast<std::size_t>(kMostFormants)) {
+            n.report(list->error("holds " + std::to_string(list->size()) + " formants, more than " +
+                                 std::to_string(kMostFormants)));
+            return;
+        }
         for (const DataNode& item : list->items()) {
+            item.checkKnownFields({"frequency", "q", "gain"});
             Formant f;
             item.read("frequency", f.frequency, 20.0f, kHighestFrequency);
             optionalInRange(item, "q", f.q, 0.1f, 40.0f);
@@ -121,8 +145,18 @@ void readNotes(const DataNode& n, std::string_view key, std::vector<int>& out) {
 }
 
 void readMusic(const DataNode& n, MusicTrack& m) {
+    n.checkKnownFields({"bpm", "bars", "kick", "snare", "hat", "bassNotes", "leadNotes",
+                        "bassCutoff", "kickGain", "snareGain", "hatGain", "bassGain", "leadGain"});
     n.read("bpm", m.bpm, 40.0f, 240.0f);
     n.read("bars", m.bars, 1, 64);
+    if (musicLoopSeconds(m) > kLongestMusicLoop) {
+        n.report(n.errorAt("bars", std::to_string(m.bars) + " bars at " +
+                                       engine::detail::formatNumber(m.bpm) + " bpm last " +
+                                       engine::detail::formatNumber(musicLoopSeconds(m)) +
+                                       " seconds, longer than the " +
+                                       engine::detail::formatNumber(kLongestMusicLoop) +
+                                       " a music loop may last"));
+    }
     readPattern(n, "kick", m.kick);
     readPattern(n, "snare", m.snare);
     readPattern(n, "hat", m.hat);
@@ -136,7 +170,25 @@ void readMusic(const DataNode& n, MusicTrack& m) {
     optionalInRange(n, "leadGain", m.leadGain, 0.0f, 4.0f);
 }
 
+// Seconds of oscillator output the recipe asks for, as the synthesis will make them.
+float synthesisSeconds(const SoundRecipe& r) {
+    const float clip = r.music ? musicLoopSeconds(r.musicTrack) : r.duration;
+    // A music loop plays up to five voices a step.
+    float total = r.music ? clip * 5.0f : 0.0f;
+    for (const SoundLayer& l : r.layers) {
+        const float sounding = l.length > 0.0f ? l.length : l.attack + l.hold + 5.0f * l.decay;
+        total += std::min(sounding, clip) * static_cast<float>(l.repeat.count) *
+                 static_cast<float>(1 + l.formants.size());
+    }
+    return total;
+}
+
+float clipSeconds(const SoundRecipe& r) {
+    return r.music ? musicLoopSeconds(r.musicTrack) : r.duration;
+}
+
 SoundRecipe readRecipe(const DataNode& n) {
+    n.checkKnownFields({"name", "seed", "peak", "music", "duration", "layers"});
     SoundRecipe r;
     n.read("name", r.name);
     if (r.name.empty() && n.has("name")) n.report(n.errorAt("name", "must not be empty"));
@@ -152,13 +204,25 @@ SoundRecipe readRecipe(const DataNode& n) {
         n.read("duration", r.duration, 0.01f, kLongestSound);
     }
     if (auto layers = section(n, "layers", true)) {
-        for (const DataNode& item : layers->items()) {
-            SoundLayer l;
-            readLayer(item, l);
-            r.layers.push_back(l);
+        if (layers->size() > static_cast<std::size_t>(kMostLayers)) {
+            n.report(layers->error("holds " + std::to_string(layers->size()) +
+                                   " layers, more than " + std::to_string(kMostLayers)));
+        } else {
+            for (const DataNode& item : layers->items()) {
+                SoundLayer l;
+                readLayer(item, l);
+                r.layers.push_back(l);
+            }
         }
     }
     if (!r.music && r.layers.empty()) n.report(n.error("needs \"layers\" or \"music\""));
+    if (const float work = synthesisSeconds(r); work > kMostSynthesisPerSound) {
+        n.report(n.errorAt("layers", "take " + engine::detail::formatNumber(work) +
+                                         " seconds of synthesis (length x repeats x voices), "
+                                         "more than the " +
+                                         engine::detail::formatNumber(kMostSynthesisPerSound) +
+                                         " one sound may take"));
+    }
     return r;
 }
 
@@ -189,6 +253,7 @@ void readEffects(const DataNode& root, const NameSet& sounds, SoundCatalogueData
     if (!list) return;
     NameSet seen;
     for (const DataNode& item : list->items()) {
+        item.checkKnownFields({"name", "clips", "minTimeBetweenCall", "loop"});
         EffectEntry e;
         item.read("name", e.name);
         if (auto clips = item.find("clips"))
@@ -217,15 +282,35 @@ void readRoles(const DataNode& root, const NameSet& sounds, SoundCatalogueData& 
 SoundCatalogueData readSoundCatalogue(const engine::DataFile& file) {
     const DataNode root = file.root();
     SoundCatalogueData data;
-    if (root.has("sampleRate")) root.read("sampleRate", data.sampleRate, 8000, 96000);
+    if (!root.isObject()) {
+        root.report(root.error("expected an object, got " + root.kind()));
+        file.check();
+    }
+    root.checkKnownFields({"sampleRate", "sounds", "effects", "menuSounds"});
+    if (root.has("sampleRate")) root.read("sampleRate", data.sampleRate, 8000, 48000);
     NameSet names;
     if (auto sounds = section(root, "sounds", true)) {
+        float work = 0.0f;
+        float seconds = 0.0f;
         for (const DataNode& item : sounds->items()) {
             SoundRecipe r = readRecipe(item);
             if (!r.name.empty() && !names.insert(r.name).second) {
                 item.report(item.errorAt("name", "\"" + r.name + "\" is used twice"));
             }
+            work += synthesisSeconds(r);
+            seconds += clipSeconds(r);
             data.recipes.push_back(std::move(r));
+        }
+        if (work > kMostSynthesisInAll) {
+            sounds->report(sounds->error("take " + engine::detail::formatNumber(work) +
+                                         " seconds of synthesis together, more than the " +
+                                         engine::detail::formatNumber(kMostSynthesisInAll) +
+                                         " start-up may spend"));
+        }
+        if (seconds > kMostClipSecondsInAll) {
+            sounds->report(sounds->error("last " + engine::detail::formatNumber(seconds) +
+                                         " seconds together, more than " +
+                                         engine::detail::formatNumber(kMostClipSecondsInAll)));
         }
     } else if (!root.has("sounds")) {
         root.report(root.errorAt("sounds", "missing"));

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/resources/DataError.h"
 #include "engine/resources/DataRoot.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Settings.h"
@@ -92,6 +95,42 @@ TEST(GameSettingsRecord, AbsentRecordGivesNothingAndTheClassDefaultsStand) {
     EXPECT_FALSE(defaults.showFPSCounter);
     EXPECT_EQ(defaults.MusicVolume, 0.7f);
     EXPECT_EQ(defaults.SFXVolume, 0.9f);
+}
+
+// At start-up the file is checked like every other data file.
+TEST(GameSettingsRecord, TheDataFileIsRefusedWhenBrokenAndMissingMeansTheDefaults) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / "kestrava-game-settings-check";
+    std::filesystem::create_directories(dir);
+    engine::DataRoot::set(dir);
+    const std::pair<const char*, const char*> broken[] = {
+        {R"({"timeScale": 1e999})", "data/GameSettings.json: timeScale: number overflow"},
+        {R"({"SFXVolume": "loud"})", "data/GameSettings.json: SFXVolume: expected a number"},
+        {R"({"framerate": 60, "frameRate": 30})",
+         "data/GameSettings.json: frameRate: is not a known field"},
+        {R"([1, 2])", "data/GameSettings.json: expected an object, got a list"},
+        {R"({"timeScale": )", "data/GameSettings.json: line 1, column 15: "},
+    };
+    for (const auto& [text, expected] : broken) {
+        std::ofstream(dir / "GameSettings.json") << text;
+        try {
+            GameSettings::checkDataFile();
+            ADD_FAILURE() << text << " was accepted";
+        } catch (const engine::DataError& e) {
+            EXPECT_TRUE(std::string(e.what()).starts_with(expected)) << e.what();
+        }
+    }
+    std::ofstream(dir / "GameSettings.json") << R"({"MusicVolume": 0.25})";
+    EXPECT_EQ(GameSettings::checkDataFile().MusicVolume, 0.25f);
+
+    std::filesystem::remove(dir / "GameSettings.json");
+    engine::Log::clear();
+    const GameSettings missing = GameSettings::checkDataFile();
+    EXPECT_EQ(missing.MusicVolume, 0.7f);
+    EXPECT_TRUE(engine::Log::contains(
+        "data/GameSettings.json is missing; the game settings keep their class defaults"));
+    engine::DataRoot::reset();
+    std::filesystem::remove_all(dir);
 }
 
 TEST(GameSettingsRecord, ReadsEveryFieldAndKeepsDefaultsForBadOnes) {

@@ -175,6 +175,74 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"NotJsonAtAll", "waves = 3", "data/levels.json: line 1, column 1: "}),
     [](const auto& info) { return std::string(info.param.name); });
 
+std::string nested(std::size_t levels, const std::string& open, const std::string& close) {
+    std::string text;
+    for (std::size_t i = 0; i < levels; ++i)
+        text += open;
+    text += "1";
+    for (std::size_t i = 0; i < levels; ++i)
+        text += close;
+    return text;
+}
+
+struct ParseFaultCase {
+    const char* name;
+    std::string text;
+    std::string expectedStart;  // file and field
+    std::string expectedEnd;    // why
+};
+
+void PrintTo(const ParseFaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DataReaderParseFaults : public ::testing::TestWithParam<ParseFaultCase> {};
+
+// Faults the parser meets on its way are refused like any other, naming the field: nothing
+// escapes as a stray library exception, and no nesting reaches the stack's end later on.
+TEST_P(DataReaderParseFaults, NameTheFieldTheyMeetItIn) {
+    try {
+        DataReader::parse(GetParam().text, "data/fighters.json");
+        FAIL() << "parsed";
+    } catch (const DataError& e) {
+        const std::string what = e.what();
+        EXPECT_TRUE(what.starts_with(GetParam().expectedStart)) << what.substr(0, 300);
+        EXPECT_TRUE(what.ends_with(GetParam().expectedEnd)) << what.substr(0, 300);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DataReaderParseFaults,
+    ::testing::Values(
+        ParseFaultCase{
+            "NumberBeyondADouble", R"({"fighters": [{"damage": 1}, {"damage": 1e999}]})",
+            "data/fighters.json: fighters[1].damage: ", "number overflow parsing '1e999'"},
+        ParseFaultCase{"NegativeBeyondADouble", "[1, 2, -1e999]",
+                       "data/fighters.json: [2]: ", "number overflow parsing '-1e999'"},
+        ParseFaultCase{"ListsNestedTooDeep", nested(200000, "[", "]"),
+                       "data/fighters.json: [0][0][0]", ": nests deeper than 64 levels"},
+        ParseFaultCase{"ObjectsNestedTooDeep", nested(10000, R"({"a": )", "}"),
+                       "data/fighters.json: a.a.a.a", ": nests deeper than 64 levels"},
+        ParseFaultCase{"JustTooDeep", nested(65, "[", "]"), "data/fighters.json: [0]",
+                       ": nests deeper than 64 levels"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DataReader, NestingUpToTheLimitAndTextUpToItsLengthRead) {
+    EXPECT_NO_THROW(DataReader::parse(nested(64, "[", "]"), "data/x.json"));
+    const DataFile f = DataReader::parse(
+        R"({"a": ")" + std::string(4096, 'x') + R"(", "b": ")" + std::string(4097, 'x') + "\"}",
+        "data/fighters.json");
+    EXPECT_EQ(f.root().get<std::string>("a").size(), 4096u);
+    try {
+        f.root().get<std::string>("b");
+        FAIL();
+    } catch (const DataError& e) {
+        EXPECT_STREQ(e.what(),
+                     "data/fighters.json: b: is 4097 bytes long, more than the 4096 a text field "
+                     "may hold");
+    }
+}
+
 TEST(DataReader, AKeyWrittenTwiceIsRefusedWithItsPath) {
     const char* text = R"({"fighters": [{"damage": 1}, {"damage": 2, "hits": 1, "damage": 3}]})";
     try {
@@ -249,6 +317,47 @@ TEST_F(DataReaderFiles, XmlFaultsNameFileElementAndLine) {
                  "\"big\" (line 5)");
     EXPECT_THROW(language.child("phrase"), DataError);
     EXPECT_THROW(f.check(), DataError);
+}
+
+TEST_F(DataReaderFiles, WhatIsNotASmallRegularFileIsRefused) {
+    write("huge.json", std::string(DataReader::kMaxFileBytes + 1, ' '));
+    std::filesystem::create_directories(root / "folder.json");
+    const std::pair<std::filesystem::path, const char*> cases[] = {
+        {root / "huge.json", "is larger than the 8388608 bytes a file of the game may hold"},
+        {root / "folder.json", "cannot read the file: it is a folder"},
+        {"/dev/zero", "cannot read the file: it is not a regular file"},
+    };
+    for (const auto& [file, expected] : cases) {
+        try {
+            DataReader::readFile(file, "data/x.json");
+            FAIL() << file;
+        } catch (const DataError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("data/x.json: ") + expected);
+        }
+    }
+}
+
+TEST(DataReaderXml, ElementsNestedTooDeepAreRefusedWithTheirLine) {
+    std::string text = "<language>\n";
+    for (int i = 0; i < 10000; ++i)
+        text += "<w>";
+    for (int i = 0; i < 10000; ++i)
+        text += "</w>";
+    text += "\n</language>";
+    try {
+        DataReader::parseXml(text, "data/lang/english.xml");
+        FAIL();
+    } catch (const DataError& e) {
+        EXPECT_STREQ(e.what(),
+                     "data/lang/english.xml: line 2, column 191: elements nest deeper than 64 "
+                     "levels");
+    }
+    std::string deepEnough = "<language>";
+    for (int i = 0; i < 63; ++i)
+        deepEnough += "<w>";
+    for (int i = 0; i < 63; ++i)
+        deepEnough += "</w>";
+    EXPECT_NO_THROW(DataReader::parseXml(deepEnough + "</language>", "data/lang/english.xml"));
 }
 
 TEST(DataReaderXml, AMalformedXmlFileNamesItsPlace) {

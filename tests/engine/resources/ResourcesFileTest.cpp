@@ -73,6 +73,19 @@ TEST_F(ResourcesFiles, TextLoadsByFileNameAndSplitsIntoLines) {
     EXPECT_EQ(*resources.loadLines("Tips"), (std::vector<std::string>{"Block!", "Dodge!"}));
 }
 
+TEST_F(ResourcesFiles, AnOversizeTextIsRefusedWithALineNamingIt) {
+    write("EnemyNames.txt", std::string(Resources::kMaxTextFileBytes + 1, 'x'));
+    Log::clear();
+    EXPECT_FALSE(resources.loadText("EnemyNames.txt").has_value());
+    EXPECT_FALSE(resources.loadLines("EnemyNames").has_value());
+    EXPECT_TRUE(
+        Log::contains("data/EnemyNames.txt: is larger than the 262144 bytes a file of the "
+                      "game may hold"));
+    write("EnemyNames.txt", std::string(Resources::kMaxTextFileBytes, 'x'));
+    resources.setDataRoot(root);  // forget what was read
+    EXPECT_TRUE(resources.loadText("EnemyNames.txt").has_value());
+}
+
 TEST_F(ResourcesFiles, PicturesDecodeFromFilesOrAreRegistered) {
     const std::vector<std::uint8_t> pixels = {255, 0, 0,   255, 0,   255, 0,   128,
                                               0,   0, 255, 255, 255, 255, 255, 0};
