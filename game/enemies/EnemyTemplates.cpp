@@ -1,5 +1,7 @@
 #include "game/enemies/EnemyTemplates.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "combat/HealthSystem.h"
@@ -27,6 +29,10 @@ namespace {
 constexpr float kModelYawFacingPlusX = 90.0f;  // the rig faces +z; the unit's Left is +x
 constexpr float kNearestSpawn = 3.0f;
 constexpr float kSpawnSpacing = 1.0f;
+constexpr float kFightingSide = -1.0f;  // attacks face Right, towards -x
+constexpr float kRowDepths[] = {0.0f, 1.2f, -1.2f, 2.4f};
+constexpr float kRowFan = 0.5f;
+constexpr float kDepthLimit = 3.5f;  // inside the band of +-4 the fighter walks in
 // The wall probe looks this far ahead along the walk, so a wall at an enemy's back does not
 // hold it in place.
 constexpr float kLookahead = 0.4f;
@@ -190,13 +196,19 @@ std::vector<engine::SceneObject*> spawnEnemyGroup(engine::World& world, int coun
     engine::Resources& resources = world.system<engine::Resources>();
     int& numbered = world.system<EnemyTypeList>().spawned;
     for (int i = 0; i < count; ++i) {
-        // Rows of two, three deep on each side, then the next six a step in front or behind:
-        // a big group stays within a ring's width of the point.
-        const float side = i % 2 == 0 ? 1.0f : -1.0f;
-        const float reach = kNearestSpawn + kSpawnSpacing * static_cast<float>((i / 2) % 3);
-        const int layer = i / 6;
-        const float depth = layer == 0 ? 0.0f : (layer % 2 == 1 ? 1.5f : -1.5f);
-        const glm::vec3 at = around + glm::vec3(side * reach, 0.0f, depth);
+        // All on the side the fighter strikes (every attack is thrown facing -x): rows of
+        // three from three to five metres out, the next rows a step in front or behind, each
+        // row slightly fanned in depth. A big group stays within a ring's width of the point
+        // and inside the band the fight is held in.
+        const int column = i % 3;
+        const float reach = kNearestSpawn + kSpawnSpacing * static_cast<float>(column);
+        const float rowDepth = kRowDepths[(i / 3) % std::size(kRowDepths)];
+        const float fan = kRowFan * static_cast<float>(column - 1);
+        // The whole formation fits the band: its centre keeps away from the edges.
+        const float centre = std::clamp(around.z, -kDepthLimit + kRowFan - kRowDepths[2],
+                                        kDepthLimit - kRowFan - kRowDepths[3]);
+        const float z = centre + rowDepth + fan;
+        const glm::vec3 at{around.x + kFightingSide * reach, around.y, z};
         const std::string& type = types[static_cast<std::size_t>(i) % types.size()];
         if (engine::SceneObject* e = resources.spawn(type, at, glm::quat(1, 0, 0, 0))) {
             e->setName(e->name() + "-" + std::to_string(++numbered));
@@ -212,10 +224,11 @@ std::vector<engine::SceneObject*> placePickups(engine::World& world, glm::vec3 a
     const struct {
         const char* name;
         glm::vec3 offset;
-    } spots[] = {{kKnifePickup, {2.5f, 0, 1.0f}},
-                 {kStonePickup, {-2.5f, 0, -1.0f}},
-                 {kKnifePickup, {-6.0f, 0, 0.5f}},
-                 {kStonePickup, {6.5f, 0, -0.5f}}};
+    } spots[] = {// On the enemies' way in, on the side they come from.
+                 {kKnifePickup, {-2.0f, 0, 1.6f}},
+                 {kStonePickup, {-2.4f, 0, -1.6f}},
+                 {kKnifePickup, {-3.5f, 0, 2.8f}},
+                 {kStonePickup, {-3.5f, 0, -2.8f}}};
     for (const auto& s : spots) {
         if (!resources.hasTemplate(s.name)) continue;
         if (engine::SceneObject* p =

@@ -30,12 +30,12 @@ void registerEnemyTemplates(engine::World& world, const EnemyRoster& roster);
 // The enemy type names registered in this world, in the file's order.
 std::vector<std::string> enemyTypeTemplates(engine::World& world);
 
-// Spawns `count` enemies of the registered types in turn, alternately to the right and the
-// left of `around`, from three to five metres away (groups of more than six also step into
-// the depth). Each is named after its type
-// and a running number ("Punk-1", "Bruiser-2").
+// Spawns `count` enemies of the registered types in turn on the side of `around` that the
+// fighter strikes (-x, every attack faces that way), from three to five metres away in rows
+// of three spread in depth. Each is named after its type and a running number ("Punk-1",
+// "Bruiser-2").
 std::vector<engine::SceneObject*> spawnEnemyGroup(engine::World& world, int count,
                                                   glm::vec3 around);
 
-// Lays two knives and two stones on the street around `around`.
+// Lays two knives and two stones on the street on the enemies' side of `around`.
 std::vector<engine::SceneObject*> placePickups(engine::World& world, glm::vec3 around);

@@ -116,18 +116,22 @@ TEST_F(Templates, KnivesAndStonesLieInTriggersWithTheirPickUpOnTheFirstChild) {
     EXPECT_NE(resources().spawn(kStoneInHand)->tag(), "Hand_Knife");
 }
 
-TEST_F(Templates, AGroupSpawnsOnBothSidesOfThePoint) {
+TEST_F(Templates, AGroupSpawnsOnTheSideTheFighterStrikesInsideTheBand) {
     spawnPlayer();
-    std::vector<engine::SceneObject*> group = spawnEnemyGroup(world, 5, {0, 0, 0});
-    ASSERT_EQ(group.size(), 5u);
-    int right = 0;
+    const glm::vec3 around{1.0f, 0.0f, 3.0f};
+    std::vector<engine::SceneObject*> group = spawnEnemyGroup(world, 12, around);
+    ASSERT_EQ(group.size(), 12u);
+    std::set<std::pair<float, float>> spots;
     for (engine::SceneObject* e : group) {
-        const float x = e->transform().position().x;
-        EXPECT_GE(std::abs(x), 3.0f);
-        EXPECT_LE(std::abs(x), 5.0f);
-        right += x > 0.0f;
+        const glm::vec3 at = e->transform().position();
+        EXPECT_LE(at.x, around.x - 3.0f) << e->name() << ": in front of the fighter, at -x";
+        EXPECT_GE(at.x, around.x - 5.0f) << e->name();
+        EXPECT_LT(std::abs(at.z), 4.0f) << e->name() << ": inside the band";
+        spots.insert({at.x, at.z});
     }
-    EXPECT_EQ(right, 3);
+    EXPECT_EQ(spots.size(), group.size()) << "nobody spawns inside another";
+    for (engine::SceneObject* p : placePickups(world, around))
+        EXPECT_LT(p->transform().position().x, around.x) << p->name();
     std::set<std::string> kinds, names;
     for (engine::SceneObject* e : group) {
         kinds.insert(e->name().substr(0, e->name().find('-')));
