@@ -17,6 +17,7 @@ const char* usageText() {
            "  --scene NAME        start in this scene (default: the start-up scene)\n"
            "  --scenario FILE     play a scripted run; exit 0 when all checks hold,\n"
            "                      1 when one fails, 2 when the file is malformed\n"
+           "  --level N           play level N (in the level scene unless --scene says)\n"
            "  --seed N            make the run repeatable\n"
            "  --seconds T         stop after T game seconds\n"
            "  --frames N          stop after N frames\n"
@@ -98,6 +99,15 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
                 return r;
             }
             o.language = n;
+        } else if (a == "--level") {
+            int n = 0;
+            if (!value(v)) return r;
+            if (!parseNumber(v, n) || n < 1 || n > kHighestLevel) {
+                r.error = "--level needs a level number from 1 to " +
+                          std::to_string(kHighestLevel) + ", got " + v;
+                return r;
+            }
+            o.level = n;
         } else if (a == "--frames" || a == "--enemies") {
             int n = 0;
             if (!value(v)) return r;

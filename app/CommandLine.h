@@ -19,6 +19,7 @@ struct CommandLine {
     std::optional<int> frames;
     std::optional<int> enemies;
     std::optional<int> language;  // stored as the chosen language before the first scene
+    std::optional<int> level;
     // Keys pressed through the window's own event queue at a frame: "j@30" (picture tests).
     struct KeyPress {
         std::string key;
@@ -26,6 +27,9 @@ struct CommandLine {
     };
     std::vector<KeyPress> presses;
 };
+
+// Level numbers a player can reach; beyond the table's own they replay earlier entries.
+inline constexpr int kHighestLevel = 999;
 
 struct CommandLineResult {
     CommandLine options;

@@ -3,16 +3,20 @@
 #include <iostream>
 
 #include "autoplay/FightAutoplay.h"
+#include "autoplay/LevelAutoplay.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/resources/DataError.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/UiSystem.h"
 #include "game/enemies/EnemyFight.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/LevelScene.h"
 #include "game/sounds/SoundCatalogue.h"
 #include "localization/LanguageNumber.h"
 #include "progression/GameSettings.h"
+#include "progression/game_data.h"
 
 bool setUpWorld(engine::World& world, const CommandLine& options) {
     if (options.seed) engine::Random::seed(*options.seed);
@@ -44,11 +48,17 @@ void startAutoplayIfAsked(engine::World& world, const CommandLine& options) {
         }
     }
     if (!options.autoplay) return;
+    if (options.level && world.activeScene() == kLevelSceneName) {
+        world.createObject("LevelAutoplay")->addComponent<LevelAutoplay>()->levelNumber =
+            *options.level;
+        return;
+    }
     world.createObject("Autoplay")->addComponent<FightAutoplay>();
 }
 
 bool autoplayDone(engine::World& world, const CommandLine& options) {
     if (!options.autoplay) return false;
+    if (LevelAutoplay* level = world.findObjectOfType<LevelAutoplay>()) return level->finished();
     for (EnemyFightReferee* referee : world.findObjectsOfType<EnemyFightReferee>()) {
         if (!referee->decided()) return false;
     }
@@ -59,9 +69,19 @@ bool autoplayDone(engine::World& world, const CommandLine& options) {
 
 void printRunSummary(engine::World& world, const CommandLine& options) {
     if (!options.autoplay && !options.enemies) return;
+    if (LevelAutoplay* level = world.findObjectOfType<LevelAutoplay>()) {
+        std::cout << level->summary() << "\n";
+        return;
+    }
     if (FightAutoplay* autoplay = world.findObjectOfType<FightAutoplay>()) {
         std::cout << autoplay->summary() << "\n";
     }
     const std::string fights = enemyFightSummary(world);
     if (!fights.empty()) std::cout << fights << "\n";
+}
+
+std::string startSceneName(engine::World& world, const CommandLine& options) {
+    if (options.level) engine::SingleInstance<game_data>::instance(world).level_no = *options.level;
+    if (options.scene) return *options.scene;
+    return options.level ? std::string(kLevelSceneName) : defaultSceneName();
 }

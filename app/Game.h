@@ -1,6 +1,7 @@
 #pragma once
 // Sets a world up the way the game runs: its stored settings, data and scenes.
 #include <memory>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "engine/core/World.h"
@@ -9,6 +10,9 @@
 // starts from a fresh install every time.
 // False, with the reason on stderr, when the game's data is refused: it does not start then.
 bool setUpWorld(engine::World& world, const CommandLine& options);
+// The scene a run opens: --scene, else the level scene for --level, else the default; a
+// --level number is put into the selection record first.
+std::string startSceneName(engine::World& world, const CommandLine& options);
 // With --autoplay, puts the built-in player in charge of the fighter of the loaded scene.
 void startAutoplayIfAsked(engine::World& world, const CommandLine& options);
 // Whether an autoplay run has nothing left to do (its goals are done and any fight decided).

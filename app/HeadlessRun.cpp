@@ -25,7 +25,7 @@ int runHeadless(const CommandLine& options) {
         return code;
     }
 
-    const std::string scene = options.scene.value_or(defaultSceneName());
+    const std::string scene = startSceneName(world, options);
     if (!world.loadScene(scene)) {
         std::cerr << "kestrava: no scene named " << scene << "\n";
         return 1;
@@ -35,10 +35,15 @@ int runHeadless(const CommandLine& options) {
         world.runFrames(*options.frames, kFrame);
     } else {
         // Game seconds: a paused start panel does not eat the run.
-        const double end = world.time().time + options.seconds.value_or(10.0f);
-        const int cap = static_cast<int>(options.seconds.value_or(10.0f) * 60.0f * 20.0f) + 60;
-        for (int i = 0; i < cap && world.time().time < end; ++i)
+        // A level played by the autoplay runs until it ends.
+        const float seconds =
+            options.seconds.value_or(options.level && options.autoplay ? 1200.0f : 10.0f);
+        const double end = world.time().time + seconds;
+        const int cap = static_cast<int>(seconds * 60.0f * 20.0f) + 60;
+        for (int i = 0; i < cap && world.time().time < end; ++i) {
             world.step(kFrame);
+            if (options.level && autoplayDone(world, options)) break;
+        }
     }
     printRunSummary(world, options);
     if (options.printDigest) std::cout << "digest " << world.digest() << "\n";

@@ -57,7 +57,7 @@ int runWindowed(const CommandLine& options) {
     web.setClient(std::make_unique<platform::CurlWebClient>());
     web.setLinkOpener(std::make_unique<platform::DesktopLinkOpener>());
 
-    const std::string scene = options.scene.value_or(defaultSceneName());
+    const std::string scene = startSceneName(world, options);
     if (!world.loadScene(scene)) {
         std::cerr << "kestrava: no scene named " << scene << "\n";
         return 1;

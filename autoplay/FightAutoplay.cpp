@@ -43,10 +43,12 @@ bool FightAutoplay::setUp() {
 }
 
 void FightAutoplay::planGoals() {
-    for (TrainingDummy* d : world().findObjectsOfType<TrainingDummy>())
-        dummies.emplace_back(d);
-    for (BreakableObject* p : world().findObjectsOfType<BreakableObject>())
-        props.emplace_back(p);
+    for (TrainingDummy* d : world().findObjectsOfType<TrainingDummy>()) {
+        if (!enemiesOnly) dummies.emplace_back(d);
+    }
+    for (BreakableObject* p : world().findObjectsOfType<BreakableObject>()) {
+        if (!enemiesOnly) props.emplace_back(p);
+    }
     propCount = props.size();
     const glm::vec3 from = fighter->transform().position();
     auto nearer = [&](const auto& a, const auto& b) {

@@ -38,6 +38,8 @@ class FightAutoplay : public engine::Component {
     float giveUpAfter = 6.0f;  // seconds on one goal before moving on
     float fightFor = 120.0f;   // seconds of fighting the enemies before giving up
     float arriveWithin = 0.12f;
+    // Only the enemies: a level's props and dummies are scenery, not goals.
+    bool enemiesOnly = false;
 
     int fullPunchCombos = 0;
     int fullKickCombos = 0;

@@ -18,6 +18,7 @@
 #include "game/scenes/FightControls.h"
 #include "game/scenes/LanguageManagerObject.h"
 #include "game/scenes/YardStarter.h"
+#include "game/scenes/KeyboardControls.h"
 #include "game/sounds/SoundCatalogue.h"
 #include "level/ControlsHelpPanel.h"
 #include "level/FollowCameraRig.h"
@@ -27,21 +28,6 @@
 namespace {
 
 const glm::quat kNoTurn(1.0f, 0.0f, 0.0f, 0.0f);
-
-// Desktop keys press the same actions as the on-screen buttons.
-std::vector<InputControl> keyboardControls() {
-    const std::pair<const char*, const char*> keys[] = {
-        {"Left", "left"},      {"Left", "a"},      {"Right", "right"}, {"Right", "d"},
-        {"Up", "up"},          {"Up", "w"},        {"Down", "down"},   {"Down", "s"},
-        {"Punch", "j"},        {"Kick", "k"},      {"Defend", "l"},    {"Jump", "space"},
-        {"AllinOne", "u"},     {"GrabCombo", "i"}, {"MAGICKICK", "o"}, {"GRABCOMBO", "p"},
-        {"Run", "left shift"}, {"runpunch", "h"},  {"runKick1", "n"},  {"SpawnEnemies", "e"},
-    };
-    std::vector<InputControl> out;
-    for (const auto& [action, key] : keys)
-        out.push_back(InputControl{action, INPUTTYPE::KEYBOARD, key});
-    return out;
-}
 
 int chosenFighter(engine::World& world, const FighterRoster& roster) {
     const int chosen = game_data::Instance().get_ist_character_no();
@@ -84,7 +70,7 @@ void buildTrainingScene(engine::World& world) {
     engine::SceneObject* input = world.createObject("InputManager");
     auto* manager = input->addComponent<InputManager>();
     manager->inputType = INPUTTYPE::KEYBOARD;
-    manager->keyBoardControls = keyboardControls();
+    manager->keyBoardControls = desktopKeyboardControls();
 
     buildTrainingGym(world);
     // The fighter stands right of centre facing left, the way every attack is thrown, with

@@ -1,0 +1,88 @@
+#include "autoplay/LevelAutoplay.h"
+
+#include <cmath>
+
+#include "autoplay/FightAutoplay.h"
+#include "autoplay/InputDriving.h"
+#include "combat/HealthSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/scenes/LevelPanels.h"
+#include "level/GameManager.h"
+
+void LevelAutoplay::update() {
+    if (finished_) return;
+    const double now = world().time().unscaledTime;
+    if (openedAt < 0.0) openedAt = now;
+    if (!tapped) {
+        if (now - openedAt >= tapAfter) tapStartPanel();
+        return;
+    }
+    if (GameManager::is_game_ended) {
+        finish();
+        return;
+    }
+    if (world().time().time - startedAt > giveUpAfter) {
+        timedOut = true;
+        engine::Log::info("autoplay: the level did not end within " +
+                          std::to_string(static_cast<int>(giveUpAfter)) + " s");
+        finish();
+        return;
+    }
+    keepFighting();
+}
+
+void LevelAutoplay::tapStartPanel() {
+    if (!InputDriving::tapButton(world(), kPlayButtonName)) return;  // logged; try next frame
+    tapped = true;
+    startedAt = world().time().time;
+    engine::Log::info("autoplay: tapped the start panel of level " + std::to_string(levelNumber));
+}
+
+// The fight autoplay ends its run when no enemy is about; the waves send the next ones, so
+// a fresh run takes over as soon as one shows up.
+void LevelAutoplay::keepFighting() {
+    if (fight && !fight->finished()) return;
+    if (!world().findWithTag(GameManager::kEnemyTag)) return;
+    if (fight) world().destroy(&fight->object());
+    engine::SceneObject* holder = world().createObject("FightAutoplay");
+    auto* f = holder->addComponent<FightAutoplay>();
+    f->enemiesOnly = true;
+    f->fightFor = giveUpAfter;
+    fight = f;
+}
+
+void LevelAutoplay::finish() {
+    finished_ = true;
+    endedAt = world().time().time;
+    engine::SceneObject* hud = world().findWithTag(GameManager::kHudTag);
+    auto* controller = hud ? hud->getComponent<GameManager>() : nullptr;
+    won = !timedOut && GameManager::is_game_ended && controller && controller->result();
+    if (!won) explainLoss();
+    if (fight) world().destroy(&fight->object());
+    engine::Log::info(summary());
+}
+
+void LevelAutoplay::explainLoss() const {
+    engine::SceneObject* player = world().findWithTag("Player");
+    auto* health = player ? player->getComponent<HealthSystem>() : nullptr;
+    std::string standing;
+    int count = 0;
+    for (engine::SceneObject* enemy : world().findAllWithTag(GameManager::kEnemyTag)) {
+        if (count++ < 4) standing += (standing.empty() ? "" : ", ") + enemy->name();
+    }
+    engine::Log::info("autoplay: level " + std::to_string(levelNumber) + " lost: fighter at " +
+                      std::to_string(health ? health->CurrentHp : 0) + " hp, " +
+                      std::to_string(count) + " enemies standing" +
+                      (standing.empty() ? std::string() : " (" + standing + ")") + ", " +
+                      std::to_string(GameManager::total_enemies_killed) + " down");
+}
+
+std::string LevelAutoplay::summary() const {
+    const double end = finished_ ? endedAt : world().time().time;
+    const int seconds = startedAt < 0.0 ? 0 : static_cast<int>(std::lround(end - startedAt));
+    const int downed = GameManager::total_enemies_killed;
+    return "level " + std::to_string(levelNumber) + ": " + (won ? "won" : "lost") + " after " +
+           std::to_string(seconds) + " s, " + std::to_string(downed) +
+           (downed == 1 ? " enemy down" : " enemies down");
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Plays a level by itself, through the inputs a player raises: it taps the start panel, then
+// fights each enemy the waves send with the fight autoplay until the level controller ends
+// the level. Its account is one line: "level 3: won after 84 s, 9 enemies down". A lost
+// level also writes why into the log: the fighter's last hit points and who was still
+// standing.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+class FightAutoplay;
+
+class LevelAutoplay : public engine::Component {
+    KE_COMPONENT(LevelAutoplay, engine::Component)
+
+  public:
+    static void bindOperations(engine::Operations<LevelAutoplay>& ops) {
+        ops.field<&LevelAutoplay::finished_>("finished");
+    }
+
+    int levelNumber = 1;
+    float tapAfter = 1.0f;    // real seconds behind the start panel, as a player looks first
+    float giveUpAfter = 900;  // game seconds of play before the run is called off
+
+    void update() override;
+
+    bool finished() const { return finished_; }
+    std::string summary() const;
+
+  private:
+    void tapStartPanel();
+    void keepFighting();
+    void finish();
+    void explainLoss() const;
+
+    engine::Ref<FightAutoplay> fight;
+    double openedAt = -1.0;
+    double startedAt = -1.0;  // game time of the tap
+    double endedAt = -1.0;
+    bool tapped = false;
+    bool won = false;
+    bool timedOut = false;
+    bool finished_ = false;
+};

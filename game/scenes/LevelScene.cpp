@@ -1,0 +1,166 @@
+#include "game/scenes/LevelScene.h"
+
+#include <string>
+#include <vector>
+
+#include "combat/PlayerCombat.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/SingleInstance.h"
+#include "engine/core/World.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiBuilders.h"
+#include "game/enemies/EnemyTemplates.h"
+#include "game/fighters/FighterTemplates.h"
+#include "game/props/PropTemplates.h"
+#include "game/props/TrainingGym.h"
+#include "game/scenes/FightControls.h"
+#include "game/scenes/LevelPanels.h"
+#include "game/scenes/LevelTemplates.h"
+#include "game/sounds/SoundCatalogue.h"
+#include "level/Fade_Manager_F.h"
+#include "level/FollowCameraRig.h"
+#include "level/GameManager.h"
+#include "level/LevelInit.h"
+#include "level/game_starter.h"
+#include "progression/game_data.h"
+
+namespace {
+
+constexpr const char* kFallbackScenery = "Scenery_Gym";
+constexpr int kHudSortOrder = 20;
+constexpr int kStartPanelSortOrder = 60;
+const glm::vec3 kFighterStart{2.0f, 0.0f, 0.0f};  // right of centre, facing the spawn side
+
+void setUpPhysics(engine::World& world) {
+    engine::PhysicsWorld& physics = world.system<engine::PhysicsWorld>();
+    const int items = engine::Layers::add(props::kItemLayer);
+    physics.ignoreLayerCollision(items, engine::Layers::index("Player"));
+    physics.ignoreLayerCollision(items, engine::Layers::index("Enemy"));
+}
+
+// The boxing gym as a scenery template: the enemies come in from the -x side.
+void registerFallbackScenery(engine::World& world) {
+    world.system<engine::Resources>().registerTemplate(kFallbackScenery, [](engine::World& w) {
+        auto& light = w.system<engine::RenderSettings>();
+        light.lightDirection = {-0.25f, -1.0f, -0.35f};
+        light.lightColour = {1.0f, 0.95f, 0.85f};
+        light.ambientColour = {0.34f, 0.32f, 0.36f};
+        light.fog = true;
+        light.fogColour = {0.08f, 0.08f, 0.1f};
+        light.fogStart = 22.0f;
+        light.fogEnd = 60.0f;
+        TrainingGym gym = buildTrainingGym(w);
+        w.createObject("EnemySpawnPositionBoxing", gym.root)
+            ->transform()
+            .setLocalPosition({-5.5f, 0.0f, 0.0f});
+        return gym.root;
+    });
+}
+
+std::vector<std::string> sceneryTemplates() {
+    return std::vector<std::string>(5, kFallbackScenery);
+}
+
+std::vector<std::string> fighterTemplates(const FighterRoster& roster) {
+    std::vector<std::string> names(1);  // fighter numbers count from 1
+    for (int n = 1; roster.find(n); ++n)
+        names.push_back(fighterTemplateName(n));
+    return names;
+}
+
+engine::AudioSource* audioObject(engine::World& world, const char* name, const char* clip,
+                                 bool loop, engine::SceneObject** out) {
+    engine::SceneObject* o = world.createObject(name);
+    auto* source = o->addComponent<engine::AudioSource>();
+    source->loop = loop;
+    source->playOnAwake = loop;
+    source->outputGroup = "SFX";
+    if (SoundCatalogue* sounds = world.service<SoundCatalogue>()) source->clip = sounds->clip(clip);
+    *out = o;
+    return source;
+}
+
+}  // namespace
+
+void buildLevelScene(engine::World& world) {
+    const int level = engine::SingleInstance<game_data>::instance(world).level_no;
+    setUpPhysics(world);
+    if (!world.service<SoundCatalogue>()) installGameSounds(world);
+    registerPropTemplates(world);
+    const FighterRoster roster = registerFighterTemplates(world);
+    registerEnemyTemplates(world);
+    registerGameCameraTemplate(world);
+    registerLevelTemplates(world);
+    registerFallbackScenery(world);
+
+    // The bootstrap first: the sound player, the screens and the music, before the level
+    // pauses itself behind its start panel.
+    // The input manager and the camera come with the level's own start steps.
+    engine::SceneObject* bootstrap = world.createObject("LevelInit");
+    bootstrap->setActive(false);
+    auto* init = bootstrap->addComponent<LevelInit>();
+    init->createInputManager = false;
+    init->createGameCamera = false;
+    bootstrap->setActive(true);
+
+    engine::SceneObject* camera = buildFollowCameraRig(world);
+    camera->setActive(false);
+    engine::SceneObject* controls = buildFightControls(world);
+    controls->setActive(false);
+    engine::SceneObject* joyStick = world.findWithTag("JoyStick");
+    engine::SceneObject* joyStickHandler = controls->findChild("Joy_Stick");
+    if (joyStick) joyStick->setActive(false);
+
+    // The HUD object: the level controller, the result card, the strip and the fade.
+    engine::SceneObject* gui = engine::createCanvas(world, "InGameGui", kHudSortOrder);
+    gui->setTag(GameManager::kHudTag);
+    engine::SceneObject* strip = buildLevelHudStrip(world, gui, level);
+    strip->setActive(false);
+    engine::SceneObject* fadeObject = buildFadeImage(world, gui, "Fade");
+    auto* fade = fadeObject->addComponent<Fade_Manager_F>();
+    fade->fadeImage = fadeObject->getComponent<engine::Image>();
+    auto* result = gui->addComponent<LevelResultCard>();
+    result->card = buildResultCard(world, gui);
+    result->levelNumber = level;
+    auto* manager = gui->addComponent<GameManager>();
+    manager->fade_image = fade;
+
+    engine::SceneObject* crowd = nullptr;
+    audioObject(world, "Crowd", "Crowd", true, &crowd);
+    crowd->setActive(false);
+    engine::SceneObject* vocals = nullptr;
+    engine::AudioSource* bell = audioObject(world, "InGameVocals", "Bell", false, &vocals);
+
+    engine::SceneObject* waves = world.createObject("EnemyWaveSystem");
+    waves->setActive(false);
+
+    engine::SceneObject* panels = engine::createCanvas(world, "LevelPanels", kStartPanelSortOrder);
+    engine::SceneObject* holder = world.createObject("GameStarter");
+    holder->setTag(game_starter::kTag);
+    holder->transform().setPosition(kFighterStart);
+    holder->setActive(false);
+    engine::SceneObject* startPanel = buildLevelStartPanel(world, panels, level, holder);
+    startPanel->setActive(false);
+    engine::SceneObject* info = buildInfoPanel(world, panels);
+
+    auto* starter = holder->addComponent<game_starter>();
+    starter->InGameVocals = bell;
+    starter->BellSound = bell->clip;
+    starter->FightingControls = controls;
+    starter->EnemyWaveSystem = waves;
+    starter->JoyStick = joyStick;
+    starter->Joy_Stick = joyStickHandler;
+    starter->vocals_sound = crowd;
+    starter->camera_obj = camera;
+    starter->level_start_panel = startPanel;
+    starter->ingame_panel = strip;
+    starter->PlayerPrefab = fighterTemplates(roster);
+    starter->levels = sceneryTemplates();
+    starter->info = info;
+    manager->GameStarter = holder;
+    holder->setActive(true);  // wakes: the level is built behind the start panel
+}

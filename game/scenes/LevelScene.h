@@ -1,0 +1,11 @@
+#pragma once
+// The level scene "1": plays the level in game_data.level_no. It opens paused behind the
+// start panel with the chosen fighter, the level's scenery and the waves ready; the tap on
+// the panel starts the fight, and the level controller ends it won or lost.
+namespace engine {
+class World;
+}
+
+inline constexpr const char* kLevelSceneName = "1";
+
+void buildLevelScene(engine::World& world);
