@@ -71,14 +71,13 @@ void EnemyWaveSystem::onDisable() {
 
 void EnemyWaveSystem::start() {
     currentWave = 0;
-    prepareAreaColliders();
+    prepareArea();
     startWave();
     Joystick = world().findWithTag(waves::kJoyStickTag);
 }
 
-void EnemyWaveSystem::prepareAreaColliders() {
+void EnemyWaveSystem::prepareArea() {
     if (currentWave < 0 || currentWave >= static_cast<int>(EnemyWaves.size())) return;
-    if (currentWave >= 1) armArea(EnemyWaves[currentWave - 1]);
     const EnemyWave& wave = EnemyWaves[currentWave];
     if (wave.AreaCollider) wave.AreaCollider->object().setActive(true);
     pointCameraAt(wave);
@@ -151,14 +150,17 @@ void EnemyWaveSystem::onUnitDestroy(engine::SceneObject*) {
             Spawn_Enemy();
             return;
         }
-        if (wave.NumOfEnemies_In_Wave == 0 &&
-            currentWave + 1 < static_cast<int>(EnemyWaves.size())) {
+        if (currentWave + 1 < static_cast<int>(EnemyWaves.size())) {
             Waves_Spawned += 1;
             const EnemyWave& next = EnemyWaves[currentWave + 1];
-            if (next.AreaCollider) next.AreaCollider->object().setActive(true);
             pointCameraAt(next);
+            if (!next.AreaCollider) {
+                // A wave without an area of its own follows at once.
+                OnAreaEntered();
+                return;
+            }
+            armArea(next);
             showHandPointer(true);
-            armArea(wave);
         }
         return;
     }
@@ -175,14 +177,13 @@ void EnemyWaveSystem::OnAreaEntered() {
 }
 
 void EnemyWaveSystem::armArea(const EnemyWave& wave) {
-    if (!wave.AreaCollider) return;
     engine::BoxCollider* area = wave.AreaCollider.get();
     area->setEnabled(true);
     area->setIsTrigger(true);
-    engine::SceneObject& barrier = area->object();
-    barrier.setActive(true);
-    auto* trigger = barrier.getComponent<AreaColliderTrigger>();
-    if (!trigger) trigger = barrier.addComponent<AreaColliderTrigger>();
+    engine::SceneObject& box = area->object();
+    box.setActive(true);
+    auto* trigger = box.getComponent<AreaColliderTrigger>();
+    if (!trigger) trigger = box.addComponent<AreaColliderTrigger>();
     trigger->areaWaveSystem = this;
 }
 

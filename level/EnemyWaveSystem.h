@@ -1,10 +1,10 @@
 #pragma once
 // The wave system of levels walked area by area. Each wave is fought in its own stretch of
-// street; the wave's area collider is the barrier at the far end of that stretch. While the
-// wave lasts the barrier is solid; once the wave is cleared the barrier turns into a trigger,
-// the hand pointer asks the fighter to walk on, and walking through it starts the next wave.
-// A wave opens with the enemies already standing in its area plus one spawned at a spawn
-// point, and each death spawns another until the wave's count is down to its last enemy.
+// street, its area collider. Once a wave is cleared the next area turns into a trigger, the
+// hand pointer asks the fighter to walk on, and walking into the area starts its wave (a wave
+// without an area follows at once). A wave opens with the enemies already standing in its
+// area plus one spawned at a spawn point, and each death spawns another until the wave's
+// count is down to its last enemy.
 //
 // While this system is in the scene, the enemy registry lets MaxAttackers enemies attack at
 // once.
@@ -32,7 +32,7 @@ class EnemyWaveSystem : public engine::Component, public IAttackerLimit {
     void Spawn_Enemy();
     void SetEnemyTactics();
     void make_game_win();
-    // The fighter walked through the cleared wave's barrier: the next wave starts.
+    // The fighter walked into the next wave's area: that wave starts.
     void OnAreaEntered();
 
     int MaxAttackers = 3;
@@ -49,9 +49,9 @@ class EnemyWaveSystem : public engine::Component, public IAttackerLimit {
 
   private:
     void onUnitDestroy(engine::SceneObject* g);
-    void prepareAreaColliders();
+    void prepareArea();
     void startWave();
-    // Turns a wave's barrier into the trigger that starts the wave after it.
+    // Turns a wave's area into the trigger that starts it when the fighter walks in.
     void armArea(const EnemyWave& wave);
     void pointCameraAt(const EnemyWave& wave);
     void showHandPointer(bool on);

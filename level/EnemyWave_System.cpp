@@ -52,6 +52,10 @@ int EnemyWave_System::levelIndexFor(int levelNumber) {
 
 void EnemyWave_System::awake() {
     enemies_Spawned_ = 0;
+    // The spawn point belongs to the scenery, which the level start builds only just before
+    // it switches the waves on.
+    if (!EnemySpawnPositionBoxing) EnemySpawnPositionBoxing = world().find(kSpawnPointName);
+    if (!Level_Complete_Bar) Level_Complete_Bar = world().findWithTag(waves::kLevelBarTag);
     hideHandPointer();
     if (_Camera) {
         if (auto* follow = _Camera->getComponent<CameraFollow>())

@@ -38,6 +38,8 @@ class EnemyWave_System : public engine::Component {
     void make_game_win();
     void SetEnemyTactics();
 
+    // The scenery's spawn point, found by name when the scene data leaves it unset.
+    static constexpr const char* kSpawnPointName = "EnemySpawnPositionBoxing";
     // Levels from 13 on replay a random entry from 5 to 11.
     static constexpr int kFirstReplayedLevel = 13;
     static constexpr int kReplayFrom = 5;

@@ -1,0 +1,108 @@
+// The wave system of levels walked area by area: a wave's standing enemies wake with it, the
+// next area opens as a trigger behind the hand pointer once a wave is down, and the last
+// death completes the waves.
+#include <gtest/gtest.h>
+
+#include "level/AreaColliderTrigger.h"
+#include "level/EnemyWaveSystem.h"
+#include "level/HandPointer.h"
+#include "tests/level/WaveTestScene.h"
+
+namespace {
+
+struct Street : wavetest::WaveScene {
+    Street() {
+        player = addPlayer();
+        pointer = world.createObject("HandPointer")->addComponent<HandPointer>();
+        world.createObject("Hint", &pointer->object());
+        for (int i = 0; i < 2; ++i) {
+            engine::SceneObject* area =
+                addBox(i == 0 ? "Area 1" : "Area 2", {-10.0f * i, 1.0f, 0.0f}, true);
+            area->getComponent<engine::BoxCollider>()->setSize({8.0f, 3.0f, 8.0f});
+            area->setActive(false);
+            areas.push_back(area);
+            standing.push_back(world.createObject("Standing " + std::to_string(i + 1)));
+            standing.back()->setTag("Enemy");
+        }
+    }
+    EnemyWaveSystem* start(std::vector<int> sizes) {
+        engine::SceneObject* o = world.createObject("WaveSystem");
+        o->setActive(false);
+        auto* waves = o->addComponent<EnemyWaveSystem>();
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            EnemyWave w;
+            w.NumOfEnemies_In_Wave = sizes[i];
+            if (i < areas.size()) {
+                w.AreaCollider = areas[i]->getComponent<engine::BoxCollider>();
+                w.EnemyList = {standing[i]};
+            }
+            waves->EnemyWaves.push_back(w);
+        }
+        waves->Enemy_Prefabs = {wavetest::kThug};
+        waves->Enemy_Spawn_Points = {spawnPoint};
+        waves->MaxAttackers = 2;
+        o->setActive(true);
+        world.runFrames(1);
+        return waves;
+    }
+    bool active(engine::SceneObject* o) const { return o->activeInHierarchy(); }
+
+    engine::SceneObject* player = nullptr;
+    HandPointer* pointer = nullptr;
+    std::vector<engine::SceneObject*> areas, standing;
+};
+
+TEST(AreaWaves, AWaveWakesItsStandingEnemyAndKeepsTwoOnTheStreetUntilItsLastEnemy) {
+    Street s;
+    s.player->getComponent<engine::Rigidbody>()->setPosition({0.0f, 1.0f, 0.0f});
+    EnemyWaveSystem* waves = s.start({4, 2});
+    EXPECT_TRUE(s.active(s.standing[0]));
+    EXPECT_FALSE(s.active(s.standing[1]));  // the next area's enemy waits for its wave
+    EXPECT_EQ(EnemyManager::MaxEnemyAttacking(), 2);
+    const std::size_t aliveAfter[] = {2, 2, 1, 0};
+    for (std::size_t death = 0; death < 4; ++death) {
+        s.killOne();
+        EXPECT_EQ(s.enemies().size(), aliveAfter[death]) << "death " << death + 1;
+    }
+    EXPECT_NEAR(s.bar->fillAmount(), 0.0f, 1e-5f);  // no bar tagged "level_bar" in this scene
+    EXPECT_EQ(waves->total_Enemies_To_Be_Spawned_In_This_Level, 2);
+}
+
+TEST(AreaWaves, TheNextAreaOpensBehindTheHandPointerAndWalkingInStartsItsWave) {
+    Street s;
+    s.player->getComponent<engine::Rigidbody>()->setPosition({0.0f, 1.0f, 0.0f});
+    EnemyWaveSystem* waves = s.start({2, 2});
+    EXPECT_FALSE(s.pointer->HandActive);
+    s.killOne();
+    s.killOne();
+    EXPECT_EQ(waves->currentWave, 0);
+    EXPECT_TRUE(s.pointer->HandActive);
+    ASSERT_TRUE(s.active(s.areas[1]));
+    EXPECT_NE(s.areas[1]->getComponent<AreaColliderTrigger>(), nullptr);
+    s.world.advance(1.0f);
+    EXPECT_TRUE(s.enemies().empty());  // nothing comes while the fighter stays
+    s.walkInto(s.player, {-10.0f, 1.0f, 0.0f});
+    EXPECT_EQ(waves->currentWave, 1);
+    EXPECT_FALSE(s.pointer->HandActive);
+    EXPECT_TRUE(s.active(s.standing[1]));
+    EXPECT_EQ(s.enemies().size(), 2u);
+    s.killOne();
+    EXPECT_FALSE(GameManager::waves_completed);
+    s.killOne();
+    s.world.runFrames(1);
+    EXPECT_TRUE(GameManager::waves_completed);
+}
+
+TEST(AreaWaves, AWaveWithoutAnAreaFollowsAtOnce) {
+    Street s;
+    EnemyWaveSystem* waves = s.start({2, 2, 2});  // two areas for three waves
+    for (int i = 0; i < 2; ++i)
+        s.killOne();
+    s.walkInto(s.player, {-10.0f, 1.0f, 0.0f});
+    for (int i = 0; i < 2; ++i)
+        s.killOne();
+    EXPECT_EQ(waves->currentWave, 2);
+    EXPECT_EQ(s.enemies().size(), 1u);  // no standing enemy here: the spawned one alone
+}
+
+}  // namespace
