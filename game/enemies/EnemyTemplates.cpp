@@ -51,8 +51,25 @@ engine::SceneObject* findJoint(engine::SceneObject* root, std::string_view name)
     return nullptr;
 }
 
+// The data lists each move with its own record. An enemy attacking in order starts the
+// entry it is at and then takes the record of the entry after it (hit box, damage and the
+// wait until Ready), so each entry of its list carries the move it starts and the record of
+// the move before: then every move plays with its own record.
+std::vector<DamageObject> attackListFor(const EnemyType& t) {
+    const std::size_t n = t.attacks.size();
+    if (t.PickRandomAttack || n < 2) return t.attacks;
+    std::vector<DamageObject> list;
+    list.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        DamageObject entry = t.attacks[(i + n - 1) % n];
+        entry.animTrigger = t.attacks[i].animTrigger;
+        list.push_back(std::move(entry));
+    }
+    return list;
+}
+
 void applyType(EnemyAI& ai, const EnemyType& t) {
-    ai.AttackList = t.attacks;
+    ai.AttackList = attackListFor(t);
     ai.PickRandomAttack = t.PickRandomAttack;
     ai.walkSpeed = t.walkSpeed;
     ai.walkBackwardSpeed = t.walkBackwardSpeed;

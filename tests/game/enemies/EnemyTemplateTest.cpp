@@ -202,3 +202,45 @@ TEST_F(Templates, EveryEnemyLowersItsGuardAfterABlockAndFightsOn) {
 
 }  // namespace
 }  // namespace enemyarena
+
+namespace enemyarena {
+namespace {
+
+// Over the shipped data: whichever way a type picks its attacks, the move its model plays
+// deals that move's own damage, hit box and knock-down and lasts that move's time.
+TEST_F(Templates, EveryShippedAttackPlaysWithItsOwnRecord) {
+    spawnPlayer({-30, 0.02f, 0});
+    float x = 0.0f;
+    for (const EnemyType& t : roster.types) {
+        SCOPED_TRACE(t.name);
+        EnemyAI* ai = spawnEnemy(t, {x, 0, 0});
+        x += 3.0f;
+        frames(2);
+        auto* model = ai->object().getComponentInChildren<engine::Animator>();
+        std::set<std::string> played;
+        for (std::size_t k = 0; k < 3 * t.attacks.size(); ++k) {
+            ai->ATTACK();
+            frames(1);
+            const std::string move = model->currentStateName();
+            const DamageObject* used = ai->lastAttackRecord();
+            ASSERT_NE(used, nullptr);
+            const DamageObject* own = nullptr;
+            for (const DamageObject& a : t.attacks)
+                if (a.animTrigger == move) own = &a;
+            ASSERT_NE(own, nullptr) << "playing " << move;
+            played.insert(move);
+            EXPECT_EQ(used->damage, own->damage) << move;
+            EXPECT_FLOAT_EQ(used->duration, own->duration) << move;
+            EXPECT_EQ(used->knockDown, own->knockDown) << move;
+            EXPECT_FLOAT_EQ(used->CollSize, own->CollSize) << move;
+            EXPECT_FLOAT_EQ(used->collDistance, own->collDistance) << move;
+            EXPECT_FLOAT_EQ(used->collHeight, own->collHeight) << move;
+            EXPECT_EQ(used->hitSFX, own->hitSFX) << move;
+            seconds(used->duration + 0.2f);  // its Ready, back to standing
+        }
+        if (!t.PickRandomAttack) EXPECT_EQ(played.size(), t.attacks.size());
+    }
+}
+
+}  // namespace
+}  // namespace enemyarena
