@@ -31,7 +31,10 @@ class MeshRenderer : public Component {
 
     std::shared_ptr<Mesh> mesh;
     glm::vec4 colour{1.0f};
-    glm::vec3 emissive{0.0f};   // added after lighting; glows in the dark
+    glm::vec3 emissive{0.0f};  // added after lighting; glows in the dark
+    // 0 is lit by the scene; 1 shows its own colours whatever the light, so one mesh of lit
+    // windows, neon and lamps glows in all its colours in a single draw.
+    float glow = 0.0f;
     std::string texture;        // picture by name; empty for none
     bool castShadow = false;    // a blob shadow under the object
     float shadowRadius = 0.0f;  // 0 takes it from the object's footprint

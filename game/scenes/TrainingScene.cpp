@@ -15,6 +15,7 @@
 #include "game/fighters/FighterTemplates.h"
 #include "game/props/PropTemplates.h"
 #include "game/props/TrainingGym.h"
+#include "game/sceneries/Sceneries.h"
 #include "game/scenes/FightControls.h"
 #include "game/scenes/KeyboardControls.h"
 #include "game/scenes/LanguageManagerObject.h"
@@ -51,14 +52,16 @@ void lightTheGym(engine::World& world) {
 
 }  // namespace
 
-void buildTrainingScene(engine::World& world) {
+namespace {
+
+void buildYard(engine::World& world, std::string_view scenery) {
     // First of all: the fighter's model looks for the started game as it wakes.
     addYardStarter(world);
     engine::PhysicsWorld& physics = world.system<engine::PhysicsWorld>();
     const int items = engine::Layers::add(props::kItemLayer);
     physics.ignoreLayerCollision(items, engine::Layers::index("Player"));
     physics.ignoreLayerCollision(items, engine::Layers::index("Enemy"));
-    lightTheGym(world);
+    if (scenery.empty()) lightTheGym(world);
     placeLanguageManager(world);
 
     if (!world.service<SoundCatalogue>()) installGameSounds(world);
@@ -72,19 +75,34 @@ void buildTrainingScene(engine::World& world) {
     manager->inputType = INPUTTYPE::KEYBOARD;
     manager->keyBoardControls = desktopKeyboardControls();
 
-    buildTrainingGym(world);
+    registerSceneryTemplates(world);
+    const bool inScenery = !scenery.empty() && resources.hasTemplate(scenery);
+    if (!scenery.empty() && !inScenery) {
+        engine::Log::warning("Training: no scenery \"" + std::string(scenery) +
+                             "\"; the gym stands in");
+        lightTheGym(world);
+    }
+    if (inScenery) {
+        resources.spawn(scenery, {0.0f, 0.0f, 0.0f}, kNoTurn);
+    } else {
+        buildTrainingGym(world);
+    }
     // The fighter stands right of centre facing left, the way every attack is thrown, with
-    // the dummy in front and props within a few steps either way.
-    engine::SceneObject* fighter = resources.spawn(
-        fighterTemplateName(chosenFighter(world, roster)), {1.4f, 0.0f, 0.5f}, kNoTurn);
+    // the dummy in front and props within a few steps either way. In a level's scenery the
+    // fighter takes the level's starting place.
+    const glm::vec3 start = inScenery ? glm::vec3(0.0f) : glm::vec3(1.4f, 0.0f, 0.5f);
+    engine::SceneObject* fighter =
+        resources.spawn(fighterTemplateName(chosenFighter(world, roster)), start, kNoTurn);
     // Sparring partners can put the fighter on the floor.
     if (auto* combat = fighter ? fighter->getComponent<PlayerCombat>() : nullptr)
         combat->KnockDownAllowed = true;
-    resources.spawn(props::kTrainingDummy, {0.2f, 0.0f, 0.5f}, kNoTurn);
-    resources.spawn(props::kCrate, {-3.8f, 0.0f, 1.6f}, kNoTurn);
-    resources.spawn(props::kBarrel, {-5.4f, 0.0f, -1.4f}, kNoTurn);
-    resources.spawn(props::kCrate, {5.2f, 0.0f, 2.2f}, kNoTurn);
-    resources.spawn(props::kTrashCan, {4.6f, 0.0f, -2.0f}, kNoTurn);
+    if (!inScenery) {
+        resources.spawn(props::kTrainingDummy, {0.2f, 0.0f, 0.5f}, kNoTurn);
+        resources.spawn(props::kCrate, {-3.8f, 0.0f, 1.6f}, kNoTurn);
+        resources.spawn(props::kBarrel, {-5.4f, 0.0f, -1.4f}, kNoTurn);
+        resources.spawn(props::kCrate, {5.2f, 0.0f, 2.2f}, kNoTurn);
+        resources.spawn(props::kTrashCan, {4.6f, 0.0f, -2.0f}, kNoTurn);
+    }
     // Sparring: "e" or the button sends a group of enemies, with knives and stones about.
     registerEnemyTemplates(world);
     addEnemySparring(world);
@@ -95,4 +113,14 @@ void buildTrainingScene(engine::World& world) {
     helpRows.push_back({"E", "Send in sparring partners"});
     helpRows.push_back({"R", "Start the yard again"});
     ControlsHelpPanel::create(world, std::move(helpRows));
+}
+
+}  // namespace
+
+void buildTrainingScene(engine::World& world) {
+    buildYard(world, {});
+}
+
+void buildSceneryPreview(engine::World& world, std::string_view scenery) {
+    buildYard(world, scenery);
 }

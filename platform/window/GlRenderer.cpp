@@ -44,7 +44,7 @@ bool GlRenderer::initialise(bool gles) {
              u("uColour"),      u("uEmissive"),     u("uTowardsLight"),
              u("uLightColour"), u("uAmbient"),      u("uCameraPosition"),
              u("uFogColour"),   u("uFog"),          u("uTexture"),
-             u("uTextured")};
+             u("uTextured"),    u("uGlow")};
     const std::uint8_t whitePixel[4] = {255, 255, 255, 255};
     white_.upload(1, 1, whitePixel, false);
     ui_->initialiseText();
@@ -103,7 +103,7 @@ void GlRenderer::setMeshFrame(const engine::Camera& camera, const engine::Render
 }
 
 void GlRenderer::drawMesh(const std::shared_ptr<engine::Mesh>& mesh, const glm::mat4& model,
-                          const glm::vec4& colour, const glm::vec3& emissive) {
+                          const glm::vec4& colour, const glm::vec3& emissive, float glow) {
     const GlMesh* m = meshes_.get(mesh);
     if (!m) return;
     glm::mat4 normalMatrix = glm::transpose(glm::inverse(model));
@@ -111,6 +111,7 @@ void GlRenderer::drawMesh(const std::shared_ptr<engine::Mesh>& mesh, const glm::
     gl.UniformMatrix4fv(mesh_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     gl.Uniform4f(mesh_.colour, colour.r, colour.g, colour.b, colour.a);
     gl.Uniform3f(mesh_.emissive, emissive.r, emissive.g, emissive.b);
+    gl.Uniform1f(mesh_.glow, glow);
     gl.BindVertexArray(m->vao);
     gl.DrawElements(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr);
     gl.BindVertexArray(0);
@@ -123,7 +124,7 @@ void GlRenderer::drawRenderer(const engine::MeshRenderer& r, const glm::mat4& mo
         tex->bind();
         gl.Uniform1i(mesh_.textured, 1);
     }
-    drawMesh(r.mesh, model, r.colour, r.emissive);
+    drawMesh(r.mesh, model, r.colour, r.emissive, r.glow);
     if (tex) {
         white_.bind();
         gl.Uniform1i(mesh_.textured, 0);

@@ -67,13 +67,13 @@ class GlRenderer : public engine::Renderer {
   private:
     struct MeshUniforms {
         GLint model, normalMatrix, viewProjection, colour, emissive, towardsLight, lightColour,
-            ambient, cameraPosition, fogColour, fog, texture, textured;
+            ambient, cameraPosition, fogColour, fog, texture, textured, glow;
     };
 
     void drawScene(engine::World& world, const engine::Camera& camera);
     void setMeshFrame(const engine::Camera& camera, const engine::RenderSettings& settings);
     void drawMesh(const std::shared_ptr<engine::Mesh>& mesh, const glm::mat4& model,
-                  const glm::vec4& colour, const glm::vec3& emissive);
+                  const glm::vec4& colour, const glm::vec3& emissive, float glow = 0.0f);
     void drawRenderer(const engine::MeshRenderer& renderer, const glm::mat4& model);
     void drawShadows(engine::World& world, const engine::RenderSettings& settings,
                      const glm::mat4& viewProjection);

@@ -32,6 +32,7 @@ in vec4 vColour;
 in vec2 vUv;
 uniform vec4 uColour;
 uniform vec3 uEmissive;
+uniform float uGlow;
 uniform vec3 uTowardsLight;
 uniform vec3 uLightColour;
 uniform vec3 uAmbient;
@@ -47,7 +48,7 @@ void main() {
     if (uTextured != 0) base *= texture(uTexture, vUv);
     // A little wrap-around keeps the shadowed side from going flat.
     float diffuse = clamp((dot(n, uTowardsLight) + 0.15) / 1.15, 0.0, 1.0);
-    vec3 lit = base.rgb * (uAmbient + uLightColour * diffuse) + uEmissive;
+    vec3 lit = mix(base.rgb * (uAmbient + uLightColour * diffuse), base.rgb, uGlow) + uEmissive;
     float fog = 0.0;
     if (uFog.z > 0.5) {
         float d = distance(vWorld, uCameraPosition);

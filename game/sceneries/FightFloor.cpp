@@ -1,0 +1,34 @@
+#include "game/sceneries/FightFloor.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/props/TrainingGym.h"
+#include "game/sceneries/Sceneries.h"
+#include "game/sceneries/SceneryKit.h"
+
+void buildFightFloor(SceneryKit& kit, const FightFloor& f) {
+    engine::World& world = kit.world();
+    const int environment = engine::Layers::index("Environment");
+    const int edge = engine::Layers::add(kArenaEdgeLayer);
+    world.system<engine::PhysicsWorld>().ignoreLayerCollision(edge, engine::Layers::index("Enemy"));
+
+    const float thick = 0.4f, h = f.wallHeight;
+    const float length = f.startX - f.farX;
+    const float midX = (f.startX + f.farX) * 0.5f;
+    const float outerLength = length + 2.0f * f.outerMargin;
+    kit.wall(sceneries::kStartWallName, {f.startX + thick * 0.5f, h * 0.5f, 0.0f},
+             {thick, h, 2.0f * f.halfDepth + 2.0f * thick}, edge);
+    kit.wall("WallFar", {f.farX - thick * 0.5f, h * 0.5f, 0.0f},
+             {thick, h, 2.0f * f.halfDepth + 2.0f * thick}, edge);
+    // Front and back run past the ends, so the ground beyond them is walled in too.
+    kit.wall("WallFront", {midX, h * 0.5f, f.halfDepth + thick * 0.5f}, {outerLength, h, thick},
+             environment);
+    kit.wall("WallBack", {midX, h * 0.5f, -f.halfDepth - thick * 0.5f}, {outerLength, h, thick},
+             environment);
+    kit.solid("OuterStart", {f.startX + f.outerMargin + thick * 0.5f, h * 0.5f, 0.0f},
+              {thick, h, 2.0f * f.halfDepth});
+    kit.solid("OuterFar", {f.farX - f.outerMargin - thick * 0.5f, h * 0.5f, 0.0f},
+              {thick, h, 2.0f * f.halfDepth});
+    kit.marker(sceneries::kSpawnPointName, {f.spawnX, 0.0f, f.spawnZ});
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The places a level is fought in, registered as templates by name. The level scene spawns
+// one at the origin from its ordered list (levelSceneryNames()): entries 0 to 3 for levels 0
+// to 3, the last entry for level 21, entry 1 for every other level.
+//
+// What every scenery holds, and what the level scene may rely on:
+// - Ground under the whole place (layer "Environment"), its decoration, and its lighting: the
+//   world's RenderSettings are set when the scenery is spawned.
+// - The fighting floor: the fighter starts at the origin (game_starter's position) facing
+//   `Right`, down -x, where the enemies come from. The floor runs along x from
+//   kStartWallX down to the far end (at least kFarWallX), and in depth over the fight's band
+//   (z within 4).
+// - Walls tagged "areaRestrict" round the floor. The front and back walls stop every body;
+//   the two end walls (layer "ArenaEdge") stop only the fighter, so enemies walk in from
+//   beyond them. The end wall behind the fighter, at +x, is named "START COLLIDER". Beyond
+//   both ends, walls without the tag keep everything else inside the scenery.
+// - A child named "EnemySpawnPositionBoxing" on the -x side, out of view while the fighter
+//   stands at the start, at a doorway, gate or alley that the enemies walk out of.
+// - Nothing visible between the level camera (CameraFollow's defaults: 10 in front of the
+//   fighter, 2 above) and the floor: decoration stands behind the back wall, beyond the ends,
+//   or lower than the camera's line to the fighters' feet.
+// - The street (entry 1) is a long one, walked area by area: its child "WaveAreas" holds one
+//   inactive box trigger per area ("WaveArea 1", "WaveArea 2", ...), ordered from the start
+//   towards -x, for an area-based wave system to switch on in turn.
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class World;
+}
+
+namespace sceneries {
+inline constexpr std::string_view kBoxingGym = "BoxingGym";
+inline constexpr std::string_view kStreetAtNight = "StreetAtNight";
+inline constexpr std::string_view kRooftopAtDusk = "RooftopAtDusk";
+inline constexpr std::string_view kHarbourWarehouse = "HarbourWarehouse";
+inline constexpr std::string_view kFinalArena = "FinalArena";
+
+inline constexpr const char* kWallTag = "areaRestrict";
+inline constexpr const char* kStartWallName = "START COLLIDER";
+inline constexpr const char* kSpawnPointName = "EnemySpawnPositionBoxing";
+inline constexpr const char* kWaveAreasName = "WaveAreas";
+
+inline constexpr float kStartWallX = 9.0f;  // the end wall behind the fighter's start
+inline constexpr float kFarWallX = -9.0f;   // the far end is here or further down -x
+inline constexpr float kBandDepth = 4.0f;   // the fight's band of depth reaches this far
+
+// The level scene's `levels` list, in order.
+const std::vector<std::string_view>& levelSceneryNames();
+}  // namespace sceneries
+
+// Registers every scenery template with the world's resources.
+void registerSceneryTemplates(engine::World& world);
