@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilders.h"
 #include "level/GameManager.h"
+#include "level/HandPointer.h"
 #include "level/game_starter.h"
 
 namespace {
@@ -111,6 +112,20 @@ engine::SceneObject* buildLevelHudStrip(engine::World& world, engine::SceneObjec
     fill->fillMethod = engine::FillMethod::Horizontal;
     fill->fillAmount = 0.0f;
     return strip;
+}
+
+engine::SceneObject* buildHandPointer(engine::World& world, engine::SceneObject* canvas) {
+    engine::SceneObject* holder = engine::createWidget(world, "HandPointer", canvas);
+    engine::layOut(*holder, {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {60.0f, 80.0f},
+                   {300.0f, 120.0f});
+    engine::SceneObject* hand =
+        box(world, "Hand", holder, {0.0f, 0.0f}, {300.0f, 120.0f}, {0.0f, 0.0f, 0.0f, 0.45f});
+    text(world, "Text", hand, {0.0f, 0.0f}, {300.0f, 120.0f}, "<<  GO", 64, kGold);
+    hand->setActive(false);
+    auto* pointer = holder->addComponent<HandPointer>();
+    pointer->sprite = hand->getComponent<engine::Image>();
+    pointer->sfx = "HandBlink";
+    return holder;
 }
 
 engine::SceneObject* buildFadeImage(engine::World& world, engine::SceneObject* canvas,

@@ -24,6 +24,9 @@ engine::SceneObject* buildInfoPanel(engine::World& world, engine::SceneObject* c
 // The in-game strip: "LEVEL N" and the level bar (tagged "level_bar", filled left to right).
 engine::SceneObject* buildLevelHudStrip(engine::World& world, engine::SceneObject* canvas,
                                         int levelNumber);
+// The walk-on hint: "GO" with arrows toward the side the next enemies come from, off until a
+// wave system switches it on.
+engine::SceneObject* buildHandPointer(engine::World& world, engine::SceneObject* canvas);
 // A black full-screen image, off; returns its object.
 engine::SceneObject* buildFadeImage(engine::World& world, engine::SceneObject* canvas,
                                     const std::string& name);

@@ -20,6 +20,7 @@
 #include "game/scenes/FightControls.h"
 #include "game/scenes/LevelPanels.h"
 #include "game/scenes/LevelTemplates.h"
+#include "game/scenes/LevelWaves.h"
 #include "game/sounds/SoundCatalogue.h"
 #include "level/Fade_Manager_F.h"
 #include "level/FollowCameraRig.h"
@@ -120,6 +121,7 @@ void buildLevelScene(engine::World& world) {
     gui->setTag(GameManager::kHudTag);
     engine::SceneObject* strip = buildLevelHudStrip(world, gui, level);
     strip->setActive(false);
+    buildHandPointer(world, gui);
     engine::SceneObject* fadeObject = buildFadeImage(world, gui, "Fade");
     auto* fade = fadeObject->addComponent<Fade_Manager_F>();
     fade->fadeImage = fadeObject->getComponent<engine::Image>();
@@ -135,8 +137,19 @@ void buildLevelScene(engine::World& world) {
     engine::SceneObject* vocals = nullptr;
     engine::AudioSource* bell = audioObject(world, "InGameVocals", "Bell", false, &vocals);
 
-    engine::SceneObject* waves = world.createObject("EnemyWaveSystem");
-    waves->setActive(false);
+    engine::SceneObject* applause = nullptr;
+    engine::AudioSource* applauseSource =
+        audioObject(world, "ApplauseVocalWin", "Applause", false, &applause);
+    LevelWavesParts parts;
+    parts.vocals = bell;
+    parts.applause = applauseSource;
+    parts.controller = manager;
+    parts.levelBar = strip->findChild("LevelBar");
+    parts.joyStick = joyStick;
+    parts.hud = gui;
+    parts.cameraRig = camera;
+    parts.offOnWin = {controls};
+    engine::SceneObject* waves = buildLevelWaves(world, parts);
 
     engine::SceneObject* panels = engine::createCanvas(world, "LevelPanels", kStartPanelSortOrder);
     engine::SceneObject* holder = world.createObject("GameStarter");
