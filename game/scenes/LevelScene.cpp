@@ -9,14 +9,13 @@
 #include "engine/core/World.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuilders.h"
 #include "game/enemies/EnemyTemplates.h"
 #include "game/fighters/FighterTemplates.h"
 #include "game/props/PropTemplates.h"
-#include "game/props/TrainingGym.h"
+#include "game/sceneries/Sceneries.h"
 #include "game/scenes/FightControls.h"
 #include "game/scenes/LevelPanels.h"
 #include "game/scenes/LevelTemplates.h"
@@ -31,10 +30,9 @@
 
 namespace {
 
-constexpr const char* kFallbackScenery = "Scenery_Gym";
 constexpr int kHudSortOrder = 20;
 constexpr int kStartPanelSortOrder = 60;
-const glm::vec3 kFighterStart{2.0f, 0.0f, 0.0f};  // right of centre, facing the spawn side
+const glm::vec3 kFighterStart{0.0f};  // the sceneries' start, facing their spawn side
 
 void setUpPhysics(engine::World& world) {
     engine::PhysicsWorld& physics = world.system<engine::PhysicsWorld>();
@@ -43,27 +41,11 @@ void setUpPhysics(engine::World& world) {
     physics.ignoreLayerCollision(items, engine::Layers::index("Enemy"));
 }
 
-// The boxing gym as a scenery template: the enemies come in from the -x side.
-void registerFallbackScenery(engine::World& world) {
-    world.system<engine::Resources>().registerTemplate(kFallbackScenery, [](engine::World& w) {
-        auto& light = w.system<engine::RenderSettings>();
-        light.lightDirection = {-0.25f, -1.0f, -0.35f};
-        light.lightColour = {1.0f, 0.95f, 0.85f};
-        light.ambientColour = {0.34f, 0.32f, 0.36f};
-        light.fog = true;
-        light.fogColour = {0.08f, 0.08f, 0.1f};
-        light.fogStart = 22.0f;
-        light.fogEnd = 60.0f;
-        TrainingGym gym = buildTrainingGym(w);
-        w.createObject("EnemySpawnPositionBoxing", gym.root)
-            ->transform()
-            .setLocalPosition({-5.5f, 0.0f, 0.0f});
-        return gym.root;
-    });
-}
-
 std::vector<std::string> sceneryTemplates() {
-    return std::vector<std::string>(5, kFallbackScenery);
+    std::vector<std::string> names;
+    for (std::string_view name : sceneries::levelSceneryNames())
+        names.emplace_back(name);
+    return names;
 }
 
 std::vector<std::string> fighterTemplates(const FighterRoster& roster) {
@@ -96,7 +78,7 @@ void buildLevelScene(engine::World& world) {
     registerEnemyTemplates(world);
     registerGameCameraTemplate(world);
     registerLevelTemplates(world);
-    registerFallbackScenery(world);
+    registerSceneryTemplates(world);
 
     // The bootstrap first: the sound player, the screens and the music, before the level
     // pauses itself behind its start panel.

@@ -1,7 +1,6 @@
 #include "game/scenes/LevelWaves.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/levels/LevelDataReader.h"
 #include "game/sounds/SoundCatalogue.h"
@@ -9,20 +8,11 @@
 #include "level/GameManager.h"
 #include "level/WaveNames.h"
 
-void LevelSpawnPointFinder::awake() {
-    auto* waves = object().getComponent<EnemyWave_System>();
-    if (!waves || waves->EnemySpawnPositionBoxing) return;
-    waves->EnemySpawnPositionBoxing = world().find(kSpawnPointName);
-    if (!waves->EnemySpawnPositionBoxing)
-        engine::Log::error("Level: the scenery has no " + std::string(kSpawnPointName));
-}
-
 engine::SceneObject* buildLevelWaves(engine::World& world, const LevelWavesParts& parts) {
     const LevelNameChecks checks = gameLevelNameChecks();
     engine::SceneObject* o = world.createObject("EnemyWaveSystem");
     o->setTag(waves::kWaveSystemTag);
     o->setActive(false);
-    o->addComponent<LevelSpawnPointFinder>();
     auto* system = o->addComponent<EnemyWave_System>();
     system->LEVELS = readLevelTable(kLevelsDataFile, checks);
     for (const auto& [type, templateName] : checks.enemyTemplates)

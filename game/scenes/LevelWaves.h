@@ -4,7 +4,6 @@
 // and wired to the level's sounds, bar, stick, camera and controller.
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
@@ -12,17 +11,6 @@ class AudioSource;
 class World;
 }  // namespace engine
 class GameManager;
-class EnemyWave_System;
-
-// Wakes just before the wave system on the same object: the scenery, and with it the enemies'
-// spawn point, only exists once the level is built (after the intro on the first level).
-class LevelSpawnPointFinder : public engine::Component {
-    KE_COMPONENT(LevelSpawnPointFinder, engine::Component)
-
-  public:
-    static constexpr const char* kSpawnPointName = "EnemySpawnPositionBoxing";
-    void awake() override;
-};
 
 struct LevelWavesParts {
     engine::AudioSource* vocals = nullptr;    // the bell and the applause at the win
