@@ -44,7 +44,10 @@ std::u32string shapeLine(std::u32string_view line) {
     out.reserve(logical.size());
     for (std::size_t i = 0; i < logical.size(); ++i) {
         // A lam-alef ligature leaves a zero-width placeholder where its second letter was.
-        if (visual[i] != 0xFEFF && visual[i] != 0x200D) out.push_back(visual[i]);
+        if (visual[i] == 0xFEFF || visual[i] == 0x200D) continue;
+        // Hamza joins nothing and comes back as it went in; its own form keeps the line
+        // recognisably shaped, so the text renderer does not join it a second time.
+        out.push_back(visual[i] == 0x0621 ? 0xFE80 : visual[i]);
     }
     return out;
 }
@@ -61,9 +64,27 @@ std::u32string withoutArabicMarks(std::u32string_view text) {
 }
 
 std::u32string withEasternArabicDigits(std::u32string_view text) {
+    auto isDigit = [](char32_t c) { return c >= U'0' && c <= U'9'; };
+    auto isLatinLetter = [](char32_t c) {
+        return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
+    };
     std::u32string out(text);
-    for (char32_t& c : out) {
-        if (c >= U'0' && c <= U'9') c = 0x0660 + (c - U'0');
+    for (std::size_t start = 0; start < out.size();) {
+        if (!isDigit(out[start])) {
+            ++start;
+            continue;
+        }
+        std::size_t end = start;
+        while (end < out.size() && isDigit(out[end]))
+            ++end;
+        // Digits that belong to a Latin name (the F1 key) stay as that name is written.
+        const bool inLatinName = (start > 0 && isLatinLetter(out[start - 1])) ||
+                                 (end < out.size() && isLatinLetter(out[end]));
+        if (!inLatinName) {
+            for (std::size_t i = start; i < end; ++i)
+                out[i] = 0x0660 + (out[i] - U'0');
+        }
+        start = end;
     }
     return out;
 }

@@ -3,7 +3,8 @@
 // the letters joined into their contextual forms (initial, medial, final, isolated) and in
 // display order, vowel and other diacritic marks left out (the interface font would stack
 // them badly and players read the words without them), and Western digits written as
-// Eastern Arabic ones (100 -> ١٠٠). Each line is shaped on its own.
+// Eastern Arabic ones (100 -> ١٠٠) unless they are part of a Latin name (the F1 key).
+// Each line is shaped on its own.
 #include <string>
 #include <string_view>
 

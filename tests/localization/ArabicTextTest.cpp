@@ -22,6 +22,9 @@ TEST(ArabicText, LettersJoinInDisplayOrderWithoutMarksAndWithEasternDigits) {
         {"digits", "100", U"\u0661\u0660\u0660"},
         {"two lines keep their order", "نعم\nلا", U"\uFEE2\uFECC\uFEE7\n\uFEFB"},
         {"Latin is left as it is", "OK 2", U"OK \u0662"},
+        {"a key name keeps its digits", "F11 Q3", U"F11 Q3"},
+        // lam ends the word before hamza, which joins nothing but takes its own form too
+        {"hamza", "ملء", U"\uFE80\uFEDE\uFEE3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
