@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/Log.h"
 #include "platform/window/TextShaper.h"
@@ -259,7 +260,9 @@ bool TextRenderer::layout(const TextRequest& r, std::vector<Line>& lines, int& l
 
     lineHeight = 0;
     ascent = 0;
+    missing_ = 0;
     for (const std::u32string& t : texts) {
+        missing_ += countMissing(t);
         Line line;
         appendRuns(t, preferJapanese, named, r, line);
         lines.push_back(std::move(line));
@@ -287,6 +290,29 @@ bool TextRenderer::layout(const TextRequest& r, std::vector<Line>& lines, int& l
         lines.resize(std::min(keep, lines.size()));
     }
     return true;
+}
+
+int TextRenderer::countMissing(std::u32string_view line) {
+    int missing = 0;
+    for (char32_t c : line) {
+        // Joiners and variation selectors are no letters of their own.
+        if (isSpace(c) || c < 0x20 || c == 0x200C || c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F))
+            continue;
+        bool drawn = false;
+        for (int face = 0; face < static_cast<int>(faces_.size()) && !drawn; ++face) {
+            TTF_Font* f = font(face, kCoverageSize, false, false);
+            drawn = f && TTF_GlyphIsProvided32(f, c);
+        }
+        if (drawn) continue;
+        ++missing;
+        if (reportedMissing_.insert(c).second) {
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+            engine::Log::warning(std::string("Fonts: no installed font has ") + code +
+                                 "; it draws as an empty box");
+        }
+    }
+    return missing;
 }
 
 bool TextRenderer::measure(const TextRequest& r, int& width, int& height) {
@@ -317,6 +343,7 @@ bool TextRenderer::render(const TextRequest& r, TextImage& out) {
     out.width = width;
     out.height = height;
     out.lines = static_cast<int>(lines_.size());
+    out.missingGlyphs = missing_;
     out.rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
     if (width == 0 || height == 0) return true;
     for (std::size_t i = 0; i < out.rgba.size(); i += 4)

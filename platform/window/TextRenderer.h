@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -38,6 +39,8 @@ struct TextImage {
     int width = 0;
     int height = 0;
     int lines = 0;
+    // Letters no installed font has: each draws as an empty box (and is logged once).
+    int missingGlyphs = 0;
     std::vector<std::uint8_t> rgba;
 };
 
@@ -84,6 +87,8 @@ class TextRenderer {
                     Line& line);
     int widthOf(std::u32string_view text, bool preferJapanese, int named, const TextRequest& r);
     bool layout(const TextRequest& request, std::vector<Line>& lines, int& lineHeight, int& ascent);
+    // Letters of a laid-out line that no font has.
+    int countMissing(std::u32string_view line);
 
     bool ttfStarted_ = false;
     std::vector<Face> faces_;
@@ -91,6 +96,8 @@ class TextRenderer {
     std::map<std::tuple<int, int>, TTF_Font*> fonts_;  // (face, pixel size)
     std::vector<std::tuple<int, int>> fontUse_;        // oldest first, for closing
     std::vector<Line> lines_;
+    int missing_ = 0;  // in the last layout
+    std::set<char32_t> reportedMissing_;
 };
 
 }  // namespace platform
