@@ -2,18 +2,22 @@
 // fault in the log, and a seeded run repeats exactly.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "arena/BreakableObject.h"
 #include "arena/TrainingDummy.h"
 #include "combat/InputManager.h"
 #include "combat/PlayerCombat.h"
+#include "combat/UIButton.h"
 #include "combat/UnitAnimator.h"
 #include "combat/UnitState.h"
+#include "enemies/EnemyAI.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "game/enemies/EnemySparring.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/TrainingScene.h"
 
@@ -95,4 +99,52 @@ TEST(TrainingScene, AFinishingBlowsSlowMotionEndsAndARestartStartsAtFullPace) {
     world.reloadActiveScene();
     world.advance(0.1f);
     EXPECT_FLOAT_EQ(world.time().timeScale, 1.0f);
+}
+
+// Every action a shipped control can raise (a key, a gamepad button, an on-screen button),
+// pressed with a sparring partner in reach: a moment later the partner fights again, the
+// fighter can be hit and the stick walks.
+TEST(TrainingScene, NoShippedControlLeavesTheFightInAStateItCannotLeave) {
+    engine::Log::setEcho(false);
+    engine::World world;
+    registerGameScenes(world);
+    ASSERT_TRUE(world.loadScene(kTrainingSceneName));
+    std::set<std::string> actions;
+    for (const InputControl& c : world.findObjectOfType<InputManager>()->keyBoardControls)
+        actions.insert(c.Action);
+    for (UIButton* b : world.findObjectsOfType<UIButton>()) {
+        if (!b->actionDown.empty()) actions.insert(b->actionDown);
+    }
+    ASSERT_GT(actions.size(), 8u);
+    for (const std::string& action : actions) {
+        SCOPED_TRACE(action);
+        world.reloadActiveScene();
+        world.advance(0.1f);
+        world.findObjectOfType<EnemySparring>()->SetGroupSize(1);
+        world.findObjectOfType<EnemySparring>()->SpawnEnemies();
+        world.advance(0.2f);
+        engine::SceneObject* player = world.findWithTag("Player");
+        auto* partner = world.findObjectOfType<EnemyAI>();
+        ASSERT_NE(partner, nullptr);
+        player->transform().setPosition({1.4f, 0.0f, 0.5f});
+        partner->transform().setPosition({0.5f, 0.0f, 0.5f});  // in front, within reach
+        world.advance(0.05f);
+        InputManager::onInputEvent.raise(action, BUTTONSTATE::PRESS);
+        InputManager::onInputEvent.raise(action, BUTTONSTATE::RELEASE);
+        world.advance(3.0f);
+        EXPECT_TRUE(partner->enableAI || partner->isDead);
+        EXPECT_TRUE(player->getComponent<PlayerCombat>()->Can_Get_Hit);
+        // Out of the partner's way, so that no blow of its interrupts the walk.
+        partner->enableAI = false;
+        partner->transform().setPosition({-6.0f, 0.0f, 0.5f});
+        // Back on its feet after whatever the partner did to it.
+        auto* state = player->getComponent<UnitState>();
+        for (int i = 0; i < 300 && state->currentState != UNITSTATE::IDLE; ++i)
+            world.advance(1.0f / 60.0f);
+        player->transform().setPosition({1.4f, 0.0f, 0.5f});
+        world.input().press("a");
+        world.advance(0.5f);
+        world.input().release("a");
+        EXPECT_GT(player->transform().position().x, 2.2f) << "the fighter walks";
+    }
 }
