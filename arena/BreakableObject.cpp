@@ -40,3 +40,7 @@ void BreakableObject::Hit(DamageObject& d) {
     }
     if (destroyOnHit) world().destroy(&object());
 }
+
+void BreakableObject::bindOperations(engine::Operations<BreakableObject>& ops) {
+    ops.field<&BreakableObject::timesStruck_>("timesStruck");
+}

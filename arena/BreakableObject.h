@@ -21,9 +21,7 @@ class BreakableObject : public engine::Component, public IDamagable {
     bool destroyOnHit = false;
 
     int timesStruck() const { return timesStruck_; }
-    static void bindOperations(engine::Operations<BreakableObject>& ops) {
-        ops.field<&BreakableObject::timesStruck_>("timesStruck");
-    }
+    static void bindOperations(engine::Operations<BreakableObject>& ops);
 
   private:
     int timesStruck_ = 0;

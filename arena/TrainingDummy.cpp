@@ -29,3 +29,7 @@ void TrainingDummy::fixedUpdate() {
     if (auto* body = object().getComponent<engine::Rigidbody>()) body->setVelocity(addForce);
     addForce = glm::vec3(0.0f);
 }
+
+void TrainingDummy::bindOperations(engine::Operations<TrainingDummy>& ops) {
+    ops.field<&TrainingDummy::hitsTaken_>("hitsTaken");
+}

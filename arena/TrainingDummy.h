@@ -26,9 +26,7 @@ class TrainingDummy : public engine::Component, public IDamagable {
     std::vector<engine::Ref<engine::ParticleEmitter>> Particles;
 
     int hitsTaken() const { return hitsTaken_; }
-    static void bindOperations(engine::Operations<TrainingDummy>& ops) {
-        ops.field<&TrainingDummy::hitsTaken_>("hitsTaken");
-    }
+    static void bindOperations(engine::Operations<TrainingDummy>& ops);
 
   private:
     engine::Ref<engine::Animator> animator;

@@ -65,3 +65,9 @@ void HealthSystem::showOnPlayerBar(float ratio, bool recolour) {
     image->fillAmount = ratio;
     if (recolour) image->color = ratio < kLowHealth ? kBarRed : kBarWhite;
 }
+
+void HealthSystem::bindOperations(engine::Operations<HealthSystem>& ops) {
+    ops.bind<&HealthSystem::SubstractHealth>(Op::SubstractHealth);
+    ops.bind<&HealthSystem::AddHealth>(Op::AddHealth);
+    ops.bind<&HealthSystem::SendHealthUpdateEvent>(Op::SendHealthUpdateEvent);
+}

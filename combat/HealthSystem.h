@@ -16,11 +16,13 @@ class HealthSystem : public engine::Component {
     using OnHealthChange = engine::Event<float, engine::SceneObject*>;
     static inline OnHealthChange onHealthChange;
 
-    static void bindOperations(engine::Operations<HealthSystem>& ops) {
-        ops.bind<&HealthSystem::SubstractHealth>("SubstractHealth");
-        ops.bind<&HealthSystem::AddHealth>("AddHealth");
-        ops.bind<&HealthSystem::SendHealthUpdateEvent>("SendHealthUpdateEvent");
-    }
+    // Operations reached by name (messages, delayed calls, clip events, buttons).
+    struct Op {
+        KE_NAME(SubstractHealth);
+        KE_NAME(AddHealth);
+        KE_NAME(SendHealthUpdateEvent);
+    };
+    static void bindOperations(engine::Operations<HealthSystem>& ops);
 
     void start() override;
 

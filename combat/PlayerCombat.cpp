@@ -107,3 +107,10 @@ bool PlayerCombat::isFacingTarget(const engine::SceneObject* g) const {
     return (gx > x && currentDirection == DIRECTION::Left) ||
            (gx < x && currentDirection == DIRECTION::Right);
 }
+
+void PlayerCombat::bindOperations(engine::Operations<PlayerCombat>& ops) {
+    ops.bind<&PlayerCombat::Draw_BaseBallBat>(Op::Draw_BaseBallBat);
+    ops.bind<&PlayerCombat::Un_Draw_BaseBallBat>(Op::Un_Draw_BaseBallBat);
+    bindFightOperations(ops);
+    bindHitOperations(ops);
+}

@@ -37,12 +37,25 @@ class PlayerCombat : public engine::Component, public IDamagable {
   public:
     PlayerCombat();
 
-    static void bindOperations(engine::Operations<PlayerCombat>& ops) {
-        ops.bind<&PlayerCombat::Draw_BaseBallBat>("Draw_BaseBallBat");
-        ops.bind<&PlayerCombat::Un_Draw_BaseBallBat>("Un_Draw_BaseBallBat");
-        bindFightOperations(ops);
-        bindHitOperations(ops);
-    }
+    // Operations reached by name (messages, delayed calls, clip events, buttons).
+    struct Op {
+        KE_NAME(Draw_BaseBallBat);
+        KE_NAME(Un_Draw_BaseBallBat);
+        KE_NAME(Ready);
+        KE_NAME(CheckForHit);
+        KE_NAME(pickupItem);
+        KE_NAME(interactWithItem);
+        KE_NAME(useCurrentWeapon);
+        KE_NAME(ItemInRange);
+        KE_NAME(ItemOutOfRange);
+        KE_NAME(destroyCurrentWeapon);
+        KE_NAME(Disable_Cameras);
+        KE_NAME(Defend);
+        KE_NAME(Death);
+        KE_NAME(make_game_fail);
+        KE_NAME(UpdateHitCounter);
+    };
+    static void bindOperations(engine::Operations<PlayerCombat>& ops);
     static void bindFightOperations(engine::Operations<PlayerCombat>& ops);
     static void bindHitOperations(engine::Operations<PlayerCombat>& ops);
 

@@ -29,10 +29,10 @@ constexpr int kMaxTakeOffSteps = 50;     // a body held down (a low ceiling) giv
 }  // namespace
 
 void PlayerCombat::bindHitOperations(engine::Operations<PlayerCombat>& ops) {
-    ops.bind<static_cast<void (PlayerCombat::*)(bool)>(&PlayerCombat::Defend)>("Defend")
-        .bind<&PlayerCombat::Death>("Death")
-        .bind<&PlayerCombat::make_game_fail>("make_game_fail")
-        .bind<&PlayerCombat::UpdateHitCounter>("UpdateHitCounter")
+    ops.bind<static_cast<void (PlayerCombat::*)(bool)>(&PlayerCombat::Defend)>(Op::Defend)
+        .bind<&PlayerCombat::Death>(Op::Death)
+        .bind<&PlayerCombat::make_game_fail>(Op::make_game_fail)
+        .bind<&PlayerCombat::UpdateHitCounter>(Op::UpdateHitCounter)
         .field<&PlayerCombat::isDead>("isDead")
         .field<&PlayerCombat::hitKnockDownCount>("hitKnockDownCount");
 }

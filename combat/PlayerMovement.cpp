@@ -31,8 +31,8 @@ PlayerMovement::PlayerMovement()
                                                                              DEFEND} {}
 
 void PlayerMovement::bindOperations(engine::Operations<PlayerMovement>& ops) {
-    ops.bind<&PlayerMovement::Death>("Death")
-        .bind<&PlayerMovement::CancelJump>("CancelJump")
+    ops.bind<&PlayerMovement::Death>(Op::Death)
+        .bind<&PlayerMovement::CancelJump>(Op::CancelJump)
         .field<&PlayerMovement::jumpInProgress>("jumpInProgress")
         .field<&PlayerMovement::currentDirection>("currentDirection");
 }

@@ -29,6 +29,11 @@ class PlayerMovement : public engine::Component {
   public:
     PlayerMovement();
 
+    // Operations reached by name (messages, delayed calls, clip events, buttons).
+    struct Op {
+        KE_NAME(Death);
+        KE_NAME(CancelJump);
+    };
     static void bindOperations(engine::Operations<PlayerMovement>& ops);
 
     void start() override;

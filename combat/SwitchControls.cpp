@@ -18,3 +18,7 @@ void SwitchControls::Switch_Controls_BTN() {
         if (combat) combat->Draw_BaseBallBat();
     }
 }
+
+void SwitchControls::bindOperations(engine::Operations<SwitchControls>& ops) {
+    ops.bind<&SwitchControls::Switch_Controls_BTN>(Op::Switch_Controls_BTN);
+}

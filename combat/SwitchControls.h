@@ -7,9 +7,11 @@ class SwitchControls : public engine::Component {
     KE_COMPONENT(SwitchControls, engine::Component)
 
   public:
-    static void bindOperations(engine::Operations<SwitchControls>& ops) {
-        ops.bind<&SwitchControls::Switch_Controls_BTN>("Switch_Controls_BTN");
-    }
+    // Operations reached by name (messages, delayed calls, clip events, buttons).
+    struct Op {
+        KE_NAME(Switch_Controls_BTN);
+    };
+    static void bindOperations(engine::Operations<SwitchControls>& ops);
 
     void Switch_Controls_BTN();
 

@@ -56,3 +56,7 @@ void UIHUDHealthBar::HideOnDestroy() {
     if (HpSlider) HpSlider->object().setActive(false);
     if (nameField) nameField->text.clear();
 }
+
+void UIHUDHealthBar::bindOperations(engine::Operations<UIHUDHealthBar>& ops) {
+    ops.bind<&UIHUDHealthBar::HideOnDestroy>(Op::HideOnDestroy);
+}

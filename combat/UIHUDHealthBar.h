@@ -10,9 +10,11 @@ class UIHUDHealthBar : public engine::Component {
     KE_COMPONENT(UIHUDHealthBar, engine::Component)
 
   public:
-    static void bindOperations(engine::Operations<UIHUDHealthBar>& ops) {
-        ops.bind<&UIHUDHealthBar::HideOnDestroy>("HideOnDestroy");
-    }
+    // Operations reached by name (messages, delayed calls, clip events, buttons).
+    struct Op {
+        KE_NAME(HideOnDestroy);
+    };
+    static void bindOperations(engine::Operations<UIHUDHealthBar>& ops);
 
     void onEnable() override;
     void onDisable() override;

@@ -17,6 +17,30 @@ class UnitAnimator : public engine::Component {
     KE_COMPONENT(UnitAnimator, engine::Component)
 
   public:
+    // Operations reached by name (messages, delayed calls, clip events, buttons).
+    struct Op {
+        KE_NAME(SetAnimatorTrigger);
+        KE_NAME(Ready);
+        KE_NAME(Check4Hit);
+        KE_NAME(ShowHitEffect);
+        KE_NAME(ShowDefendEffect);
+        KE_NAME(ShowDustEffectLand);
+        KE_NAME(ShowDustEffectJump);
+        KE_NAME(PlaySFX);
+        KE_NAME(AddForce);
+        KE_NAME(StartFlicker);
+        KE_NAME(CamShake);
+        KE_NAME(SpawnProjectile);
+        KE_NAME(OFF_ScondCamera);
+        KE_NAME(Disable_Cameras);
+        KE_NAME(Enable_Cameras);
+        KE_NAME(SlowMoAttack);
+        KE_NAME(Allow_Attack);
+        KE_NAME(HideShoulder_BaseBallBat);
+        KE_NAME(ShowShoulder_BaseBallBat);
+        KE_NAME(Set_Enemy_Pose_For_Magic_Kick);
+        KE_NAME(Reset_After_Magic_Kick);
+    };
     static void bindOperations(engine::Operations<UnitAnimator>& ops);
 
     void awake() override;

@@ -198,3 +198,14 @@ void EnemyAI::Check_Distance_Throw() {
         Throw_Weapon();
     }
 }
+
+void EnemyAI::bindOperations(engine::Operations<EnemyAI>& ops) {
+    ops.bind<&EnemyAI::Death>(Op::Death);
+    ops.bind<&EnemyAI::SetZSpread>(Op::SetZSpread);
+    ops.bind<&EnemyAI::interactWithItem>(Op::interactWithItem);
+    ops.bind<&EnemyAI::pickupItem>(Op::pickupItem);
+    ops.bind<&EnemyAI::Ready>(Op::Ready);
+    ops.field<&EnemyAI::enableAI>("enableAI");
+    ops.field<&EnemyAI::Is_Equip>("Is_Equip");
+    ops.field<&EnemyAI::ZSpread>("ZSpread");
+}

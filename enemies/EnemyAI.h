@@ -24,16 +24,15 @@ class EnemyAI : public EnemyActions, public IEnemyUnit, public INamedUnit {
   public:
     EnemyAI();
 
-    static void bindOperations(engine::Operations<EnemyAI>& ops) {
-        ops.bind<&EnemyAI::Death>("Death");
-        ops.bind<&EnemyAI::SetZSpread>("SetZSpread");
-        ops.bind<&EnemyAI::interactWithItem>("interactWithItem");
-        ops.bind<&EnemyAI::pickupItem>("pickupItem");
-        ops.bind<&EnemyAI::Ready>("Ready");
-        ops.field<&EnemyAI::enableAI>("enableAI");
-        ops.field<&EnemyAI::Is_Equip>("Is_Equip");
-        ops.field<&EnemyAI::ZSpread>("ZSpread");
-    }
+    // Operations reached by name (messages, delayed calls, clip events, buttons).
+    struct Op {
+        KE_NAME(Death);
+        KE_NAME(SetZSpread);
+        KE_NAME(interactWithItem);
+        KE_NAME(pickupItem);
+        KE_NAME(Ready);
+    };
+    static void bindOperations(engine::Operations<EnemyAI>& ops);
 
     void start() override;
     void update() override;

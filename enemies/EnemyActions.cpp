@@ -137,3 +137,18 @@ void EnemyActions::stopRoutines() {
     // an enemy holding one neither strikes nor throws again.
     if (spentWeaponDue_) removeSpentWeapon(0.0f);
 }
+
+void EnemyActions::bindOperations(engine::Operations<EnemyActions>& ops) {
+    ops.bind<&EnemyActions::Ready>(Op::Ready);
+    ops.bind<&EnemyActions::CheckForHit>(Op::CheckForHit);
+    ops.bind<&EnemyActions::Enable_Enemies>(Op::Enable_Enemies);
+    ops.bind<&EnemyActions::Destroy_Weapon>(Op::Destroy_Weapon);
+    ops.bind<&EnemyActions::KnockDown_AFter_Death>(Op::KnockDown_AFter_Death);
+    ops.field<&EnemyActions::enemyState>("enemyState");
+    ops.field<&EnemyActions::enemyTactic>("enemyTactic");
+    ops.field<&EnemyActions::range>("range");
+    ops.field<&EnemyActions::isDead>("isDead");
+    ops.field<&EnemyActions::Picked_Item>("Picked_Item");
+    ops.field<&EnemyActions::enemyName>("enemyName");
+    ops.field<&EnemyActions::distance>("distance");
+}

@@ -42,20 +42,15 @@ class EnemyActions : public engine::Component, public IDamagable {
     using UnitEventHandler = engine::Event<engine::SceneObject*>;
     static inline UnitEventHandler OnUnitDestroy;
 
-    static void bindOperations(engine::Operations<EnemyActions>& ops) {
-        ops.bind<&EnemyActions::Ready>("Ready");
-        ops.bind<&EnemyActions::CheckForHit>("CheckForHit");
-        ops.bind<&EnemyActions::Enable_Enemies>("Enable_Enemies");
-        ops.bind<&EnemyActions::Destroy_Weapon>("Destroy_Weapon");
-        ops.bind<&EnemyActions::KnockDown_AFter_Death>("KnockDown_AFter_Death");
-        ops.field<&EnemyActions::enemyState>("enemyState");
-        ops.field<&EnemyActions::enemyTactic>("enemyTactic");
-        ops.field<&EnemyActions::range>("range");
-        ops.field<&EnemyActions::isDead>("isDead");
-        ops.field<&EnemyActions::Picked_Item>("Picked_Item");
-        ops.field<&EnemyActions::enemyName>("enemyName");
-        ops.field<&EnemyActions::distance>("distance");
-    }
+    // Operations reached by name (messages, delayed calls, clip events, buttons).
+    struct Op {
+        KE_NAME(Ready);
+        KE_NAME(CheckForHit);
+        KE_NAME(Enable_Enemies);
+        KE_NAME(Destroy_Weapon);
+        KE_NAME(KnockDown_AFter_Death);
+    };
+    static void bindOperations(engine::Operations<EnemyActions>& ops);
 
     // Start-up, run by the decision layer after it registered the enemy.
     void OnStart();

@@ -16,3 +16,7 @@ engine::Routine SpawnItemOnDestroy::dropItem() {
     if (auto* body = item->getComponent<engine::Rigidbody>())
         body->setVelocity({0.0f, spawnUpForce, 0.0f});
 }
+
+void SpawnItemOnDestroy::bindOperations(engine::Operations<SpawnItemOnDestroy>& ops) {
+    ops.bind<&SpawnItemOnDestroy::Death>(Op::Death);
+}

@@ -11,9 +11,11 @@ class SpawnItemOnDestroy : public engine::Component {
     KE_COMPONENT(SpawnItemOnDestroy, engine::Component)
 
   public:
-    static void bindOperations(engine::Operations<SpawnItemOnDestroy>& ops) {
-        ops.bind<&SpawnItemOnDestroy::Death>("Death");
-    }
+    // Operations reached by name (messages, delayed calls, clip events, buttons).
+    struct Op {
+        KE_NAME(Death);
+    };
+    static void bindOperations(engine::Operations<SpawnItemOnDestroy>& ops);
 
     void Death();
 

@@ -22,3 +22,7 @@ void WeaponPickup::GiveWeaponToPlayer(engine::SceneObject* player) {
     auto* enemy = player ? player->getComponent<EnemyAI>() : nullptr;
     if (enemy) enemy->equipWeapon(weapon);
 }
+
+void WeaponPickup::bindOperations(engine::Operations<WeaponPickup>& ops) {
+    ops.bind<&WeaponPickup::onPickupMessage>(Op::OnPickup);
+}

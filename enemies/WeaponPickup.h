@@ -10,9 +10,11 @@ class WeaponPickup : public engine::Component {
     KE_COMPONENT(WeaponPickup, engine::Component)
 
   public:
-    static void bindOperations(engine::Operations<WeaponPickup>& ops) {
-        ops.bind<&WeaponPickup::onPickupMessage>("OnPickup");
-    }
+    // Operations reached by name (messages, delayed calls, clip events, buttons).
+    struct Op {
+        KE_NAME(OnPickup);
+    };
+    static void bindOperations(engine::Operations<WeaponPickup>& ops);
 
     void OnPickup(engine::SceneObject* player);
     void GiveWeaponToPlayer(engine::SceneObject* player);

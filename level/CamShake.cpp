@@ -45,3 +45,11 @@ engine::Routine CamShake::shakeRoutine(float scale) {
 void CamShake::onDisable() {
     if (isRoutineRunning(kRoutineName)) transform().setLocalPosition(glm::vec3(0.0f));
 }
+
+void CamShake::bindOperations(engine::Operations<CamShake>& ops) {
+    ops.bind<&CamShake::Shake>(Op::Shake);
+    ops.bind<&CamShake::DoShake>(Op::DoShake);
+    ops.field<&CamShake::multiplier>("multiplier");
+    ops.field<&CamShake::randomize>("randomize");
+    ops.field<&CamShake::time>("time");
+}

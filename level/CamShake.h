@@ -8,13 +8,12 @@ class CamShake : public engine::Component {
     KE_COMPONENT(CamShake, engine::Component)
 
   public:
-    static void bindOperations(engine::Operations<CamShake>& ops) {
-        ops.bind<&CamShake::Shake>("Shake");
-        ops.bind<&CamShake::DoShake>("DoShake");
-        ops.field<&CamShake::multiplier>("multiplier");
-        ops.field<&CamShake::randomize>("randomize");
-        ops.field<&CamShake::time>("time");
-    }
+    // Operations reached by name (messages, delayed calls, clip events, buttons).
+    struct Op {
+        KE_NAME(Shake);
+        KE_NAME(DoShake);
+    };
+    static void bindOperations(engine::Operations<CamShake>& ops);
 
     static constexpr const char* kRoutineName = "DoShake";
 

@@ -59,3 +59,9 @@ void CamSlowMotionDelay::onDisable() {
 void CamSlowMotionDelay::End_Anim() {
     if (auto* animator = object().getComponent<engine::Animator>()) animator->setEnabled(false);
 }
+
+void CamSlowMotionDelay::bindOperations(engine::Operations<CamSlowMotionDelay>& ops) {
+    ops.bind<&CamSlowMotionDelay::StartSlowMotionDelay>(Op::StartSlowMotionDelay);
+    ops.bind<&CamSlowMotionDelay::End_Anim>(Op::End_Anim);
+    ops.field<&CamSlowMotionDelay::slowMotionTimeScale>("slowMotionTimeScale");
+}

@@ -7,11 +7,12 @@ class CamSlowMotionDelay : public engine::Component {
     KE_COMPONENT(CamSlowMotionDelay, engine::Component)
 
   public:
-    static void bindOperations(engine::Operations<CamSlowMotionDelay>& ops) {
-        ops.bind<&CamSlowMotionDelay::StartSlowMotionDelay>("StartSlowMotionDelay");
-        ops.bind<&CamSlowMotionDelay::End_Anim>("End_Anim");
-        ops.field<&CamSlowMotionDelay::slowMotionTimeScale>("slowMotionTimeScale");
-    }
+    // Operations reached by name (messages, delayed calls, clip events, buttons).
+    struct Op {
+        KE_NAME(StartSlowMotionDelay);
+        KE_NAME(End_Anim);
+    };
+    static void bindOperations(engine::Operations<CamSlowMotionDelay>& ops);
 
     static constexpr const char* kRoutineName = "SlowMotion";
 

@@ -66,3 +66,12 @@ void CameraFollow::update() {
 glm::quat CameraFollow::viewRotation(float viewAngle) {
     return glm::normalize(glm::quat(0.0f, 0.0f, 180.0f, viewAngle));
 }
+
+void CameraFollow::bindOperations(engine::Operations<CameraFollow>& ops) {
+    ops.bind<&CameraFollow::UpdatePlayerTargets>(Op::UpdatePlayerTargets);
+    ops.field<&CameraFollow::distanceToTarget>("distanceToTarget");
+    ops.field<&CameraFollow::heightOffset>("heightOffset");
+    ops.field<&CameraFollow::viewAngle>("viewAngle");
+    ops.field<&CameraFollow::FollowZAxis>("FollowZAxis");
+    ops.field<&CameraFollow::UseWaveAreaCollider>("UseWaveAreaCollider");
+}

@@ -18,14 +18,11 @@ class CameraFollow : public engine::Component {
     KE_COMPONENT(CameraFollow, engine::Component)
 
   public:
-    static void bindOperations(engine::Operations<CameraFollow>& ops) {
-        ops.bind<&CameraFollow::UpdatePlayerTargets>("UpdatePlayerTargets");
-        ops.field<&CameraFollow::distanceToTarget>("distanceToTarget");
-        ops.field<&CameraFollow::heightOffset>("heightOffset");
-        ops.field<&CameraFollow::viewAngle>("viewAngle");
-        ops.field<&CameraFollow::FollowZAxis>("FollowZAxis");
-        ops.field<&CameraFollow::UseWaveAreaCollider>("UseWaveAreaCollider");
-    }
+    // Operations reached by name (messages, delayed calls, clip events, buttons).
+    struct Op {
+        KE_NAME(UpdatePlayerTargets);
+    };
+    static void bindOperations(engine::Operations<CameraFollow>& ops);
 
     glm::vec3 MiddlePosition{0.0f};
     engine::ObjectRef Player_Pos_For_Magic_Kick;

@@ -28,3 +28,7 @@ void CameraFollowRotate::lateUpdate() {
     transform().setPosition(place);
     if (lookAt) transform().lookAt(followedTransform.position());
 }
+
+void CameraFollowRotate::bindOperations(engine::Operations<CameraFollowRotate>& ops) {
+    ops.bind<&CameraFollowRotate::change_direction>(Op::change_direction);
+}

@@ -13,9 +13,11 @@ class CameraFollowRotate : public engine::Component {
     KE_COMPONENT(CameraFollowRotate, engine::Component)
 
   public:
-    static void bindOperations(engine::Operations<CameraFollowRotate>& ops) {
-        ops.bind<&CameraFollowRotate::change_direction>("change_direction");
-    }
+    // Operations reached by name (messages, delayed calls, clip events, buttons).
+    struct Op {
+        KE_NAME(change_direction);
+    };
+    static void bindOperations(engine::Operations<CameraFollowRotate>& ops);
 
     float speed = 0.1f;
     engine::ObjectRef right_obj;

@@ -172,3 +172,9 @@ void ControlsHelpPanel::Toggle() {
 bool ControlsHelpPanel::isShown() const {
     return card_ && card_->activeSelf();
 }
+
+void ControlsHelpPanel::bindOperations(engine::Operations<ControlsHelpPanel>& ops) {
+    ops.bind<&ControlsHelpPanel::Show>(Op::Show);
+    ops.bind<&ControlsHelpPanel::Hide>(Op::Hide);
+    ops.bind<&ControlsHelpPanel::Toggle>(Op::Toggle);
+}

@@ -17,11 +17,13 @@ class ControlsHelpPanel : public engine::Component {
     KE_COMPONENT(ControlsHelpPanel, engine::Component)
 
   public:
-    static void bindOperations(engine::Operations<ControlsHelpPanel>& ops) {
-        ops.bind<&ControlsHelpPanel::Show>("Show");
-        ops.bind<&ControlsHelpPanel::Hide>("Hide");
-        ops.bind<&ControlsHelpPanel::Toggle>("Toggle");
-    }
+    // Operations reached by name (messages, delayed calls, clip events, buttons).
+    struct Op {
+        KE_NAME(Show);
+        KE_NAME(Hide);
+        KE_NAME(Toggle);
+    };
+    static void bindOperations(engine::Operations<ControlsHelpPanel>& ops);
 
     static constexpr const char* kTitle = "Controls";
     // Remembers that the card came up once by itself, so it does not nag on every level.

@@ -51,3 +51,11 @@ void GameManager::call_game_end() {
     is_game_ended = true;
     object().sendMessageUpwards(kGameEnded, is_game_status);
 }
+
+void GameManager::bindOperations(engine::Operations<GameManager>& ops) {
+    ops.bind<&GameManager::game_lost_called>(Op::game_lost_called);
+    ops.bind<&GameManager::g_w_c>(Op::g_w_c);
+    ops.bind<&GameManager::game_win_called>(Op::game_win_called);
+    ops.bind<&GameManager::call_game_end>(Op::call_game_end);
+    ops.field<&GameManager::is_game_status>("is_game_status");
+}

@@ -14,22 +14,20 @@ class GameManager : public engine::Component {
 
   public:
     // Messages this controller sends and the operations it is reached by.
-    static constexpr const char* kGameEnded = "game_ended";
-    static constexpr const char* kMakeControlsFalse = "make_controls_false";
-    static constexpr const char* kWinAfterFade = "g_w_c";
-    static constexpr const char* kGameLost = "game_lost_called";
-    static constexpr const char* kGameWon = "game_win_called";
+    static inline const engine::Name kGameEnded{"game_ended"};
+    static inline const engine::Name kMakeControlsFalse{"make_controls_false"};
     static constexpr const char* kHudTag = "ingamegui";
     static constexpr const char* kEnemyTag = "Enemy";
     static constexpr float kWinFadeSeconds = 1.0f;
 
-    static void bindOperations(engine::Operations<GameManager>& ops) {
-        ops.bind<&GameManager::game_lost_called>(kGameLost);
-        ops.bind<&GameManager::g_w_c>(kWinAfterFade);
-        ops.bind<&GameManager::game_win_called>(kGameWon);
-        ops.bind<&GameManager::call_game_end>("call_game_end");
-        ops.field<&GameManager::is_game_status>("is_game_status");
-    }
+    // Operations reached by name (messages, delayed calls, clip events, buttons).
+    struct Op {
+        KE_NAME(game_lost_called);
+        KE_NAME(g_w_c);  // the win, once the fade has darkened the screen
+        KE_NAME(game_win_called);
+        KE_NAME(call_game_end);
+    };
+    static void bindOperations(engine::Operations<GameManager>& ops);
 
     // The level's flags, shared by the wave system, the fighter and the HUD. Reset when a
     // controller wakes and again when it starts.

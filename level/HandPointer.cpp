@@ -36,3 +36,9 @@ void HandPointer::update() {
         if (!sfx.empty()) GlobalAudioPlayer::PlaySFX(sfx);
     }
 }
+
+void HandPointer::bindOperations(engine::Operations<HandPointer>& ops) {
+    ops.bind<&HandPointer::ActivateHandPointer>(Op::ActivateHandPointer);
+    ops.bind<&HandPointer::DeActivateHandPointer>(Op::DeActivateHandPointer);
+    ops.field<&HandPointer::HandActive>("HandActive");
+}

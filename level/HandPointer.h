@@ -14,11 +14,12 @@ class HandPointer : public engine::Component {
     KE_COMPONENT(HandPointer, engine::Component)
 
   public:
-    static void bindOperations(engine::Operations<HandPointer>& ops) {
-        ops.bind<&HandPointer::ActivateHandPointer>("ActivateHandPointer");
-        ops.bind<&HandPointer::DeActivateHandPointer>("DeActivateHandPointer");
-        ops.field<&HandPointer::HandActive>("HandActive");
-    }
+    // Operations reached by name (messages, delayed calls, clip events, buttons).
+    struct Op {
+        KE_NAME(ActivateHandPointer);
+        KE_NAME(DeActivateHandPointer);
+    };
+    static void bindOperations(engine::Operations<HandPointer>& ops);
 
     engine::Ref<engine::Image> sprite;  // switched off when the hint is created
     float speed = 0.8f;                 // blink timer run-down per second

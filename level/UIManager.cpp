@@ -61,3 +61,11 @@ void UIManager::FadeOverlayOut(float duration) {
     UI_fader->object().setActive(true);
     UI_fader->Fade(UIFader::FADE::FadeOut, duration, 0.0f);
 }
+
+void UIManager::bindOperations(engine::Operations<UIManager>& ops) {
+    ops.bind<static_cast<void (UIManager::*)(const std::string&)>(&UIManager::ShowMenu)>(
+        Op::ShowMenu);
+    ops.bind<&UIManager::CloseMenu>(Op::CloseMenu);
+    ops.bind<&UIManager::DisableAllScreens>(Op::DisableAllScreens);
+    ops.bind<&UIManager::FadeOverlayOut>(Op::FadeOverlayOut);
+}

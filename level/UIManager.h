@@ -18,13 +18,14 @@ class UIManager : public engine::Component {
     static constexpr const char* kGameOver = "GameOver";
     static constexpr const char* kLevelComplete = "LevelComplete";
 
-    static void bindOperations(engine::Operations<UIManager>& ops) {
-        ops.bind<static_cast<void (UIManager::*)(const std::string&)>(&UIManager::ShowMenu)>(
-            "ShowMenu");
-        ops.bind<&UIManager::CloseMenu>("CloseMenu");
-        ops.bind<&UIManager::DisableAllScreens>("DisableAllScreens");
-        ops.bind<&UIManager::FadeOverlayOut>("FadeOverlayOut");
-    }
+    // Operations reached by name (messages, delayed calls, clip events, buttons).
+    struct Op {
+        KE_NAME(ShowMenu);
+        KE_NAME(CloseMenu);
+        KE_NAME(DisableAllScreens);
+        KE_NAME(FadeOverlayOut);
+    };
+    static void bindOperations(engine::Operations<UIManager>& ops);
 
     engine::Ref<UIFader> UI_fader;
     std::vector<UI_Screen> UIMenus;  // in scene order

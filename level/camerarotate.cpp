@@ -17,3 +17,8 @@ void camerarotate::update() {
 void camerarotate::dorecoil(float recoil) {
     rotationY += world().time().deltaTime * recoil * 20.0f;
 }
+
+void camerarotate::bindOperations(engine::Operations<camerarotate>& ops) {
+    ops.bind<&camerarotate::dorecoil>(Op::dorecoil);
+    ops.field<&camerarotate::rotationY>("rotationY");
+}

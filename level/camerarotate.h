@@ -7,10 +7,11 @@ class camerarotate : public engine::Component {
     KE_COMPONENT(camerarotate, engine::Component)
 
   public:
-    static void bindOperations(engine::Operations<camerarotate>& ops) {
-        ops.bind<&camerarotate::dorecoil>("dorecoil");
-        ops.field<&camerarotate::rotationY>("rotationY");
-    }
+    // Operations reached by name (messages, delayed calls, clip events, buttons).
+    struct Op {
+        KE_NAME(dorecoil);
+    };
+    static void bindOperations(engine::Operations<camerarotate>& ops);
 
     static constexpr const char* kAimButton = "Aim";
     static constexpr const char* kLookAxis = "Mouse Y";

@@ -35,3 +35,8 @@ music_senstivity_value::music_senstivity_value()
 
 sound_senstivity_value::sound_senstivity_value()
     : VolumeSlider(StoredKeys::sound_value, GameManager1::sound_volume) {}
+
+void VolumeSlider::bindOperations(engine::Operations<VolumeSlider>& ops) {
+    ops.bind<&VolumeSlider::on_slider_change>(Op::on_slider_change);
+    ops.bind<&VolumeSlider::set_value>(Op::set_value);
+}

@@ -9,10 +9,12 @@ class VolumeSlider : public engine::Component {
     KE_COMPONENT(VolumeSlider, engine::Component)
 
   public:
-    static void bindOperations(engine::Operations<VolumeSlider>& ops) {
-        ops.bind<&VolumeSlider::on_slider_change>("on_slider_change");
-        ops.bind<&VolumeSlider::set_value>("set_value");
-    }
+    // Operations reached by name (messages, delayed calls, clip events, buttons).
+    struct Op {
+        KE_NAME(on_slider_change);
+        KE_NAME(set_value);
+    };
+    static void bindOperations(engine::Operations<VolumeSlider>& ops);
 
     void onEnable() override;
     void start() override;

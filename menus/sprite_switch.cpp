@@ -8,3 +8,8 @@ void sprite_switch::showFor(bool music) {
     if (ON) ON->setActive(!muted);
     if (OFF) OFF->setActive(muted);
 }
+
+void sprite_switch::bindOperations(engine::Operations<sprite_switch>& ops) {
+    ops.bind<&sprite_switch::sprite_swap>(Op::sprite_swap);
+    ops.bind<&sprite_switch::sprite_swap2>(Op::sprite_swap2);
+}

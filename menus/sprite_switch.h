@@ -7,10 +7,12 @@ class sprite_switch : public engine::Component {
     KE_COMPONENT(sprite_switch, engine::Component)
 
   public:
-    static void bindOperations(engine::Operations<sprite_switch>& ops) {
-        ops.bind<&sprite_switch::sprite_swap>("sprite_swap");
-        ops.bind<&sprite_switch::sprite_swap2>("sprite_swap2");
-    }
+    // Operations reached by name (messages, delayed calls, clip events, buttons).
+    struct Op {
+        KE_NAME(sprite_swap);
+        KE_NAME(sprite_swap2);
+    };
+    static void bindOperations(engine::Operations<sprite_switch>& ops);
 
     void start() override { showFor(isMusic); }
 

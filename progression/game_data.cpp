@@ -41,3 +41,9 @@ int game_data::get_level_no() {
 void game_data::set_level_no(int n) {
     engine::settings(world()).setInt(StoredKeys::levels_unlocked, n);
 }
+
+void game_data::bindOperations(engine::Operations<game_data>& ops) {
+    ops.bind<&game_data::set_ist_character_no>(Op::set_ist_character_no);
+    ops.bind<&game_data::set_ist_weapon_no>(Op::set_ist_weapon_no);
+    ops.bind<&game_data::set_level_no>(Op::set_level_no);
+}

@@ -10,11 +10,13 @@ class game_data : public engine::Component {
   public:
     static game_data& Instance();
 
-    static void bindOperations(engine::Operations<game_data>& ops) {
-        ops.bind<&game_data::set_ist_character_no>("set_ist_character_no");
-        ops.bind<&game_data::set_ist_weapon_no>("set_ist_weapon_no");
-        ops.bind<&game_data::set_level_no>("set_level_no");
-    }
+    // Operations reached by name (messages, delayed calls, clip events, buttons).
+    struct Op {
+        KE_NAME(set_ist_character_no);
+        KE_NAME(set_ist_weapon_no);
+        KE_NAME(set_level_no);
+    };
+    static void bindOperations(engine::Operations<game_data>& ops);
 
     int get_ist_character_no();
     void set_ist_character_no(int n);

@@ -56,3 +56,7 @@ void refresh_all_show_values(engine::World& world) {
     for (show_values* label : world.findObjectsOfType<show_values>())
         label->show();
 }
+
+void show_values::bindOperations(engine::Operations<show_values>& ops) {
+    ops.bind<&show_values::show>(Op::show);
+}

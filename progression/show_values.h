@@ -13,9 +13,11 @@ class show_values : public engine::Component {
   public:
     enum class value_type { coins = 0, medic = 1, power = 2, buttkick = 3 };
 
-    static void bindOperations(engine::Operations<show_values>& ops) {
-        ops.bind<&show_values::show>("show");
-    }
+    // Operations reached by name (messages, delayed calls, clip events, buttons).
+    struct Op {
+        KE_NAME(show);
+    };
+    static void bindOperations(engine::Operations<show_values>& ops);
 
     void awake() override;
     void onEnable() override;

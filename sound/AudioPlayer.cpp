@@ -106,3 +106,8 @@ void AudioPlayer::playMusic(const std::string& name) {
         s->play();
     }
 }
+
+void AudioPlayer::bindOperations(engine::Operations<AudioPlayer>& ops) {
+    ops.bind<&AudioPlayer::playSFX>(Op::playSFX);
+    ops.bind<&AudioPlayer::playMusic>(Op::playMusic);
+}

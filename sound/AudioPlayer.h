@@ -16,10 +16,12 @@ class AudioPlayer : public engine::Component {
   public:
     static constexpr float kSpatialMinDistance = 4.0f;
 
-    static void bindOperations(engine::Operations<AudioPlayer>& ops) {
-        ops.bind<&AudioPlayer::playSFX>("playSFX");
-        ops.bind<&AudioPlayer::playMusic>("playMusic");
-    }
+    // Operations reached by name (messages, delayed calls, clip events, buttons).
+    struct Op {
+        KE_NAME(playSFX);
+        KE_NAME(playMusic);
+    };
+    static void bindOperations(engine::Operations<AudioPlayer>& ops);
 
     void awake() override;
     void onDestroy() override;

@@ -25,3 +25,7 @@ void music_sound_on_off::stop_ingame_play_vic() {
     s->loop = false;
     s->play();
 }
+
+void music_sound_on_off::bindOperations(engine::Operations<music_sound_on_off>& ops) {
+    ops.bind<&music_sound_on_off::stop_ingame_play_vic>(Op::stop_ingame_play_vic);
+}

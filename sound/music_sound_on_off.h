@@ -9,9 +9,11 @@ class music_sound_on_off : public engine::Component {
     KE_COMPONENT(music_sound_on_off, engine::Component)
 
   public:
-    static void bindOperations(engine::Operations<music_sound_on_off>& ops) {
-        ops.bind<&music_sound_on_off::stop_ingame_play_vic>("stop_ingame_play_vic");
-    }
+    // Operations reached by name (messages, delayed calls, clip events, buttons).
+    struct Op {
+        KE_NAME(stop_ingame_play_vic);
+    };
+    static void bindOperations(engine::Operations<music_sound_on_off>& ops);
 
     void awake() override { apply(); }
     void onEnable() override { apply(); }

@@ -17,3 +17,16 @@ void playFX::play_player_killed_sound() {
     const int pick = engine::Random::range(0, static_cast<int>(player_killed.size()));
     playOnce(player_killed[static_cast<std::size_t>(pick)], 1.0f);
 }
+
+void playFX::bindOperations(engine::Operations<playFX>& ops) {
+    ops.bind<&playFX::Click>(Op::Click);
+    ops.bind<&playFX::back_press>(Op::back_press);
+    ops.bind<&playFX::buy_press>(Op::buy_press);
+    ops.bind<&playFX::play_btn_pressed>(Op::play_btn_pressed);
+    ops.bind<&playFX::play_air_strike_sound>(Op::play_air_strike_sound);
+    ops.bind<&playFX::play_request_air_strike>(Op::play_request_air_strike);
+    ops.bind<&playFX::play_open_fire_sound>(Op::play_open_fire_sound);
+    ops.bind<&playFX::play_mission_accomplish_sound>(Op::play_mission_accomplish_sound);
+    ops.bind<&playFX::play_under_heavy_fire>(Op::play_under_heavy_fire);
+    ops.bind<&playFX::play_player_killed_sound>(Op::play_player_killed_sound);
+}

@@ -11,18 +11,20 @@ class playFX : public engine::Component {
     KE_COMPONENT(playFX, engine::Component)
 
   public:
-    static void bindOperations(engine::Operations<playFX>& ops) {
-        ops.bind<&playFX::Click>("Click");
-        ops.bind<&playFX::back_press>("back_press");
-        ops.bind<&playFX::buy_press>("buy_press");
-        ops.bind<&playFX::play_btn_pressed>("play_btn_pressed");
-        ops.bind<&playFX::play_air_strike_sound>("play_air_strike_sound");
-        ops.bind<&playFX::play_request_air_strike>("play_request_air_strike");
-        ops.bind<&playFX::play_open_fire_sound>("play_open_fire_sound");
-        ops.bind<&playFX::play_mission_accomplish_sound>("play_mission_accomplish_sound");
-        ops.bind<&playFX::play_under_heavy_fire>("play_under_heavy_fire");
-        ops.bind<&playFX::play_player_killed_sound>("play_player_killed_sound");
-    }
+    // Operations reached by name (messages, delayed calls, clip events, buttons).
+    struct Op {
+        KE_NAME(Click);
+        KE_NAME(back_press);
+        KE_NAME(buy_press);
+        KE_NAME(play_btn_pressed);
+        KE_NAME(play_air_strike_sound);
+        KE_NAME(play_request_air_strike);
+        KE_NAME(play_open_fire_sound);
+        KE_NAME(play_mission_accomplish_sound);
+        KE_NAME(play_under_heavy_fire);
+        KE_NAME(play_player_killed_sound);
+    };
+    static void bindOperations(engine::Operations<playFX>& ops);
 
     void Click() { playOnce(click, 0.3f); }
     void back_press() { playOnce(back_btn_sound, 0.8f); }

@@ -140,13 +140,13 @@ ClipBuilder& ClipBuilder::rootMotion(float time, const glm::vec3& displacement, 
     return *this;
 }
 
-ClipBuilder& ClipBuilder::event(float time, std::string_view operation, Arg argument) {
+ClipBuilder& ClipBuilder::event(float time, Name operation, Arg argument) {
     if (operation.empty()) {
         Log::error("Animation clip '" + clip_.name_ + "': the event at " + seconds(time) +
                    " names no operation and is dropped");
         return *this;
     }
-    clip_.events_.push_back(AnimationEvent{time, Name(operation), std::move(argument)});
+    clip_.events_.push_back(AnimationEvent{time, operation, std::move(argument)});
     return *this;
 }
 

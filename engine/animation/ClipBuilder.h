@@ -5,8 +5,8 @@
 //       .key("UpperArm.R", 0.0f, euler(0, 0, 80))
 //       .key("UpperArm.R", 0.2f, euler(-90, 0, 10), Ease::Smooth)
 //       .offset("Hips", 0.2f, {0, -0.05f, 0})
-//       .event(0.2f, "Check4Hit")
-//       .event(0.45f, "Ready")
+//       .event(0.2f, PlayerCombat::Op::Check4Hit)
+//       .event(0.45f, PlayerCombat::Op::Ready)
 //       .build();
 //
 // Keys may be given in any order. build() checks what was written: a length that is not a
@@ -45,7 +45,7 @@ class ClipBuilder {
                        Ease ease = Ease::Linear);
     // The model's displacement from where the clip started, at `time`.
     ClipBuilder& rootMotion(float time, const glm::vec3& displacement, Ease ease = Ease::Linear);
-    ClipBuilder& event(float time, std::string_view operation, Arg argument = {});
+    ClipBuilder& event(float time, Name operation, Arg argument = {});
 
     ClipPtr build() const;
     operator ClipPtr() const { return build(); }  // NOLINT: lets a builder stand where a clip goes

@@ -8,8 +8,8 @@
 namespace engine {
 
 void AudioSource::bindOperations(Operations<AudioSource>& ops) {
-    ops.bind<&AudioSource::play>("Play");
-    ops.bind<&AudioSource::stop>("Stop");
+    ops.bind<&AudioSource::play>(Op::Play);
+    ops.bind<&AudioSource::stop>(Op::Stop);
 }
 
 void AudioSource::play() {

@@ -45,6 +45,10 @@ class AudioSource : public Component {
     // Seconds into the clip started by play(); 0 when it is not playing.
     float time() const;
 
+    struct Op {
+        KE_NAME(Play);
+        KE_NAME(Stop);
+    };
     static void bindOperations(Operations<AudioSource>& ops);
 
     void onEnable() override;

@@ -32,9 +32,9 @@ glm::vec3 randomInCone(const glm::vec3& axis, float angle) {
 }  // namespace
 
 void ParticleEmitter::bindOperations(Operations<ParticleEmitter>& ops) {
-    ops.bind<&ParticleEmitter::play>("Play");
-    ops.bind<&ParticleEmitter::stop>("Stop");
-    ops.bind<&ParticleEmitter::clear>("Clear");
+    ops.bind<&ParticleEmitter::play>(Op::Play);
+    ops.bind<&ParticleEmitter::stop>(Op::Stop);
+    ops.bind<&ParticleEmitter::clear>(Op::Clear);
 }
 
 void ParticleEmitter::awake() {

@@ -28,6 +28,11 @@ struct Particle {
 class ParticleEmitter : public Component {
     KE_COMPONENT(ParticleEmitter, Component)
   public:
+    struct Op {
+        KE_NAME(Play);
+        KE_NAME(Stop);
+        KE_NAME(Clear);
+    };
     static void bindOperations(Operations<ParticleEmitter>& ops);
 
     int burstCount = 12;               // particles thrown out by play()

@@ -1,6 +1,20 @@
 #pragma once
 // Interned operation names: comparing two names is comparing two integers, so dispatch by
 // name costs a table look-up rather than string compares. Main thread only.
+//
+// The game reaches operations, animator parameters and messages through names declared once,
+// in the header of the class that binds them, so a misspelt name fails to build:
+//
+//   class HealthSystem : public engine::Component {
+//     public:
+//       struct Op {  // operations reached by name
+//           KE_NAME(SubstractHealth);
+//       };
+//   ...
+//   holder->sendMessage(HealthSystem::Op::SubstractHealth, 3);
+//
+// Text read at run time (a scenario line, a data file) becomes a name explicitly:
+// engine::Name(text).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,7 +24,7 @@ namespace engine {
 class Name {
   public:
     Name() = default;
-    Name(std::string_view text);  // NOLINT: names are written as string literals at call sites
+    Name(std::string_view text);  // NOLINT: becomes explicit once every call site is declared
     Name(const char* text) : Name(std::string_view(text)) {}
     Name(const std::string& text) : Name(std::string_view(text)) {}
 
@@ -31,3 +45,9 @@ class Name {
 };
 
 }  // namespace engine
+
+// One declared name whose text is its identifier, as a member of a class's list of names.
+#define KE_NAME(identifier)                         \
+    static inline const ::engine::Name identifier { \
+#identifier                                 \
+    }

@@ -110,17 +110,19 @@ void callOperation(Component& self, const Arg& arg) {
 }
 }  // namespace detail
 
-// Passed to a class's `bindOperations`: ops.bind<&Class::Ready>("Ready");
+// Passed to a class's `bindOperations` (written in the class's .cpp file, so changing a binding
+// rebuilds one file): ops.bind<&Class::Ready>(Op::Ready);
 template <class T>
 class Operations {
   public:
     explicit Operations(OperationTable& table) : table_(table) {}
     template <auto Method>
-    Operations& bind(std::string_view name) {
-        table_.add(Name(name), &detail::callOperation<T, Method>);
+    Operations& bind(Name name) {
+        table_.add(name, &detail::callOperation<T, Method>);
         return *this;
     }
-    // Exposes a data member (bool, number, enum or string) for reading by name.
+    // Exposes a data member (bool, number, enum or string) for reading by name; fields are
+    // read by scenarios and state dumps, never called, so their names stay plain text.
     template <auto Member>
     Operations& field(std::string_view name) {
         table_.addField(Name(name), &detail::readField<T, Member>);

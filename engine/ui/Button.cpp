@@ -12,4 +12,8 @@ void Button::onPointerClick(const PointerData&) {
     press();
 }
 
+void Button::bindOperations(Operations<Button>& ops) {
+    ops.bind<&Button::press>(Op::Press);
+}
+
 }  // namespace engine

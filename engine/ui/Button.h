@@ -22,7 +22,10 @@ class Button : public Selectable, public PointerClickHandler {
 
     void onPointerClick(const PointerData& pointer) override;
 
-    static void bindOperations(Operations<Button>& ops) { ops.bind<&Button::press>("Press"); }
+    struct Op {
+        KE_NAME(Press);
+    };
+    static void bindOperations(Operations<Button>& ops);
 };
 
 }  // namespace engine

@@ -111,3 +111,9 @@ std::string enemyFightSummary(engine::World& world) {
     }
     return out;
 }
+
+void EnemyFightReferee::bindOperations(engine::Operations<EnemyFightReferee>& ops) {
+    ops.bind<&EnemyFightReferee::handOutTactics>(Op::SetEnemyTactics);
+    ops.field<&EnemyFightReferee::outcome_>("outcome");
+    ops.field<&EnemyFightReferee::standingCount_>("enemiesStanding");
+}

@@ -14,11 +14,11 @@ class EnemyFightReferee : public engine::Component {
   public:
     enum class Outcome { Undecided, PlayerWon, EnemiesWon };
 
-    static void bindOperations(engine::Operations<EnemyFightReferee>& ops) {
-        ops.bind<&EnemyFightReferee::handOutTactics>("SetEnemyTactics");
-        ops.field<&EnemyFightReferee::outcome_>("outcome");
-        ops.field<&EnemyFightReferee::standingCount_>("enemiesStanding");
-    }
+    // Operations reached by name (messages, delayed calls, clip events, buttons).
+    struct Op {
+        KE_NAME(SetEnemyTactics);
+    };
+    static void bindOperations(engine::Operations<EnemyFightReferee>& ops);
 
     void start() override;
     void update() override;

@@ -76,3 +76,9 @@ EnemySparring* addEnemySparring(engine::World& world) {
     bindKeyText(*label);
     return sparring;
 }
+
+void EnemySparring::bindOperations(engine::Operations<EnemySparring>& ops) {
+    ops.bind<&EnemySparring::SpawnEnemies>(Op::SpawnEnemies);
+    ops.bind<&EnemySparring::SetGroupSize>(Op::SetGroupSize);
+    ops.field<&EnemySparring::groupsSent_>("groupsSent");
+}

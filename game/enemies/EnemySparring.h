@@ -15,11 +15,12 @@ class EnemySparring : public engine::Component {
     KE_COMPONENT(EnemySparring, engine::Component)
 
   public:
-    static void bindOperations(engine::Operations<EnemySparring>& ops) {
-        ops.bind<&EnemySparring::SpawnEnemies>("SpawnEnemies");
-        ops.bind<&EnemySparring::SetGroupSize>("SetGroupSize");
-        ops.field<&EnemySparring::groupsSent_>("groupsSent");
-    }
+    // Operations reached by name (messages, delayed calls, clip events, buttons).
+    struct Op {
+        KE_NAME(SpawnEnemies);
+        KE_NAME(SetGroupSize);
+    };
+    static void bindOperations(engine::Operations<EnemySparring>& ops);
 
     void onEnable() override;
     void onDisable() override;
