@@ -25,7 +25,7 @@ constexpr float kTacticsDelay = 0.1f;
 }  // namespace
 
 void EnemyWaveSystem::bindOperations(engine::Operations<EnemyWaveSystem>& ops) {
-    ops.bind<&EnemyWaveSystem::Spawn_Enemy>("Spawn_Enemy");
+    ops.bind<&EnemyWaveSystem::Spawn_Enemy>(Op::Spawn_Enemy);
     ops.bind<&EnemyWaveSystem::SetEnemyTactics>(waves::kSetEnemyTactics);
     ops.bind<&EnemyWaveSystem::make_game_win>(waves::kMakeGameWin);
     ops.field<&EnemyWaveSystem::currentWave>("currentWave");

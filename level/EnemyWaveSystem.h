@@ -20,6 +20,10 @@ class EnemyWaveSystem : public engine::Component, public IAttackerLimit {
     KE_COMPONENT(EnemyWaveSystem, engine::Component)
 
   public:
+    // Operations reached by name (messages, delayed calls, clip events, buttons).
+    struct Op {
+        KE_NAME(Spawn_Enemy);
+    };
     static void bindOperations(engine::Operations<EnemyWaveSystem>& ops);
 
     void awake() override;

@@ -30,6 +30,6 @@ void Fade_Manager_F::update() {
         object().setActive(false);
         is_in_Transition = false;
         if (engine::SceneObject* hud = world().findWithTag(GameManager::kHudTag))
-            hud->sendMessage(GameManager::kWinAfterFade);
+            hud->sendMessage(GameManager::Op::g_w_c);
     }
 }

@@ -24,3 +24,8 @@ void FaderController::DOStarterThings() {
 void FaderController::OFFADER() {
     object().setActive(false);
 }
+
+void FaderController::bindOperations(engine::Operations<FaderController>& ops) {
+    ops.bind<&FaderController::DOStarterThings>(kStarterThings);
+    ops.bind<&FaderController::OFFADER>(kOffFader);
+}

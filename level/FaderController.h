@@ -13,10 +13,7 @@ class FaderController : public engine::Component {
     static constexpr const char* kStarterThings = "DOStarterThings";
     static constexpr const char* kOffFader = "OFFADER";
 
-    static void bindOperations(engine::Operations<FaderController>& ops) {
-        ops.bind<&FaderController::DOStarterThings>(kStarterThings);
-        ops.bind<&FaderController::OFFADER>(kOffFader);
-    }
+    static void bindOperations(engine::Operations<FaderController>& ops);
 
     engine::ObjectRef Camera_OBJ;
     engine::Ref<game_starter> _GameStarter;

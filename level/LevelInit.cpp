@@ -45,3 +45,7 @@ void LevelInit::showStartMenu() {
     if (!found) engine::Log::info("no menu found with name: " + showMenuAtStart);
     screens->ShowMenu(showMenuAtStart);
 }
+
+void LevelInit::bindOperations(engine::Operations<LevelInit>& ops) {
+    ops.bind<&LevelInit::PlayMusic>(kPlayMusic);
+}

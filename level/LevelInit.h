@@ -18,9 +18,7 @@ class LevelInit : public engine::Component {
     static constexpr const char* kPlayMusic = "PlayMusic";
     static constexpr float kMusicDelay = 1.0f;
 
-    static void bindOperations(engine::Operations<LevelInit>& ops) {
-        ops.bind<&LevelInit::PlayMusic>(kPlayMusic);
-    }
+    static void bindOperations(engine::Operations<LevelInit>& ops);
 
     std::string LevelMusic = "LevelMusic";
     std::string showMenuAtStart;  // "" opens none

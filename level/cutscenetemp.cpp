@@ -30,3 +30,8 @@ engine::Routine cutscenetemp::showFaderNextFrame() {
     co_await engine::nextFrame();
     if (Fader) Fader->setActive(true);
 }
+
+void cutscenetemp::bindOperations(engine::Operations<cutscenetemp>& ops) {
+    ops.bind<&cutscenetemp::PlayJumpSound>(Op::PlayJumpSound);
+    ops.bind<&cutscenetemp::OnFader>(Op::OnFader);
+}

@@ -14,10 +14,12 @@ class cutscenetemp : public engine::Component {
     KE_COMPONENT(cutscenetemp, engine::Component)
 
   public:
-    static void bindOperations(engine::Operations<cutscenetemp>& ops) {
-        ops.bind<&cutscenetemp::PlayJumpSound>("PlayJumpSound");
-        ops.bind<&cutscenetemp::OnFader>("OnFader");
-    }
+    // Operations reached by name (messages, delayed calls, clip events, buttons).
+    struct Op {
+        KE_NAME(PlayJumpSound);
+        KE_NAME(OnFader);
+    };
+    static void bindOperations(engine::Operations<cutscenetemp>& ops);
 
     engine::ObjectRef Fader;
     engine::AudioClipPtr jumpsound;

@@ -130,3 +130,12 @@ void game_starter::DoStarterTabToPlayThings() {
 void game_starter::PlayBellSound() {
     if (InGameVocals && BellSound) InGameVocals->playOneShot(BellSound);
 }
+
+void game_starter::bindOperations(engine::Operations<game_starter>& ops) {
+    ops.bind<&game_starter::start_the_game>(kStartTheGame);
+    ops.bind<&game_starter::DoStarterAwakeThings>(Op::DoStarterAwakeThings);
+    ops.bind<&game_starter::DoStarterTabToPlayThings>(Op::DoStarterTabToPlayThings);
+    ops.bind<&game_starter::PlayBellSound>(kPlayBellSound);
+    ops.field<&game_starter::IsGameStarted>("IsGameStarted");
+    ops.field<&game_starter::Is_CutScene>("Is_CutScene");
+}

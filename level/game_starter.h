@@ -30,14 +30,12 @@ class game_starter : public engine::Component {
     static constexpr const char* kInterstitial = "show_ad_without_date_checker";
     static constexpr const char* kSwitchControls = "Switch_COntrols";
 
-    static void bindOperations(engine::Operations<game_starter>& ops) {
-        ops.bind<&game_starter::start_the_game>(kStartTheGame);
-        ops.bind<&game_starter::DoStarterAwakeThings>("DoStarterAwakeThings");
-        ops.bind<&game_starter::DoStarterTabToPlayThings>("DoStarterTabToPlayThings");
-        ops.bind<&game_starter::PlayBellSound>(kPlayBellSound);
-        ops.field<&game_starter::IsGameStarted>("IsGameStarted");
-        ops.field<&game_starter::Is_CutScene>("Is_CutScene");
-    }
+    // Operations reached by name (messages, delayed calls, clip events, buttons).
+    struct Op {
+        KE_NAME(DoStarterAwakeThings);
+        KE_NAME(DoStarterTabToPlayThings);
+    };
+    static void bindOperations(engine::Operations<game_starter>& ops);
 
     bool IsGameStarted = false;
     engine::Ref<engine::AudioSource> InGameVocals;  // plays the bell

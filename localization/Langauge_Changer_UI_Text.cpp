@@ -15,3 +15,7 @@ void Langauge_Changer_UI_Text::onEnable() {
     }
     label->text = manager->GetText(temp);
 }
+
+void Langauge_Changer_UI_Text::bindOperations(engine::Operations<Langauge_Changer_UI_Text>& ops) {
+    ops.field<&Langauge_Changer_UI_Text::temp>("temp");
+}

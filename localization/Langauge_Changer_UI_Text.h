@@ -10,9 +10,7 @@ class Langauge_Changer_UI_Text : public engine::Component {
     KE_COMPONENT(Langauge_Changer_UI_Text, engine::Component)
 
   public:
-    static void bindOperations(engine::Operations<Langauge_Changer_UI_Text>& ops) {
-        ops.field<&Langauge_Changer_UI_Text::temp>("temp");
-    }
+    static void bindOperations(engine::Operations<Langauge_Changer_UI_Text>& ops);
 
     std::string temp;  // the key
     bool save_orignal_word = false;

@@ -57,3 +57,9 @@ void Language_Changer::translated_text_is(const std::string& text) {
     if (!my_text) return;
     my_text->text = language_number == LanguageNumber::Arabic ? arabicForDisplay(text) : text;
 }
+
+void Language_Changer::bindOperations(engine::Operations<Language_Changer>& ops) {
+    ops.bind<&Language_Changer::translated_text_is>(LocalizationMessages::translated_text_is);
+    ops.bind<&Language_Changer::check_ur_lang>(Op::check_ur_lang);
+    ops.field<&Language_Changer::is_own_text>("is_own_text");
+}

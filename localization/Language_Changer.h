@@ -21,11 +21,11 @@ class Language_Changer : public engine::Component {
     explicit Language_Changer(Word_is word = Word_is::RateUs, std::vector<std::string> own = {})
         : extra_text(std::move(own)), word_text_is(word) {}
 
-    static void bindOperations(engine::Operations<Language_Changer>& ops) {
-        ops.bind<&Language_Changer::translated_text_is>(LocalizationMessages::translated_text_is);
-        ops.bind<&Language_Changer::check_ur_lang>("check_ur_lang");
-        ops.field<&Language_Changer::is_own_text>("is_own_text");
-    }
+    // Operations reached by name (messages, delayed calls, clip events, buttons).
+    struct Op {
+        KE_NAME(check_ur_lang);
+    };
+    static void bindOperations(engine::Operations<Language_Changer>& ops);
 
     bool is_own_text = false;
     std::vector<std::string> extra_text;  // the label's own texts by language number

@@ -81,3 +81,7 @@ std::string Language_Changer_Manager::GetText(std::string_view key) {
     if (engine::isDevelopmentBuild()) return std::string(kUndefined);
     return std::string(key);
 }
+
+void Language_Changer_Manager::bindOperations(engine::Operations<Language_Changer_Manager>& ops) {
+    ops.bind<&Language_Changer_Manager::language_has_been_changed>(Op::language_has_been_changed);
+}

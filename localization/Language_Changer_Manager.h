@@ -20,9 +20,11 @@ class Language_Changer_Manager : public engine::Component {
     explicit Language_Changer_Manager(std::vector<std::string> files = {})
         : languageFiles(std::move(files)) {}
 
-    static void bindOperations(engine::Operations<Language_Changer_Manager>& ops) {
-        ops.bind<&Language_Changer_Manager::language_has_been_changed>("language_has_been_changed");
-    }
+    // Operations reached by name (messages, delayed calls, clip events, buttons).
+    struct Op {
+        KE_NAME(language_has_been_changed);
+    };
+    static void bindOperations(engine::Operations<Language_Changer_Manager>& ops);
 
     std::vector<std::string> languageFiles;
     static bool objCreated;

@@ -107,8 +107,9 @@ using ComponentRef = Ref<T>;
 
 // Declares a component class: its type name and its table of named operations. A class that
 // wants operations reachable by name (messages, delayed calls, animation events, buttons) adds
-//   static void bindOperations(engine::Operations<Class>& ops) { ops.bind<&Class::Ready>("Ready");
-//   }
+//   struct Op { KE_NAME(Ready); };
+//   static void bindOperations(engine::Operations<Class>& ops);  // in the .cpp:
+//   ops.bind<&Class::Ready>(Op::Ready);
 #define KE_COMPONENT(Class, Base)                                                                  \
   public:                                                                                          \
     static const ::engine::OperationTable& staticOperations() {                                    \

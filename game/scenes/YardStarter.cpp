@@ -17,3 +17,8 @@ YardStarter* addYardStarter(engine::World& world) {
     starter->setTag(YardStarter::kTag);
     return starter->addComponent<YardStarter>();
 }
+
+void YardStarter::bindOperations(engine::Operations<YardStarter>& ops) {
+    ops.bind<&YardStarter::PlayBellSound>(kPlayBellSound);
+    ops.field<&YardStarter::IsGameStarted>("IsGameStarted");
+}

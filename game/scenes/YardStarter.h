@@ -14,10 +14,7 @@ class YardStarter : public engine::Component {
     static constexpr const char* kPlayBellSound = "PlayBellSound";
     static constexpr const char* kBellSound = "Bell";
 
-    static void bindOperations(engine::Operations<YardStarter>& ops) {
-        ops.bind<&YardStarter::PlayBellSound>(kPlayBellSound);
-        ops.field<&YardStarter::IsGameStarted>("IsGameStarted");
-    }
+    static void bindOperations(engine::Operations<YardStarter>& ops);
 
     // Started at once, at the pace of play: a slow motion left over from before a restart
     // of the yard does not carry over.

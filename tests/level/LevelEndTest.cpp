@@ -100,7 +100,7 @@ TEST(GameManager, ALossEndsAtOnceAndNothingEndsBeforeTheWavesAreDone) {
     EndScene s;
     s.world.advance(1.0f, kFrame);
     EXPECT_TRUE(s.hud->results.empty());  // no enemy about, but waves still to come
-    s.manager->object().sendMessage(GameManager::kGameLost);
+    s.manager->object().sendMessage(GameManager::Op::game_lost_called);
     ASSERT_EQ(s.hud->results, std::vector<bool>{false});
     EXPECT_TRUE(GameManager::is_game_ended);
 }
