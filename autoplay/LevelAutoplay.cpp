@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "game/scenes/LevelPanels.h"
 #include "level/GameManager.h"
+#include "level/HandPointer.h"
 
 void LevelAutoplay::update() {
     if (finished_) return;
@@ -43,13 +44,33 @@ void LevelAutoplay::tapStartPanel() {
 // a fresh run takes over as soon as one shows up.
 void LevelAutoplay::keepFighting() {
     if (fight && !fight->finished()) return;
-    if (!world().findWithTag(GameManager::kEnemyTag)) return;
+    if (!world().findWithTag(GameManager::kEnemyTag)) {
+        walkOnWhilePointed();
+        return;
+    }
+    if (walkingOn) {
+        InputDriving::releaseStick(world());
+        walkingOn = false;
+    }
     if (fight) world().destroy(&fight->object());
     engine::SceneObject* holder = world().createObject("FightAutoplay");
     auto* f = holder->addComponent<FightAutoplay>();
     f->enemiesOnly = true;
     f->fightFor = giveUpAfter;
     fight = f;
+}
+
+// On a street walked area by area the hand points on once a wave is down: walk down the
+// street (a rightward push) until the next wave shows up.
+void LevelAutoplay::walkOnWhilePointed() {
+    auto* hint = world().findObjectOfType<HandPointer>(true);
+    const bool pointed = hint && hint->HandActive;
+    if (pointed) {
+        walkingOn = InputDriving::pushStick(world(), {1.0f, 0.0f});
+    } else if (walkingOn) {
+        InputDriving::releaseStick(world());
+        walkingOn = false;
+    }
 }
 
 void LevelAutoplay::finish() {

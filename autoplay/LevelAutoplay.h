@@ -31,6 +31,7 @@ class LevelAutoplay : public engine::Component {
   private:
     void tapStartPanel();
     void keepFighting();
+    void walkOnWhilePointed();
     void finish();
     void explainLoss() const;
 
@@ -42,4 +43,5 @@ class LevelAutoplay : public engine::Component {
     bool won = false;
     bool timedOut = false;
     bool finished_ = false;
+    bool walkingOn = false;  // the stick is pushed down the street
 };

@@ -10,6 +10,8 @@ struct Waves_Info {
     std::vector<EnemyWave> Waves;
     int NumOf_MaxAttackers = 1;
     Level_Type levelType = Level_Type::Fighting;
+    // Fought area by area down a long street, each wave in its own stretch.
+    bool walkedByAreas = false;
 
     int totalEnemies() const {
         int total = 0;

@@ -56,13 +56,14 @@ class Reader {
 
     Waves_Info level(const DataNode& n, int index) {
         Waves_Info info;
-        n.checkKnownFields({"level", "levelType", "NumOf_MaxAttackers", "Waves"});
+        n.checkKnownFields({"level", "levelType", "NumOf_MaxAttackers", "walkedByAreas", "Waves"});
         int number = -1;
         if (n.read("level", number) && number != index)
             n.report(n.errorAt("level", "must be " + std::to_string(index) +
                                             ", the entries are numbered in order from 0"));
         info.levelType = levelType(n);
         n.read("NumOf_MaxAttackers", info.NumOf_MaxAttackers, 1, kLargestBatch);
+        n.readOptional("walkedByAreas", info.walkedByAreas);
         try {
             DataNode list = n.child("Waves");
             std::vector<DataNode> items = list.items();

@@ -3,7 +3,8 @@
 // file is refused as a whole, naming the file and the field
 // ("data/levels.json: levels[3].Waves[1].NumOfEnemies_In_Wave: must be between 1 and 30").
 //
-// The file, field by field (all required):
+// The file, field by field:
+// A field marked optional may be left out.
 //   levels[]              entries 0 to 12 in order; level numbers 1 to 12 play their own
 //                         entry, 13 and up a random one of 5 to 11, and entry 0 opens every
 //                         level: the first enemies of a level spawn from it before the
@@ -12,6 +13,8 @@
 //     levelType           "Fighting", "Shooting", "Sword" or "BaseBallBat"
 //     NumOf_MaxAttackers  how many enemies open a wave at once (1: one at a time, each
 //                         death bringing the next); at most the size of each of its waves
+//     walkedByAreas       optional, false when left out: on a street with wave areas the
+//                         waves are fought area by area, the fighter walking on between them
 //     Waves[]             one to ten waves, fought in order
 //       WaveName          what the wave is called in the log and the scenarios
 //       NumOfEnemies_In_Wave  the enemies it takes to clear the wave, 1 to 30

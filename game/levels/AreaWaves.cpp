@@ -1,0 +1,47 @@
+#include "game/levels/AreaWaves.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/resources/Resources.h"
+#include "level/EnemyWaveSystem.h"
+
+void addAreaWaves(engine::SceneObject* holder, const Waves_Info& level,
+                  std::vector<std::string> templates) {
+    holder->addComponent<WaveAreaBinder>();
+    auto* waves = holder->addComponent<EnemyWaveSystem>();
+    waves->EnemyWaves = level.Waves;
+    waves->Enemy_Prefabs = std::move(templates);
+    waves->MaxAttackers = level.NumOf_MaxAttackers;
+}
+
+void WaveAreaBinder::awake() {
+    auto* waves = object().getComponent<EnemyWaveSystem>();
+    engine::SceneObject* areas = world().find(kWaveAreasName);
+    if (!waves) return;
+    if (!areas) {
+        engine::Log::warning("WaveAreaBinder: the scenery has no wave areas; the waves follow "
+                             "one another where the fighter stands");
+        return;
+    }
+    engine::Resources& resources = world().system<engine::Resources>();
+    for (std::size_t i = 0; i < waves->EnemyWaves.size(); ++i) {
+        engine::SceneObject* area = areas->findChild(kWaveAreaName + std::to_string(i + 1));
+        auto* box = area ? area->getComponent<engine::BoxCollider>() : nullptr;
+        if (!box) break;
+        EnemyWave& wave = waves->EnemyWaves[i];
+        wave.AreaCollider = box;
+        const std::vector<std::string>& pool =
+            wave.EnemyTypes.empty() ? waves->Enemy_Prefabs : wave.EnemyTypes;
+        if (pool.empty()) continue;
+        const std::string& type = pool[engine::Random::range(0, static_cast<int>(pool.size()))];
+        const glm::vec3 centre = area->transform().position();
+        const float farEnd = centre.x - box->size().x * 0.5f + kStandingInset;
+        if (engine::SceneObject* enemy =
+                resources.spawn(type, {farEnd, 0.02f, 0.0f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f)))
+            wave.EnemyList.emplace_back(enemy);
+    }
+}
