@@ -23,8 +23,9 @@ void WaveAreaBinder::awake() {
     engine::SceneObject* areas = world().find(kWaveAreasName);
     if (!waves) return;
     if (!areas) {
-        engine::Log::warning("WaveAreaBinder: the scenery has no wave areas; the waves follow "
-                             "one another where the fighter stands");
+        engine::Log::warning(
+            "WaveAreaBinder: the scenery has no wave areas; the waves follow "
+            "one another where the fighter stands");
         return;
     }
     engine::Resources& resources = world().system<engine::Resources>();

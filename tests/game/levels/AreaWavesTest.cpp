@@ -1,0 +1,73 @@
+// Levels walked area by area: the waves are bound to the scenery's wave areas when switched
+// on, each area with an enemy standing at its far end, and the table marks which levels walk.
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/resources/Resources.h"
+#include "game/levels/AreaWaves.h"
+#include "game/levels/LevelDataReader.h"
+#include "level/EnemyWaveSystem.h"
+
+namespace {
+
+TEST(AreaWaves, TheWavesAreBoundToTheSceneryAreasWithAnEnemyStandingAtEachFarEnd) {
+    engine::Log::setEcho(false);
+    engine::World world;
+    world.system<engine::PhysicsWorld>();
+    world.system<engine::Resources>().registerTemplate("Thug", [](engine::World& w) {
+        engine::SceneObject* thug = w.createObject("Thug");
+        thug->setTag("Enemy");
+        return thug;
+    });
+    engine::SceneObject* areas = world.createObject(kWaveAreasName);
+    for (int i = 0; i < 2; ++i) {
+        engine::SceneObject* area =
+            world.createObject(kWaveAreaName + std::to_string(i + 1), areas);
+        area->transform().setPosition({4.0f - 10.0f * i, 1.5f, 0.0f});
+        area->addComponent<engine::BoxCollider>()->setSize({10.0f, 3.0f, 8.0f});
+        area->setActive(false);
+    }
+    Waves_Info level;
+    level.NumOf_MaxAttackers = 2;
+    for (int i = 0; i < 3; ++i) {
+        EnemyWave w;
+        w.NumOfEnemies_In_Wave = 3;
+        level.Waves.push_back(w);
+    }
+    engine::SceneObject* holder = world.createObject("Waves");
+    holder->setActive(false);
+    addAreaWaves(holder, level, {"Thug"});
+    holder->setActive(true);
+    world.runFrames(1);
+
+    auto* waves = holder->getComponent<EnemyWaveSystem>();
+    ASSERT_NE(waves, nullptr);
+    EXPECT_EQ(waves->MaxAttackers, 2);
+    for (int i = 0; i < 2; ++i) {
+        const EnemyWave& w = waves->EnemyWaves[i];
+        ASSERT_TRUE(w.AreaCollider) << "wave " << i + 1;
+        EXPECT_EQ(w.AreaCollider->object().name(), kWaveAreaName + std::to_string(i + 1));
+        ASSERT_EQ(w.EnemyList.size(), 1u) << "wave " << i + 1;
+        const float farEnd = 4.0f - 10.0f * i - 5.0f + WaveAreaBinder::kStandingInset;
+        EXPECT_NEAR(w.EnemyList[0]->transform().position().x, farEnd, 1e-4f) << "wave " << i + 1;
+        // Only the first wave's enemy stands in the street; the next waits for its area.
+        EXPECT_EQ(w.EnemyList[0]->activeSelf(), i == 0) << "wave " << i + 1;
+    }
+    EXPECT_FALSE(waves->EnemyWaves[2].AreaCollider);  // more waves than areas
+}
+
+TEST(AreaWaves, TheShippedTableWalksSomeStreetLevelsButNeverTheFirstFive) {
+    const std::vector<Waves_Info> table = readLevelTable(kLevelsDataFile, gameLevelNameChecks());
+    int walked = 0;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (!table[i].walkedByAreas) continue;
+        ++walked;
+        EXPECT_GT(i, 5u) << "level " << i;
+    }
+    EXPECT_GE(walked, 1);
+}
+
+}  // namespace
