@@ -13,54 +13,84 @@ namespace {
 
 using engine::ParticleEmitter;
 
-// One burst that cleans up after itself; `tune` sets what makes the effect its own.
-void registerBurst(engine::Resources& resources, std::string_view name,
-                   std::function<void(ParticleEmitter&)> tune) {
-    resources.registerTemplate(std::string(name),
-                               [name = std::string(name), tune](engine::World& world) {
-                                   engine::SceneObject* root = world.createObject(name);
-                                   auto* e = root->addComponent<ParticleEmitter>();
-                                   e->playOnEnable = true;
-                                   e->loop = false;
-                                   e->emissionRate = 0.0f;
-                                   e->destroyWhenFinished = true;
-                                   tune(*e);
-                                   return root;
-                               });
+using Tune = std::function<void(ParticleEmitter&)>;
+
+ParticleEmitter* burstEmitter(engine::SceneObject& o, const Tune& tune) {
+    auto* e = o.addComponent<ParticleEmitter>();
+    e->playOnEnable = true;
+    e->loop = false;
+    e->emissionRate = 0.0f;
+    tune(*e);
+    return e;
+}
+
+// One burst that cleans up after itself; `tune` sets what makes the effect its own. Layers
+// (a flash behind the sparks, say) burst with it from children; the first emitter lives
+// longest and takes them all away when it is done.
+void registerBurst(engine::Resources& resources, std::string_view name, Tune tune,
+                   std::vector<Tune> layers = {}) {
+    resources.registerTemplate(
+        std::string(name), [name = std::string(name), tune, layers](engine::World& world) {
+            engine::SceneObject* root = world.createObject(name);
+            burstEmitter(*root, tune)->destroyWhenFinished = true;
+            for (const Tune& layer : layers)
+                burstEmitter(*world.createObject(name + "Layer", root), layer);
+            return root;
+        });
+}
+
+// A single big soft glow at the point of impact, gone in a blink: what the eye catches
+// first from across a room, where sparks alone are a few pixels.
+Tune flash(glm::vec4 colour, float size, float lifetime) {
+    return [=](ParticleEmitter& e) {
+        e.burstCount = 1;
+        e.maxParticles = 1;
+        e.lifetimeMin = lifetime;
+        e.lifetimeMax = lifetime;
+        e.speedMin = 0.0f;
+        e.speedMax = 0.0f;
+        e.startColour = colour;
+        e.endColour = glm::vec4(glm::vec3(colour), 0.0f);
+        e.startSize = size;
+        e.endSize = size * 1.6f;
+        e.additive = true;
+    };
 }
 
 void sparks(ParticleEmitter& e, glm::vec4 from, glm::vec4 to, int count) {
     e.burstCount = count;
     e.maxParticles = count;
-    e.lifetimeMin = 0.12f;
-    e.lifetimeMax = 0.3f;
-    e.speedMin = 2.5f;
-    e.speedMax = 5.5f;
+    e.lifetimeMin = 0.18f;
+    e.lifetimeMax = 0.4f;
+    e.speedMin = 4.0f;
+    e.speedMax = 9.0f;
     e.spreadAngle = 180.0f;
-    e.drag = 4.0f;
-    e.gravity = 0.4f;
+    e.drag = 6.0f;
+    e.gravity = 0.5f;
     e.startColour = from;
     e.endColour = to;
-    e.startSize = 0.16f;
-    e.endSize = 0.02f;
+    // About a third of a fighter's head across at the camera's distance, shrinking as
+    // they fly: they read on a phone held at arm's length.
+    e.startSize = 0.34f;
+    e.endSize = 0.06f;
     e.additive = true;
 }
 
-void dust(ParticleEmitter& e, int count, float speed) {
+void dust(ParticleEmitter& e, int count, float speed, float size) {
     e.burstCount = count;
     e.maxParticles = count;
-    e.lifetimeMin = 0.35f;
-    e.lifetimeMax = 0.65f;
+    e.lifetimeMin = 0.4f;
+    e.lifetimeMax = 0.75f;
     e.speedMin = 0.5f * speed;
     e.speedMax = speed;
     e.direction = {0.0f, 1.0f, 0.0f};
-    e.spreadAngle = 82.0f;  // out along the ground, a little up
-    e.startRadius = 0.15f;
+    e.spreadAngle = 84.0f;  // out along the ground, a little up
+    e.startRadius = 0.2f;
     e.drag = 3.0f;
-    e.startColour = {0.62f, 0.56f, 0.48f, 0.55f};
+    e.startColour = {0.68f, 0.62f, 0.54f, 0.7f};
     e.endColour = {0.62f, 0.56f, 0.48f, 0.0f};
-    e.startSize = 0.12f;
-    e.endSize = 0.4f;  // clouds spread as they fade
+    e.startSize = size * 0.4f;
+    e.endSize = size;  // clouds spread as they fade
     e.additive = false;
 }
 
@@ -88,31 +118,58 @@ void debris(ParticleEmitter& e, glm::vec3 chunk, glm::vec4 colour) {
 
 namespace effects {
 const std::vector<std::string_view>& allEffects() {
-    static const std::vector<std::string_view> names = {kHitRed,      kHitWhite,   kDefendFlash,
-                                                        kDustLand,    kDustJump,   kDebrisWood,
-                                                        kDebrisMetal, kPickupGlint};
+    static const std::vector<std::string_view> names = {kHitRed,     kHitWhite,    kDefendFlash,
+                                                        kDustLand,   kDustJump,    kKnockDownSlam,
+                                                        kDebrisWood, kDebrisMetal, kPickupGlint};
     return names;
 }
 }  // namespace effects
 
 void registerEffectTemplates(engine::World& world) {
     engine::Resources& r = world.system<engine::Resources>();
-    registerBurst(r, effects::kHitRed, [](ParticleEmitter& e) {
-        sparks(e, {1.0f, 0.25f, 0.12f, 1.0f}, {0.6f, 0.0f, 0.0f, 0.0f}, 16);
-    });
-    registerBurst(r, effects::kHitWhite, [](ParticleEmitter& e) {
-        sparks(e, {1.0f, 1.0f, 0.95f, 1.0f}, {1.0f, 0.8f, 0.3f, 0.0f}, 12);
-        e.lifetimeMax = 0.22f;
-    });
-    registerBurst(r, effects::kDefendFlash, [](ParticleEmitter& e) {
-        sparks(e, {0.55f, 0.8f, 1.0f, 1.0f}, {0.2f, 0.4f, 1.0f, 0.0f}, 18);
-        e.speedMin = 1.5f;
-        e.speedMax = 2.5f;  // a tight ring in front of the guard
-        e.gravity = 0.0f;
-        e.startSize = 0.2f;
-    });
-    registerBurst(r, effects::kDustLand, [](ParticleEmitter& e) { dust(e, 16, 1.6f); });
-    registerBurst(r, effects::kDustJump, [](ParticleEmitter& e) { dust(e, 10, 1.1f); });
+    registerBurst(r, effects::kHitRed,
+                  [](ParticleEmitter& e) {
+                      sparks(e, {1.0f, 0.45f, 0.15f, 1.0f}, {0.8f, 0.05f, 0.0f, 0.0f}, 22);
+                  },
+                  {flash({1.0f, 0.75f, 0.45f, 0.95f}, 1.1f, 0.13f), [](ParticleEmitter& e) {
+                       // A ring of red streaks thrown wide: the blow's weight.
+                       sparks(e, {1.0f, 0.15f, 0.08f, 0.9f}, {0.5f, 0.0f, 0.0f, 0.0f}, 10);
+                       e.speedMin = 7.0f;
+                       e.speedMax = 11.0f;
+                       e.startSize = 0.5f;
+                       e.lifetimeMax = 0.22f;
+                   }});
+    registerBurst(r, effects::kHitWhite,
+                  [](ParticleEmitter& e) {
+                      sparks(e, {1.0f, 1.0f, 0.95f, 1.0f}, {1.0f, 0.8f, 0.3f, 0.0f}, 18);
+                      e.lifetimeMax = 0.3f;
+                  },
+                  {flash({1.0f, 1.0f, 0.9f, 0.9f}, 1.3f, 0.12f)});
+    registerBurst(r, effects::kDefendFlash,
+                  [](ParticleEmitter& e) {
+                      sparks(e, {0.6f, 0.85f, 1.0f, 1.0f}, {0.2f, 0.45f, 1.0f, 0.0f}, 20);
+                      e.speedMin = 2.5f;
+                      e.speedMax = 4.0f;  // a tight ring in front of the guard
+                      e.gravity = 0.0f;
+                      e.startSize = 0.3f;
+                  },
+                  // The guard itself lights up: a wide blue glow where the blow met the arms.
+                  {flash({0.45f, 0.7f, 1.0f, 0.85f}, 1.5f, 0.16f)});
+    registerBurst(r, effects::kDustLand, [](ParticleEmitter& e) { dust(e, 18, 2.0f, 0.6f); });
+    registerBurst(r, effects::kDustJump, [](ParticleEmitter& e) { dust(e, 12, 1.4f, 0.5f); });
+    registerBurst(r, effects::kKnockDownSlam,
+                  [](ParticleEmitter& e) {
+                      // A body hitting the floor throws a wide ring of dust along it.
+                      dust(e, 30, 5.0f, 1.3f);
+                      e.spreadAngle = 88.0f;
+                      e.lifetimeMin = 0.6f;
+                      e.lifetimeMax = 1.0f;
+                      e.drag = 3.5f;
+                  },
+                  {flash({1.0f, 0.95f, 0.85f, 0.55f}, 2.2f, 0.12f), [](ParticleEmitter& e) {
+                       dust(e, 10, 1.5f, 0.9f);
+                       e.spreadAngle = 30.0f;  // and a puff straight up
+                   }});
     registerBurst(r, effects::kDebrisWood, [](ParticleEmitter& e) {
         debris(e, {0.16f, 0.05f, 0.09f}, {0.55f, 0.36f, 0.18f, 1.0f});
     });
@@ -128,5 +185,6 @@ void registerEffectTemplates(engine::World& world) {
         e.speedMax = 2.5f;
         e.gravity = -0.1f;  // glints drift up
         e.lifetimeMax = 0.6f;
+        e.startSize = 0.22f;
     });
 }

@@ -15,6 +15,7 @@ inline constexpr std::string_view kHitWhite = "hit-white-1";  // a lighter hit, 
 inline constexpr std::string_view kDefendFlash = "defend-flash";
 inline constexpr std::string_view kDustLand = "dust-land";
 inline constexpr std::string_view kDustJump = "dust-jump";
+inline constexpr std::string_view kKnockDownSlam = "knockdown-slam";  // a body hits the floor
 inline constexpr std::string_view kDebrisWood = "debris-wood";
 inline constexpr std::string_view kDebrisMetal = "debris-metal";
 inline constexpr std::string_view kPickupGlint = "pickup-glint";

@@ -103,7 +103,8 @@ engine::SceneObject* buildEnemy(engine::World& world, const EnemyType& t,
     auto* bridge = model->addComponent<UnitAnimator>();
     bridge->HitEffect = std::string(effects::kHitRed);
     bridge->DefendEffect = std::string(effects::kDefendFlash);
-    bridge->DustEffectLand = std::string(effects::kDustLand);
+    // An enemy lands from a knock-down, never from a jump: the floor takes the whole body.
+    bridge->DustEffectLand = std::string(effects::kKnockDownSlam);
     bridge->DustEffectJump = std::string(effects::kDustJump);
 
     auto* ai = enemy->addComponent<EnemyAI>();

@@ -87,12 +87,29 @@ engine::SceneObject* buildTrainingDummy(engine::World& world) {
     e->drag = 3.0f;
     e->startColour = {1.0f, 0.9f, 0.6f, 1.0f};
     e->endColour = {1.0f, 0.5f, 0.1f, 0.0f};
+    e->startSize = 0.3f;  // as big as a blow on a fighter, to read on a phone
+    e->endSize = 0.06f;
+    e->maxParticles = 24;
+    // And the glow of the impact itself.
+    engine::SceneObject* glowObject = world.createObject("ImpactGlow", post);
+    glowObject->transform().setLocalPosition({0, 1.1f, 0});
+    auto* glow = glowObject->addComponent<engine::ParticleEmitter>();
+    glow->playOnEnable = false;
+    glow->burstCount = 1;
+    glow->maxParticles = 2;
+    glow->lifetimeMin = glow->lifetimeMax = 0.13f;
+    glow->speedMin = glow->speedMax = 0.0f;
+    glow->startColour = {1.0f, 0.85f, 0.55f, 0.9f};
+    glow->endColour = {1.0f, 0.6f, 0.3f, 0.0f};
+    glow->startSize = 0.9f;
+    glow->endSize = 1.4f;
 
     auto* animator = dummy->addComponent<engine::Animator>();
     animator->setController(dummyController());
     auto* target = dummy->addComponent<TrainingDummy>();
     target->HitSound = "DummyHit";
     target->Particles.push_back(engine::Ref<engine::ParticleEmitter>(e));
+    target->Particles.push_back(engine::Ref<engine::ParticleEmitter>(glow));
 
     auto* body = dummy->addComponent<engine::Rigidbody>();
     body->setFreezeRotation(true);

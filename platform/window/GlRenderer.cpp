@@ -225,6 +225,7 @@ void GlRenderer::drawParticles(engine::World& world, const engine::Camera& camer
     engine::RenderSystem* rs = world.service<engine::RenderSystem>();
     const glm::vec3 right = camera.transform().right();
     const glm::vec3 up = camera.transform().up();
+    const glm::vec3 eye = camera.transform().position();
     bool stateSet = false;
     for (const engine::ParticleEmitter* e : rs->particleEmitters()) {
         if (e->particleCount() == 0) continue;
@@ -249,11 +250,17 @@ void GlRenderer::drawParticles(engine::World& world, const engine::Camera& camer
         for (const engine::Particle& p : e->particles()) {
             const float h = e->sizeOf(p) * 0.5f;
             const glm::vec3 a = right * h, b = up * h;
+            // Pulled towards the eye by its size: the flash of a blow is born inside the body
+            // it strikes, and would otherwise hide behind it.
+            const glm::vec3 toEye = eye - p.position;
+            const float d = glm::length(toEye);
+            const glm::vec3 at =
+                d > 1e-4f ? p.position + toEye * (std::min(h * 1.5f, d * 0.5f) / d) : p.position;
             const QuadCorner corners[4] = {
-                {p.position - a - b, {0, 0}, {0, 0}},
-                {p.position + a - b, {1, 0}, {1, 0}},
-                {p.position + a + b, {1, 1}, {1, 1}},
-                {p.position - a + b, {0, 1}, {0, 1}},
+                {at - a - b, {0, 0}, {0, 0}},
+                {at + a - b, {1, 0}, {1, 0}},
+                {at + a + b, {1, 1}, {1, 1}},
+                {at - a + b, {0, 1}, {0, 1}},
             };
             batch_.add(corners, e->colourOf(p));
         }

@@ -1,6 +1,12 @@
 // Every effect spawns by name where it is asked for, bursts, and is gone shortly after.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <glm/trigonometric.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/ParticleEmitter.h"
@@ -42,4 +48,30 @@ TEST(Effects, AnEffectWaitsOutAPauseBeforeItGoes) {
     world.time().timeScale = 1.0f;
     world.advance(1.0f);
     EXPECT_FALSE(ref);
+}
+
+// Seen by the level camera (10 units away, 40 degrees of view), the glow of a blow, a guard
+// or a body hitting the floor spans a good part of the screen's height: a few pixels of
+// sparks are lost on a phone held at arm's length.
+TEST(Effects, ImpactsAreBigEnoughToReadOnAPhone) {
+    const float screenHeight = 2.0f * 10.0f * std::tan(glm::radians(40.0f) / 2.0f);
+    for (std::string_view name :
+         {effects::kHitRed, effects::kHitWhite, effects::kDefendFlash, effects::kKnockDownSlam}) {
+        SCOPED_TRACE(std::string(name));
+        engine::World world;
+        registerEffectTemplates(world);
+        engine::SceneObject* fx = world.system<engine::Resources>().spawn(name);
+        ASSERT_NE(fx, nullptr);
+        world.runFrames(1);
+        float widest = 0.0f;
+        int particles = 0;
+        for (auto* e : fx->getComponentsInChildren<engine::ParticleEmitter>()) {
+            for (const engine::Particle& p : e->particles()) {
+                widest = std::max(widest, e->sizeOf(p));
+                ++particles;
+            }
+        }
+        EXPECT_GE(widest / screenHeight, 0.12f) << "the biggest glow is too small to see";
+        EXPECT_GE(particles, 15) << "sparks fly all round it";
+    }
 }
