@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "arena/DIRECTION.h"
@@ -58,9 +60,14 @@ TEST(DamageObjectRecord, ConstructorSetsTheDefaults) {
     EXPECT_TRUE(d.hitSFX.empty());
     EXPECT_FALSE(d.knockDown || d.slowMotionEffect || d.DefenceOverride || d.Zoom ||
                  d.isGroundAttack);
-    EXPECT_EQ(
-        d.forwardForce + d.knockBackForce + d.CollSize + d.collDistance + d.collHeight + d.hitTime,
-        0.0f);
+    // Each by name, so a wrong default says which one it is.
+    const std::pair<const char*, float> zeroes[] = {
+        {"forwardForce", d.forwardForce}, {"knockBackForce", d.knockBackForce},
+        {"CollSize", d.CollSize},         {"collDistance", d.collDistance},
+        {"collHeight", d.collHeight},     {"hitTime", d.hitTime},
+    };
+    for (const auto& [field, value] : zeroes)
+        EXPECT_EQ(value, 0.0f) << field;
 }
 
 TEST(DamageObjectRecord, InflictorReadsNullOnceTheAttackerIsGone) {

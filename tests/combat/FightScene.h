@@ -188,7 +188,7 @@ struct FightScene {
     std::shared_ptr<const engine::AnimatorController> controller() {
         auto c = std::make_shared<engine::AnimatorController>("fighter");
         c->addBool("isGrounded").addBool("Run").addBool("JumpInProgress").addBool("JumpKickActive");
-        c->addBool("Falling").addBool("Defend").addFloat("MovementSpeed");
+        c->addBool("Falling").addBool("Defend").addBool("Death").addFloat("MovementSpeed");
         c->addTrigger("JumpUp").addTrigger("Pickup").addTrigger("idle_vorn");
         c->state("Idle", nullptr);
         for (const char* move : {"Punch1", "Punch2", "Punch3", "Kick1", "Kick2", "Kick3"}) {

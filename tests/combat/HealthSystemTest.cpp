@@ -189,13 +189,20 @@ TEST_F(HealthFixture, ZeroMaximumReportsNoHealthInsteadOfNaN) {
         EXPECT_EQ(e.percentage, 0.0f);
 }
 
-TEST(HealthEventListeners, NoListenersMeansNothingIsRaised) {
+TEST(HealthEventListeners, WithoutListenersNothingIsKeptForALaterOne) {
     engine::World world;
     ASSERT_TRUE(HealthSystem::onHealthChange.empty());
     auto* h = world.createObject("Crate")->addComponent<HealthSystem>();
     world.runFrames(1);
     h->SubstractHealth(3);
     EXPECT_EQ(h->CurrentHp, 17);
+    // A listener that comes later hears the changes from then on, none from before.
+    int heard = 0;
+    HealthSystem::onHealthChange.add(&heard, [&heard](float, engine::SceneObject*) { ++heard; });
+    h->SubstractHealth(2);
+    HealthSystem::onHealthChange.remove(&heard);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(h->CurrentHp, 15);
 }
 
 }  // namespace

@@ -234,7 +234,8 @@ TEST_F(PlayerHits, DeathStopsEveryEnemyRingsTheBellAndLosesTheLevelLater) {
     for (FakeEnemy* e : enemies)
         EXPECT_FALSE(e->aiOn);
     EXPECT_TRUE(mesh->activeSelf());
-    EXPECT_TRUE(animator->getBool("Death") || !animator->hasParameter("Death"));
+    ASSERT_TRUE(animator->hasParameter("Death"));
+    EXPECT_TRUE(animator->getBool("Death"));
     EXPECT_EQ(bell->bells, 1);
     const double diedAt = now();
     seconds(2.4f);

@@ -235,7 +235,10 @@ TEST_F(Hits, DyingOnTheFloorStillStandsTheBodyDownAndSchedulesReady) {
     EXPECT_TRUE(ai->isDead);
     EXPECT_TRUE(triggered(ai, "GroundHit"));
     EXPECT_FALSE(triggered(ai, "Death"));
-    EXPECT_TRUE(ai->isInvoking("Ready") || ai->isRoutineRunning("GroundHit"));
+    // The ground hit runs its time on the floor and then still asks for its Ready.
+    seconds(ai->KnockdownTimeout + 0.05f);
+    EXPECT_FALSE(ai->isRoutineRunning("GroundHit"));
+    EXPECT_TRUE(ai->isInvoking("Ready"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,12 @@ struct ShapeCase {
     std::size_t vertices;   // 0 when not pinned down
     std::size_t triangles;  // 0 when not pinned down
 };
+
+// Printed by name: the case also holds a function, whose bytes would change the listed test
+// names from build to build.
+void PrintTo(const ShapeCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class MeshShapes : public testing::TestWithParam<ShapeCase> {};
 
