@@ -10,7 +10,7 @@ PACKAGES=(
   libsqlite3-dev libglm-dev nlohmann-json3-dev libpugixml-dev
   libbullet-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
-  libfribidi-dev libfontconfig-dev libstb-dev
+  libfribidi-dev libfontconfig-dev libstb-dev libpng-dev libjpeg62-turbo-dev
   libcurl4-openssl-dev libcpp-httplib-dev
   libgl1-mesa-dri xvfb xauth
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core

@@ -1,6 +1,6 @@
 #include "engine/net/WebResponse.h"
 
-#include "engine/net/PictureDecoder.h"
+#include "engine/picture/PictureDecoder.h"
 
 namespace engine {
 

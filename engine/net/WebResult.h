@@ -3,7 +3,7 @@
 // for, a picture that decoded; anything else carries a readable `error`.
 #include <string>
 
-#include "engine/net/RgbaPicture.h"
+#include "engine/picture/RgbaPicture.h"
 
 namespace engine {
 

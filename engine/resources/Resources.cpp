@@ -5,9 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/picture/PictureDecoder.h"
 #include "engine/resources/DataReader.h"
 #include "engine/resources/DataRoot.h"
-#include "engine/resources/PictureDecoder.h"
 
 namespace engine {
 namespace {
@@ -141,8 +141,8 @@ std::optional<nlohmann::json> Resources::loadJson(std::string_view name) {
     }
 }
 
-void Resources::registerPicture(std::string name, Picture picture) {
-    pictures_[std::move(name)] = std::make_shared<const Picture>(std::move(picture));
+void Resources::registerPicture(std::string name, RgbaPicture picture) {
+    pictures_[std::move(name)] = std::make_shared<const RgbaPicture>(std::move(picture));
 }
 
 PicturePtr Resources::picture(std::string_view name) {
@@ -155,15 +155,12 @@ PicturePtr Resources::picture(std::string_view name) {
     if (!file) return nullptr;
     const std::string display = DataRoot::displayName(*file);
     try {
-        const std::string bytes = DataReader::readFile(DataRoot::file(*file), display);
-        std::string why;
-        std::optional<Picture> decoded = decodePicture(
-            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), &why);
-        if (!decoded) {
-            Log::error(display + ": not a picture we can read: " + why);
+        PictureDecode decoded = decodePicture(DataReader::readFile(DataRoot::file(*file), display));
+        if (!decoded.picture) {
+            Log::error(display + ": not a picture we can read: " + decoded.error);
             return nullptr;
         }
-        auto shared = std::make_shared<const Picture>(std::move(*decoded));
+        auto shared = std::make_shared<const RgbaPicture>(std::move(*decoded.picture));
         filePictures_[n] = shared;
         return shared;
     } catch (const DataError& e) {

@@ -18,7 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/resources/Picture.h"
+#include "engine/picture/RgbaPicture.h"
 
 namespace engine {
 
@@ -57,7 +57,7 @@ class Resources {
     std::optional<nlohmann::json> loadJson(std::string_view name);
 
     // Pictures: registered, else "<name>", "<name>.png" or "<name>.jpg" under the data root.
-    void registerPicture(std::string name, Picture picture);
+    void registerPicture(std::string name, RgbaPicture picture);
     PicturePtr picture(std::string_view name);
 
     // Sound clips (made in code at start-up).

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/picture/RgbaPicture.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RgbaPicture.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {

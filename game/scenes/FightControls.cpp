@@ -22,17 +22,16 @@ constexpr const char* kDisc = "ui-disc";
 constexpr const char* kRing = "ui-ring";
 
 // A white round picture, soft at its edge; `hole` > 0 cuts a ring out of the middle.
-engine::Picture roundPicture(int size, float hole) {
-    engine::Picture p;
-    p.width = p.height = size;
-    p.rgba.assign(static_cast<std::size_t>(size) * size * 4, 255);
+engine::RgbaPicture roundPicture(int size, float hole) {
+    engine::RgbaPicture p(
+        size, size, std::vector<std::uint8_t>(static_cast<std::size_t>(size) * size * 4, 255));
     const float r = size * 0.5f;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const float d = std::hypot(x + 0.5f - r, y + 0.5f - r) / r;  // 0 centre, 1 rim
             float a = std::clamp((1.0f - d) * r * 0.5f, 0.0f, 1.0f);     // soft outer edge
             if (hole > 0.0f) a *= std::clamp((d - hole) * r * 0.5f, 0.0f, 1.0f);
-            p.rgba[(static_cast<std::size_t>(y) * size + x) * 4 + 3] =
+            p.pixels[(static_cast<std::size_t>(y) * size + x) * 4 + 3] =
                 static_cast<std::uint8_t>(a * 255.0f);
         }
     }

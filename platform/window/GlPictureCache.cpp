@@ -1,7 +1,7 @@
 #include "platform/window/GlPictureCache.h"
 
+#include "engine/picture/RgbaPicture.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/RgbaPicture.h"
 
 namespace platform {
 namespace {
@@ -39,7 +39,7 @@ const GlTexture* GlPictureCache::named(std::string_view name) {
         return nullptr;
     }
     if (p != slot.source || !slot.texture.valid()) {
-        slot.texture.upload(p->width, p->height, p->rgba.data());
+        slot.texture.upload(p->width, p->height, p->pixels.data());
         slot.source = std::move(p);
     }
     return &slot.texture;

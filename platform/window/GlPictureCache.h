@@ -9,12 +9,11 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/resources/Picture.h"
+#include "engine/picture/RgbaPicture.h"
 #include "platform/window/GlTexture.h"
 
 namespace engine {
 class Resources;
-struct RgbaPicture;
 }  // namespace engine
 
 namespace platform {

@@ -6,7 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/ui/RgbaPicture.h"
+#include "engine/picture/RgbaPicture.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace platform {

@@ -13,7 +13,7 @@
 #include "engine/net/FakeWebClient.h"
 #include "engine/net/HeadlessLinkOpener.h"
 #include "engine/net/Web.h"
-#include "tests/engine/net/TestPictures.h"
+#include "tests/engine/picture/TestPictures.h"
 
 namespace engine {
 namespace {
@@ -135,7 +135,8 @@ TEST_F(WebServiceTest, PictureRequestsDecodeTheBodyOrFailWhenItIsNoPicture) {
 
     EXPECT_FALSE(bad->result->ok);
     EXPECT_EQ(bad->result->status, 200);
-    EXPECT_EQ(bad->result->error, "picture could not be decoded");
+    EXPECT_TRUE(bad->result->error.starts_with("picture could not be decoded ("))
+        << bad->result->error;
     EXPECT_TRUE(bad->result->picture.empty());
 }
 

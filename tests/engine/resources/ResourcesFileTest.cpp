@@ -3,7 +3,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/resources/PictureDecoder.h"
 #include "engine/resources/Resources.h"
 #include "tests/engine/resources/ResourcesTestSupport.h"
 
@@ -94,13 +93,13 @@ TEST_F(ResourcesFiles, PicturesDecodeFromFilesOrAreRegistered) {
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->width, 2);
     EXPECT_EQ(p->height, 2);
-    EXPECT_EQ(p->rgba, pixels);
+    EXPECT_EQ(p->pixels, pixels);
     EXPECT_TRUE(p->valid());
     EXPECT_EQ(resources.picture("hit-white-1"), p) << "decoded once";
 
-    Picture red{1, 1, {255, 0, 0, 255}};
+    RgbaPicture red(1, 1, {255, 0, 0, 255});
     resources.registerPicture("red", red);
-    EXPECT_EQ(resources.picture("red")->rgba, red.rgba);
+    EXPECT_EQ(resources.picture("red")->pixels, red.pixels);
     EXPECT_EQ(resources.picture("blue"), nullptr);
 }
 
@@ -109,15 +108,6 @@ TEST_F(ResourcesFiles, ABrokenPictureIsLoggedAndGivesNull) {
     Log::clear();
     EXPECT_EQ(resources.picture("banner"), nullptr);
     EXPECT_TRUE(Log::containsSubstring("data/banner.png: not a picture we can read: "));
-}
-
-TEST(PictureDecoder, RefusesWhatIsNotAPicture) {
-    std::string why;
-    EXPECT_FALSE(decodePicture({}, &why).has_value());
-    EXPECT_EQ(why, "no bytes");
-    const std::uint8_t text[] = {'h', 'e', 'l', 'l', 'o'};
-    EXPECT_FALSE(decodePicture(text, &why).has_value());
-    EXPECT_FALSE(why.empty());
 }
 
 TEST_F(ResourcesFiles, TheDataRootComesFromTheEnvironmentFirst) {

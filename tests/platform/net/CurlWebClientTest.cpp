@@ -9,7 +9,7 @@
 
 #include "engine/net/WebUrl.h"
 #include "platform/net/CurlWebClient.h"
-#include "tests/engine/net/TestPictures.h"
+#include "tests/engine/picture/TestPictures.h"
 #include "tests/platform/net/LocalHttpServer.h"
 
 namespace platform {
@@ -204,7 +204,7 @@ TEST_F(CurlWebClientTest, PicturesDecodeOnTheWayAndABrokenOneIsAFailure) {
     WebResult broken = fetch(bad);
     EXPECT_FALSE(broken.ok);
     EXPECT_EQ(broken.status, 200);
-    EXPECT_EQ(broken.error, "picture could not be decoded");
+    EXPECT_TRUE(broken.error.starts_with("picture could not be decoded (")) << broken.error;
 }
 
 TEST_F(CurlWebClientTest, OtherSchemesAreRefusedWithoutARequest) {

@@ -10,7 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/net/Web.h"
 #include "platform/net/CurlWebClient.h"
-#include "tests/engine/net/TestPictures.h"
+#include "tests/engine/picture/TestPictures.h"
 #include "tests/platform/net/LocalHttpServer.h"
 
 namespace platform {

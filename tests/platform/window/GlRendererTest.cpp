@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "engine/picture/RgbaPicture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShapes.h"
@@ -14,7 +15,6 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RgbaPicture.h"
 #include "engine/ui/UiBuilders.h"
 #include "engine/ui/UiDrawList.h"
 #include "platform/window/UiPainter.h"
@@ -269,7 +269,7 @@ TEST_F(GlRendererTest, PicturesByNameColourWidgetsAndMeshes) {
                                                  0,   0, 255, 255, 0,   0, 255, 255};
     engine::RgbaPicture flag(2, 2, pixels2x2);
     engine::Resources& resources = world.system<engine::Resources>();
-    resources.registerPicture("flag", engine::Picture{2, 2, pixels2x2});
+    resources.registerPicture("flag", engine::RgbaPicture(2, 2, pixels2x2));
     engine::MeshRenderer* box = buildScene();
     box->colour = glm::vec4(1.0f);
     box->texture = "flag";

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/net/RgbaPicture.h"
+#include "engine/picture/RgbaPicture.h"
 
 namespace engine::testing {
 

@@ -1,4 +1,4 @@
-#include "tests/engine/net/TestPictures.h"
+#include "tests/engine/picture/TestPictures.h"
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -21,10 +21,8 @@ void appendBytes(void* context, void* data, int size) {
 }  // namespace
 
 RgbaPicture patternPicture(int width, int height) {
-    RgbaPicture p;
-    p.width = width;
-    p.height = height;
-    p.pixels.resize(static_cast<std::size_t>(width * height * 4));
+    RgbaPicture p(width, height,
+                  std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4)));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             std::uint8_t* px = &p.pixels[static_cast<std::size_t>((y * width + x) * 4)];

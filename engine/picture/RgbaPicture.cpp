@@ -1,4 +1,4 @@
-#include "engine/ui/RgbaPicture.h"
+#include "engine/picture/RgbaPicture.h"
 
 #include <atomic>
 #include <utility>
