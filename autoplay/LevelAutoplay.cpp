@@ -103,7 +103,8 @@ std::string LevelAutoplay::summary() const {
     const double end = finished_ ? endedAt : world().time().time;
     const int seconds = startedAt < 0.0 ? 0 : static_cast<int>(std::lround(end - startedAt));
     const int downed = GameManager::total_enemies_killed;
-    return "level " + std::to_string(levelNumber) + ": " + (won ? "won" : "lost") + " after " +
+    const char* result = !finished_ ? "still playing" : (won ? "won" : "lost");
+    return "level " + std::to_string(levelNumber) + ": " + result + " after " +
            std::to_string(seconds) + " s, " + std::to_string(downed) +
            (downed == 1 ? " enemy down" : " enemies down");
 }

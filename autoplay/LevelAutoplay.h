@@ -1,7 +1,8 @@
 #pragma once
 // Plays a level by itself, through the inputs a player raises: it taps the start panel, then
 // fights each enemy the waves send with the fight autoplay until the level controller ends
-// the level. Its account is one line: "level 3: won after 84 s, 9 enemies down". A lost
+// the level. Its account is one line: "level 3: won after 84 s, 9 enemies down" ("still
+// playing" when the run was stopped before the level ended). A lost
 // level also writes why into the log: the fighter's last hit points and who was still
 // standing.
 #include <string>
