@@ -64,6 +64,10 @@ void World::componentAdded(Component* c) {
 
 void World::runAwakeAndEnable(Component* c) {
     if (c->destroyed_) return;
+    // A hook may destroy its own object, which outside a frame happens at once: the object
+    // and this component stay alive until the hooks here are done.
+    const std::shared_ptr<SceneObject> keepObject = c->object_->shared_from_this();
+    const std::shared_ptr<Component> keepComponent = c->shared_from_this();
     if (!c->awoken_) {
         c->awoken_ = true;
         c->awake();

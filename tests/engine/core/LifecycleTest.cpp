@@ -113,3 +113,30 @@ TEST(Lifecycle, DestroyingAParentTakesItsChildren) {
     EXPECT_FALSE(kidRef);
     EXPECT_EQ(world.objectCount(), 0u);
 }
+
+namespace {
+// Destroys its own object as it wakes, as a second copy of a one-per-run object does.
+struct SelfRemover : engine::Component {
+    KE_COMPONENT(SelfRemover, engine::Component)
+  public:
+    void awake() override { world().destroy(&object()); }
+    void onEnable() override { ++enables; }
+    static inline int enables = 0;
+};
+}  // namespace
+
+TEST(Lifecycle, AnObjectThatDestroysItselfAsItWakesIsGoneWithoutBeingEnabled) {
+    World world;
+    SceneObject* copy = world.createObject("copy");
+    engine::Ref<SceneObject> ref(copy);
+    copy->addComponent<SelfRemover>();  // outside a frame: gone at once
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(world.objectCount(), 0u);
+
+    world.registerScene("menu",
+                        [](World& w) { w.createObject("copy")->addComponent<SelfRemover>(); });
+    world.step(0.02f);
+    world.loadScene("menu");  // built outside a frame
+    EXPECT_EQ(world.objectCount(), 0u);
+    EXPECT_EQ(SelfRemover::enables, 0);
+}
