@@ -1,5 +1,6 @@
 #include "app/ScenarioVerbs.h"
 
+#include "app/LevelVerbs.h"
 #include "app/UnitVerbs.h"
 #include "autoplay/InputDriving.h"
 #include "engine/scenario/Scenario.h"
@@ -25,6 +26,7 @@ Runner::Validate floatsAt(std::vector<std::size_t> at) {
 
 void addGameVerbs(Runner& runner) {
     addUnitVerbs(runner);
+    addLevelVerbs(runner);
     // Input, through the same widgets and events a finger uses.
     runner.addVerb("press", {1, 1, "press ACTION", [](Runner::Context& c, const Args& a) {
                                  require(InputDriving::pressAction(c.world, a[0]),

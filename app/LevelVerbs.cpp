@@ -1,0 +1,76 @@
+#include "app/LevelVerbs.h"
+
+#include <string>
+#include <vector>
+
+#include "autoplay/InputDriving.h"
+#include "engine/core/SingleInstance.h"
+#include "engine/scenario/Scenario.h"
+#include "game/scenes/LevelPanels.h"
+#include "game/scenes/LevelScene.h"
+#include "level/GameManager.h"
+#include "progression/game_data.h"
+
+namespace {
+
+using Runner = engine::ScenarioRunner;
+using Args = std::vector<std::string>;
+
+void require(bool done, const std::string& what) {
+    if (!done) throw engine::CheckFailed(what);
+}
+
+// "playing", "won" or "lost", as the level controller has it.
+std::string levelState(engine::World& world) {
+    if (!GameManager::is_game_ended) return "playing";
+    engine::SceneObject* hud = world.findWithTag(GameManager::kHudTag);
+    auto* controller = hud ? hud->getComponent<GameManager>() : nullptr;
+    return controller && controller->result() ? "won" : "lost";
+}
+
+}  // namespace
+
+void addLevelVerbs(Runner& runner) {
+    runner.addVerb("level",
+                   {1, 1, "level N (opens level N in the level scene)",
+                    [](Runner::Context& c, const Args& a) {
+                        engine::SingleInstance<game_data>::instance(c.world).level_no =
+                            engine::parseInt(a[0]);
+                        require(c.world.loadScene(kLevelSceneName), "there is no level scene");
+                        c.world.step(0.0f);  // the load happens at the end of a frame
+                    },
+                    [](const Args& a) {
+                        if (engine::parseInt(a[0]) < 1)
+                            throw engine::MalformedLine("a level number counts from 1: " + a[0]);
+                    }});
+    runner.addVerb("tap-start", {0, 0, "tap-start", [](Runner::Context& c, const Args&) {
+                                     require(InputDriving::tapButton(c.world, kPlayButtonName),
+                                             "there is no start panel to tap");
+                                 }});
+    runner.addVerb("expect level",
+                   {1, 1, "expect level playing|won|lost", [](Runner::Context& c, const Args& a) {
+                        const std::string state = levelState(c.world);
+                        require(state == a[0], "the level is " + state + ", not " + a[0]);
+                    }});
+    runner.addVerb("expect kills", {1, 1, "expect kills N (enemies down this level)",
+                                    [](Runner::Context& c, const Args& a) {
+                                        (void)c;
+                                        const int want = engine::parseInt(a[0]);
+                                        require(GameManager::total_enemies_killed == want,
+                                                std::to_string(GameManager::total_enemies_killed) +
+                                                    " enemies down, not " + std::to_string(want));
+                                    },
+                                    [](const Args& a) { engine::parseInt(a[0]); }});
+    runner.addVerb("expect waves-completed",
+                   {1, 1, "expect waves-completed true|false",
+                    [](Runner::Context&, const Args& a) {
+                        const bool want = a[0] == "true";
+                        require(GameManager::waves_completed == want,
+                                std::string("waves_completed is ") +
+                                    (GameManager::waves_completed ? "true" : "false"));
+                    },
+                    [](const Args& a) {
+                        if (a[0] != "true" && a[0] != "false")
+                            throw engine::MalformedLine("true or false, got " + a[0]);
+                    }});
+}
