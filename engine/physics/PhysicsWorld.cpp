@@ -75,6 +75,7 @@ void PhysicsWorld::fixedStep(float dt) {
     m.syncAll(true);
     m.flush();
     m.setDampingStep(dt);
+    separateKeptApart(dt);
     m.dynamics.stepSimulation(dt, 0, dt);
     m.writeBack();
     m.contacts.collect(m.dispatcher);

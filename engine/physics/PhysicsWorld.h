@@ -80,6 +80,16 @@ class PhysicsWorld : public Subsystem {
     void ignoreLayerCollision(int a, int b, bool ignore = true);
     bool getIgnoreLayerCollision(int a, int b) const;
 
+    // Upright bodies whose velocity game code sets every step walk through each other: each
+    // step's velocity undoes the solver's push-back. Between dynamic bodies of two layers kept
+    // apart, before every step, the part of their velocities that closes the gap between them
+    // is taken out and bodies already sunk into each other are pushed back to touching. They
+    // still walk away from each other, and round each other when their paths only graze.
+    // Measured across the ground (x and z) between the bodies' centres, with the half width
+    // of each body's box as its radius, when their heights overlap.
+    void keepApart(int a, int b, bool keep = true);
+    bool keptApart(int a, int b) const;
+
     // Queries. See the header comment for what they see and in which order.
     std::vector<Collider*> overlapBox(const glm::vec3& center, const glm::vec3& halfExtents,
                                       const glm::quat& rotation = glm::quat(1, 0, 0, 0),
@@ -139,8 +149,12 @@ class PhysicsWorld : public Subsystem {
     struct Impl;
 
   private:
+    void separateKeptApart(float dt);
+
     World& world_;
     glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
+    std::array<std::uint32_t, 32> keepApart_{};  // bit b of entry a: layers a and b kept apart
+    std::vector<PhysicsEntry*> keptBodies_;      // reused every step
     std::unique_ptr<Impl> impl_;
 };
 
