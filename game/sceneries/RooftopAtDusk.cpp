@@ -126,19 +126,22 @@ void city(SceneryKit& kit) {
     const glm::vec4 rows[] = {
         {0.33f, 0.24f, 0.32f, 1}, {0.42f, 0.3f, 0.38f, 1}, {0.55f, 0.38f, 0.42f, 1}};
     for (int row = 0; row < 3; ++row) {
-        const float front = -18.0f - 18.0f * static_cast<float>(row);
+        const float front = -26.0f - 22.0f * static_cast<float>(row);
         float x = 40.0f + 5.0f * static_cast<float>(row);
         for (int i = 0; x > -60.0f; ++i) {
             const std::uint32_t seed = 900u + static_cast<std::uint32_t>(row * 50 + i);
             const float w = 6.0f + 6.0f * pieces::noise(seed);
-            const float h = 18.0f + 30.0f * pieces::noise(seed + 7) - 8.0f * row;
+            // Most roofs stand below this one; a few towers rise over the skyline.
+            const float tall = pieces::noise(seed + 7);
+            const float h = tall > 0.8f ? 10.0f + 20.0f * (tall - 0.8f) * 5.0f
+                                        : -12.0f + 14.0f * tall + 4.0f * static_cast<float>(row);
             pieces::BuildingLook look;
             look.wall = rows[row];
             look.window = {1.0f, 0.85f, 0.55f, 1};
             look.darkWindow = glm::vec4(glm::vec3(rows[row]) * 0.7f, 1);
             look.litShare = 0.25f;
             look.floorHeight = 3.2f;
-            pieces::building(b, x, x - w, front, -30.0f, h, 8.0f, -28.0f, look, seed);
+            pieces::building(b, x, x - w, front, -40.0f, h, 8.0f, -38.0f, look, seed);
             x -= w + 1.5f + 3.0f * pieces::noise(seed + 3);
         }
     }
