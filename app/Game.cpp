@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SingleInstance.h"
+#include "engine/core/World.h"
 #include "engine/resources/DataError.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/UiSystem.h"

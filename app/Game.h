@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldFwd.h"
 
 // In-memory settings for scripted runs unless a data folder was given, so a scenario
 // starts from a fresh install every time.

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/InputState.h"
 #include "engine/core/World.h"
 
 namespace {

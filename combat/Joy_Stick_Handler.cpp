@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 
 #include "combat/UIJoystick.h"
+#include "engine/core/InputState.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"

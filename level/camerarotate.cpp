@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/InputState.h"
 #include "engine/core/World.h"
 
 void camerarotate::update() {

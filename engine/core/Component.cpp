@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/script/DelayedCalls.h"
+#include "engine/script/RoutineScheduler.h"
 
 namespace engine {
 

@@ -13,7 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/script/Operations.h"
 #include "engine/script/Routine.h"
-#include "engine/script/RoutineScheduler.h"
+#include "engine/script/RoutineId.h"
 
 namespace engine {
 

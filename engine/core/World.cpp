@@ -2,8 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
+#include "engine/core/Digest.h"
+#include "engine/core/InputState.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneLoad.h"
+#include "engine/script/DelayedCalls.h"
+#include "engine/script/RoutineScheduler.h"
 
 namespace engine {
 namespace {
@@ -12,9 +18,53 @@ constexpr int kAsyncLoadFrames = 6;  // frames a background load takes to reach 
 constexpr int kMaxFixedStepsPerFrame = 8;
 }  // namespace
 
-World::World() : previousCurrent_(g_current) {
+// The frame loop's bookkeeping. Members are torn down in reverse order, as they were when
+// they sat in World itself.
+struct World::State {
+    InputState input_;
+    RoutineScheduler routines_;
+    DelayedCalls delayed_;
+    double accumulator_ = 0.0;
+    bool inFrame_ = false;
+    std::uint64_t nextObjectId_ = 1;
+
+    // Components by the per-frame hooks they override, creation order; null once gone.
+    std::vector<Component*> updateList_;
+    std::vector<Component*> fixedList_;
+    std::vector<Component*> lateList_;
+    std::vector<Component*> pendingStart_;
+    bool updateListDirty_ = false;
+    std::vector<SceneObject*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+    struct TimedDestroy {
+        Ref<SceneObject> object;
+        double due;
+    };
+    std::vector<TimedDestroy> timedDestroys_;
+
+    std::map<std::string, SceneBuilder, std::less<>> scenes_;
+    std::string activeScene_;
+    std::string pendingScene_;
+    std::vector<std::shared_ptr<SceneLoad>> loads_;
+    int loadFrames_ = 0;
+
+    std::map<std::type_index, std::shared_ptr<void>> services_;
+    std::vector<Subsystem*> subsystems_;
+    std::vector<std::shared_ptr<void>> serviceOrder_;  // torn down newest first
+    World* previousCurrent_ = nullptr;
+
+    template <class F>
+    void forEachSubsystem(F&& f) {
+        // By index: a hook may create another service, which joins the list.
+        for (std::size_t i = 0; i < subsystems_.size(); ++i)
+            f(*subsystems_[i]);
+    }
+};
+
+World::World() : state_(std::make_unique<State>()) {
+    state_->previousCurrent_ = g_current;
     g_current = this;
-    routines_.setErrorReporter([](const std::string& m) { Log::error(m); });
+    state_->routines_.setErrorReporter([](const std::string& m) { Log::error(m); });
 }
 
 World::~World() {
@@ -26,20 +76,47 @@ World::~World() {
     for (SceneObject* r : roots)
         destroyNow(r);
     objects_.clear();
-    routines_.stopEverything();
-    subsystems_.clear();
-    services_.clear();
-    while (!serviceOrder_.empty())
-        serviceOrder_.pop_back();
-    if (g_current == this) g_current = previousCurrent_;
+    state_->routines_.stopEverything();
+    state_->subsystems_.clear();
+    state_->services_.clear();
+    while (!state_->serviceOrder_.empty())
+        state_->serviceOrder_.pop_back();
+    if (g_current == this) g_current = state_->previousCurrent_;
 }
 
 World* World::current() {
     return g_current;
 }
 
+InputState& World::input() {
+    return state_->input_;
+}
+RoutineScheduler& World::routines() {
+    return state_->routines_;
+}
+DelayedCalls& World::delayedCalls() {
+    return state_->delayed_;
+}
+const std::string& World::activeScene() const {
+    return state_->activeScene_;
+}
+bool World::inFrame() const {
+    return state_->inFrame_;
+}
+
+void* World::findService(std::type_index type) const {
+    auto it = state_->services_.find(type);
+    return it == state_->services_.end() ? nullptr : it->second.get();
+}
+
+void World::storeService(std::type_index type, std::shared_ptr<void> service, Subsystem* hooks) {
+    state_->services_[type] = service;
+    state_->serviceOrder_.push_back(std::move(service));
+    if (hooks) state_->subsystems_.push_back(hooks);
+}
+
 SceneObject* World::createObject(std::string name, SceneObject* parent) {
-    auto obj = std::make_shared<SceneObject>(*this, std::move(name), nextObjectId_++);
+    auto obj = std::make_shared<SceneObject>(*this, std::move(name), state_->nextObjectId_++);
     SceneObject* raw = obj.get();
     objects_.push_back(std::move(obj));
     if (parent) raw->transform().setParent(&parent->transform(), false);
@@ -49,16 +126,16 @@ SceneObject* World::createObject(std::string name, SceneObject* parent) {
 void World::componentAdded(Component* c) {
     c->hooks_ = c->frameHooks();
     if (c->hooks_ & Component::kUpdate) {
-        c->updateSlot_ = updateList_.size();
-        updateList_.push_back(c);
+        c->updateSlot_ = state_->updateList_.size();
+        state_->updateList_.push_back(c);
     }
     if (c->hooks_ & Component::kFixedUpdate) {
-        c->fixedSlot_ = fixedList_.size();
-        fixedList_.push_back(c);
+        c->fixedSlot_ = state_->fixedList_.size();
+        state_->fixedList_.push_back(c);
     }
     if (c->hooks_ & Component::kLateUpdate) {
-        c->lateSlot_ = lateList_.size();
-        lateList_.push_back(c);
+        c->lateSlot_ = state_->lateList_.size();
+        state_->lateList_.push_back(c);
     }
 }
 
@@ -76,26 +153,26 @@ void World::runAwakeAndEnable(Component* c) {
     if (c->enabled_ && !c->enableCalled_) {
         c->enableCalled_ = true;
         c->onEnable();
-        if (!c->started_) pendingStart_.push_back(c);
+        if (!c->started_) state_->pendingStart_.push_back(c);
     }
 }
 
 void World::destroy(SceneObject* object, float delay) {
     if (!object || object->destroyRequested_) return;
     if (delay > 0.0f) {
-        timedDestroys_.push_back({Ref<SceneObject>(object), time_.time + delay});
+        state_->timedDestroys_.push_back({Ref<SceneObject>(object), time_.time + delay});
         return;
     }
     object->destroyRequested_ = true;
-    destroyQueue_.push_back(object);
-    if (!inFrame_) endOfFrame();
+    state_->destroyQueue_.push_back(object);
+    if (!state_->inFrame_) endOfFrame();
 }
 
 void World::destroy(Component* component) {
     if (!component || component->destroyRequested_) return;
     component->destroyRequested_ = true;
-    componentDestroyQueue_.push_back(component);
-    if (!inFrame_) endOfFrame();
+    state_->componentDestroyQueue_.push_back(component);
+    if (!state_->inFrame_) endOfFrame();
 }
 
 void World::destroyImmediate(SceneObject* object) {
@@ -119,18 +196,18 @@ void World::destroyComponentNow(Component* c) {
     c->destroyed_ = true;
     c->destroyRequested_ = true;
     if (c->awoken_) c->onDestroy();
-    routines_.stopAll(c);
-    delayed_.cancel(c);
+    state_->routines_.stopAll(c);
+    state_->delayed_.cancel(c);
     auto unlist = [&](std::vector<Component*>& list, std::size_t slot) {
         if (slot < list.size() && list[slot] == c) {
             list[slot] = nullptr;
-            updateListDirty_ = true;
+            state_->updateListDirty_ = true;
         }
     };
-    unlist(updateList_, c->updateSlot_);
-    unlist(fixedList_, c->fixedSlot_);
-    unlist(lateList_, c->lateSlot_);
-    std::erase(pendingStart_, c);
+    unlist(state_->updateList_, c->updateSlot_);
+    unlist(state_->fixedList_, c->fixedSlot_);
+    unlist(state_->lateList_, c->lateSlot_);
+    std::erase(state_->pendingStart_, c);
 }
 
 void World::destroyNow(SceneObject* object) {
@@ -152,17 +229,17 @@ void World::destroyNow(SceneObject* object) {
 }
 
 void World::compactUpdateList() {
-    if (!updateListDirty_) return;
-    std::erase(updateList_, nullptr);
-    std::erase(fixedList_, nullptr);
-    std::erase(lateList_, nullptr);
-    for (std::size_t i = 0; i < updateList_.size(); ++i)
-        updateList_[i]->updateSlot_ = i;
-    for (std::size_t i = 0; i < fixedList_.size(); ++i)
-        fixedList_[i]->fixedSlot_ = i;
-    for (std::size_t i = 0; i < lateList_.size(); ++i)
-        lateList_[i]->lateSlot_ = i;
-    updateListDirty_ = false;
+    if (!state_->updateListDirty_) return;
+    std::erase(state_->updateList_, nullptr);
+    std::erase(state_->fixedList_, nullptr);
+    std::erase(state_->lateList_, nullptr);
+    for (std::size_t i = 0; i < state_->updateList_.size(); ++i)
+        state_->updateList_[i]->updateSlot_ = i;
+    for (std::size_t i = 0; i < state_->fixedList_.size(); ++i)
+        state_->fixedList_[i]->fixedSlot_ = i;
+    for (std::size_t i = 0; i < state_->lateList_.size(); ++i)
+        state_->lateList_[i]->lateSlot_ = i;
+    state_->updateListDirty_ = false;
 }
 
 SceneObject* World::find(std::string_view name) const {
@@ -198,11 +275,11 @@ std::vector<SceneObject*> World::objects(bool includeInactive) const {
 }
 
 void World::registerScene(std::string name, SceneBuilder builder) {
-    scenes_[std::move(name)] = std::move(builder);
+    state_->scenes_[std::move(name)] = std::move(builder);
 }
 
 bool World::hasScene(std::string_view name) const {
-    return scenes_.find(name) != scenes_.end();
+    return state_->scenes_.find(name) != state_->scenes_.end();
 }
 
 bool World::loadScene(std::string_view name) {
@@ -211,8 +288,8 @@ bool World::loadScene(std::string_view name) {
                    "' couldn't be loaded because it has not been added to the build settings");
         return false;
     }
-    if (inFrame_) {
-        pendingScene_ = std::string(name);
+    if (state_->inFrame_) {
+        state_->pendingScene_ = std::string(name);
     } else {
         performSceneLoad(std::string(name));
     }
@@ -227,7 +304,7 @@ std::shared_ptr<SceneLoad> World::loadSceneAsync(std::string_view name) {
     }
     auto load = std::make_shared<SceneLoad>();
     load->scene = std::string(name);
-    loads_.push_back(load);
+    state_->loads_.push_back(load);
     return load;
 }
 
@@ -239,15 +316,15 @@ void World::performSceneLoad(const std::string& name) {
     for (SceneObject* r : roots)
         destroyNow(r);
     compactUpdateList();
-    forEachSubsystem([&](Subsystem& s) { s.sceneUnloaded(); });
-    activeScene_ = name;
-    auto it = scenes_.find(name);
-    if (it != scenes_.end()) {
+    state_->forEachSubsystem([&](Subsystem& s) { s.sceneUnloaded(); });
+    state_->activeScene_ = name;
+    auto it = state_->scenes_.find(name);
+    if (it != state_->scenes_.end()) {
         SceneBuilder builder = it->second;  // a builder may register scenes
-        const bool wasInFrame = inFrame_;
-        inFrame_ = false;
+        const bool wasInFrame = state_->inFrame_;
+        state_->inFrame_ = false;
         builder(*this);
-        inFrame_ = wasInFrame;
+        state_->inFrame_ = wasInFrame;
     }
     Log::debug("scene loaded: " + name);
     sceneLoaded.raise(name);
@@ -255,20 +332,20 @@ void World::performSceneLoad(const std::string& name) {
 
 void World::runPendingStarts() {
     // start() may create objects whose start() then runs in this same pass.
-    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
-        Component* c = pendingStart_[i];
+    for (std::size_t i = 0; i < state_->pendingStart_.size(); ++i) {
+        Component* c = state_->pendingStart_[i];
         if (!c || c->started_ || c->destroyed_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
         c->start();
     }
-    std::erase_if(pendingStart_, [](Component* c) { return c->started_ || c->destroyed_; });
+    std::erase_if(state_->pendingStart_, [](Component* c) { return c->started_ || c->destroyed_; });
 }
 
 void World::fixedPhase() {
     const float step = time_.fixedDeltaTime;
     int steps = 0;
-    while (accumulator_ + 1e-9 >= step && steps < kMaxFixedStepsPerFrame) {
-        accumulator_ -= step;
+    while (state_->accumulator_ + 1e-9 >= step && steps < kMaxFixedStepsPerFrame) {
+        state_->accumulator_ -= step;
         ++steps;
         time_.fixedTime += step;
         const double frameTime = time_.time;
@@ -277,32 +354,32 @@ void World::fixedPhase() {
         time_.time = time_.fixedTime;
         time_.deltaTime = step;
         runPendingStarts();
-        const std::size_t n = fixedList_.size();
+        const std::size_t n = state_->fixedList_.size();
         for (std::size_t i = 0; i < n; ++i) {
             // enableCalled_ is exactly "enabled, active and not destroyed".
-            Component* c = fixedList_[i];
+            Component* c = state_->fixedList_[i];
             if (c && c->enableCalled_ && c->started_) c->fixedUpdate();
         }
-        forEachSubsystem([&](Subsystem& s) { s.fixedStep(step); });
-        routines_.setClock(time_.time, time_.unscaledTime);
-        routines_.tickFixedStep();
+        state_->forEachSubsystem([&](Subsystem& s) { s.fixedStep(step); });
+        state_->routines_.setClock(time_.time, time_.unscaledTime);
+        state_->routines_.tickFixedStep();
         time_.inFixedStep = false;
         time_.time = frameTime;
         time_.deltaTime = frameDelta;
     }
-    if (steps == kMaxFixedStepsPerFrame && accumulator_ > step) accumulator_ = 0.0;
+    if (steps == kMaxFixedStepsPerFrame && state_->accumulator_ > step) state_->accumulator_ = 0.0;
 }
 
 void World::step(float realDeltaSeconds) {
     if (!std::isfinite(realDeltaSeconds) || realDeltaSeconds < 0.0f) realDeltaSeconds = 0.0f;
-    inFrame_ = true;
-    routines_.beginFrame();
+    state_->inFrame_ = true;
+    state_->routines_.beginFrame();
     time_.unscaledDeltaTime = realDeltaSeconds;
     time_.unscaledTime += realDeltaSeconds;
     const float scale = std::max(0.0f, time_.timeScale);
     const float delta = std::min(realDeltaSeconds, time_.maximumDeltaTime) * scale;
     time_.deltaTime = delta;
-    accumulator_ += delta;
+    state_->accumulator_ += delta;
     const double frameStart = time_.time;
 
     fixedPhase();
@@ -310,33 +387,33 @@ void World::step(float realDeltaSeconds) {
     time_.time = frameStart + delta;
     ++time_.frameCount;
 
-    forEachSubsystem([&](Subsystem& s) { s.input(); });
+    state_->forEachSubsystem([&](Subsystem& s) { s.input(); });
     runPendingStarts();
     {
-        const std::size_t n = updateList_.size();
+        const std::size_t n = state_->updateList_.size();
         for (std::size_t i = 0; i < n; ++i) {
             // enableCalled_ is exactly "enabled, active and not destroyed".
-            Component* c = updateList_[i];
+            Component* c = state_->updateList_[i];
             if (c && c->enableCalled_ && c->started_) c->update();
         }
     }
-    routines_.setClock(time_.time, time_.unscaledTime);
-    routines_.tickFrame();
-    delayed_.run(time_.time, [this](const void* owner, Name name, const Arg& arg) {
+    state_->routines_.setClock(time_.time, time_.unscaledTime);
+    state_->routines_.tickFrame();
+    state_->delayed_.run(time_.time, [this](const void* owner, Name name, const Arg& arg) {
         dispatchDelayedCall(owner, name, arg);
     });
-    forEachSubsystem([&](Subsystem& s) { s.animate(time_.deltaTime); });
+    state_->forEachSubsystem([&](Subsystem& s) { s.animate(time_.deltaTime); });
     {
-        const std::size_t n = lateList_.size();
+        const std::size_t n = state_->lateList_.size();
         for (std::size_t i = 0; i < n; ++i) {
             // enableCalled_ is exactly "enabled, active and not destroyed".
-            Component* c = lateList_[i];
+            Component* c = state_->lateList_[i];
             if (c && c->enableCalled_ && c->started_) c->lateUpdate();
         }
     }
-    forEachSubsystem([&](Subsystem& s) { s.render(); });
+    state_->forEachSubsystem([&](Subsystem& s) { s.render(); });
     endOfFrame();
-    inFrame_ = false;
+    state_->inFrame_ = false;
 }
 
 void World::dispatchDelayedCall(const void* owner, Name name, const Arg& arg) {
@@ -347,24 +424,24 @@ void World::dispatchDelayedCall(const void* owner, Name name, const Arg& arg) {
 }
 
 void World::endOfFrame() {
-    for (auto it = timedDestroys_.begin(); it != timedDestroys_.end();) {
+    for (auto it = state_->timedDestroys_.begin(); it != state_->timedDestroys_.end();) {
         if (!it->object) {
-            it = timedDestroys_.erase(it);
+            it = state_->timedDestroys_.erase(it);
         } else if (it->due <= time_.time) {
             SceneObject* o = it->object.get();
-            it = timedDestroys_.erase(it);
+            it = state_->timedDestroys_.erase(it);
             if (!o->destroyRequested_) {
                 o->destroyRequested_ = true;
-                destroyQueue_.push_back(o);
+                state_->destroyQueue_.push_back(o);
             }
         } else {
             ++it;
         }
     }
     // onDestroy may destroy more; keep going until the queues are empty.
-    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+    while (!state_->destroyQueue_.empty() || !state_->componentDestroyQueue_.empty()) {
         std::vector<Component*> comps;
-        comps.swap(componentDestroyQueue_);
+        comps.swap(state_->componentDestroyQueue_);
         for (Component* c : comps) {
             SceneObject* owner = c->object_;
             destroyComponentNow(c);
@@ -372,7 +449,7 @@ void World::endOfFrame() {
             std::erase_if(list, [c](const auto& p) { return p.get() == c; });
         }
         std::vector<SceneObject*> objs;
-        objs.swap(destroyQueue_);
+        objs.swap(state_->destroyQueue_);
         std::vector<std::weak_ptr<SceneObject>> alive;
         for (SceneObject* o : objs)
             alive.push_back(o->weak_from_this());
@@ -382,25 +459,25 @@ void World::endOfFrame() {
     }
     compactUpdateList();
 
-    for (auto& load : loads_) {
+    for (auto& load : state_->loads_) {
         if (load->isDone) continue;
         if (load->progress < 0.9f) {
             load->progress = std::min(0.9f, load->progress + 0.9f / kAsyncLoadFrames);
-        } else if (load->allowSceneActivation && pendingScene_.empty()) {
-            pendingScene_ = load->scene;
+        } else if (load->allowSceneActivation && state_->pendingScene_.empty()) {
+            state_->pendingScene_ = load->scene;
             load->progress = 1.0f;
             load->isDone = true;
         }
     }
-    std::erase_if(loads_, [](const auto& l) { return l->isDone; });
+    std::erase_if(state_->loads_, [](const auto& l) { return l->isDone; });
 
-    if (!pendingScene_.empty()) {
-        std::string name = std::move(pendingScene_);
-        pendingScene_.clear();
+    if (!state_->pendingScene_.empty()) {
+        std::string name = std::move(state_->pendingScene_);
+        state_->pendingScene_.clear();
         performSceneLoad(name);
     }
-    forEachSubsystem([&](Subsystem& s) { s.frameEnd(); });
-    input_.endFrame();
+    state_->forEachSubsystem([&](Subsystem& s) { s.frameEnd(); });
+    state_->input_.endFrame();
 }
 
 void World::advance(float seconds, float frameSeconds) {
@@ -415,7 +492,7 @@ void World::runFrames(int count, float frameSeconds) {
 
 std::string World::digest() const {
     Digest d;
-    d.add(activeScene_);
+    d.add(state_->activeScene_);
     d.add(time_.time);
     d.add(static_cast<std::int64_t>(time_.frameCount));
     for (const auto& o : objects_) {
@@ -432,7 +509,7 @@ std::string World::digest() const {
         d.add(r.y);
         d.add(r.z);
     }
-    for (const Subsystem* s : subsystems_)
+    for (const Subsystem* s : state_->subsystems_)
         s->digest(d);
     return d.hex();
 }

@@ -9,36 +9,30 @@
 //   services' animate (animation and its events)
 //   lateUpdate(), services' render
 //   end of frame: due destructions, a requested scene load, services' frameEnd
-#include <functional>
-#include <map>
+//
+// The frame loop's own bookkeeping (update lists, queues, scenes, services) lives in
+// World.cpp, so a change there rebuilds one file. Include engine/script/RoutineScheduler.h,
+// engine/script/DelayedCalls.h or engine/core/SceneLoad.h where their members are used.
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
-#include "engine/core/Digest.h"
 #include "engine/core/InputState.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Subsystem.h"
 #include "engine/core/Time.h"
-#include "engine/script/DelayedCalls.h"
+#include "engine/core/WorldFwd.h"
 #include "engine/script/Event.h"
-#include "engine/script/RoutineScheduler.h"
 
 namespace engine {
 
-class World;
-using SceneBuilder = std::function<void(World&)>;
-
-// A scene loading in the background: progress climbs to 0.9 and holds there until
-// allowSceneActivation is set; the switch then happens at the end of that frame.
-struct SceneLoad {
-    std::string scene;
-    float progress = 0.0f;
-    bool allowSceneActivation = true;
-    bool isDone = false;
-};
+class RoutineScheduler;
+class DelayedCalls;
+class Name;
+class Arg;
 
 class World {
   public:
@@ -52,9 +46,9 @@ class World {
 
     Time& time() { return time_; }
     const Time& time() const { return time_; }
-    InputState& input() { return input_; }
-    RoutineScheduler& routines() { return routines_; }
-    DelayedCalls& delayedCalls() { return delayed_; }
+    InputState& input();
+    RoutineScheduler& routines();
+    DelayedCalls& delayedCalls();
 
     // Objects.
     SceneObject* createObject(std::string name, SceneObject* parent = nullptr);
@@ -95,15 +89,14 @@ class World {
     // Inside a frame the switch happens at the frame's end; outside one, at once.
     bool loadScene(std::string_view name);
     std::shared_ptr<SceneLoad> loadSceneAsync(std::string_view name);
-    bool reloadActiveScene() { return loadScene(activeScene_); }
-    const std::string& activeScene() const { return activeScene_; }
+    bool reloadActiveScene() { return loadScene(activeScene()); }
+    const std::string& activeScene() const;
     Event<const std::string&> sceneLoaded;
 
     // Services.
     template <class T>
     T* service() const {
-        auto it = services_.find(std::type_index(typeid(T)));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+        return static_cast<T*>(findService(std::type_index(typeid(T))));
     }
     // Creates the service on first use with T(World&).
     template <class T>
@@ -116,16 +109,16 @@ class World {
     }
     template <class T>
     void addService(std::shared_ptr<T> service) {
-        services_[std::type_index(typeid(T))] = service;
-        serviceOrder_.push_back(service);
-        if constexpr (std::is_base_of_v<Subsystem, T>) subsystems_.push_back(service.get());
+        Subsystem* hooks = nullptr;
+        if constexpr (std::is_base_of_v<Subsystem, T>) hooks = service.get();
+        storeService(std::type_index(typeid(T)), service, hooks);
     }
 
     // Frames.
     void step(float realDeltaSeconds);
     void advance(float seconds, float frameSeconds = 1.0f / 60.0f);  // frames until done
     void runFrames(int count, float frameSeconds = 1.0f / 60.0f);
-    bool inFrame() const { return inFrame_; }
+    bool inFrame() const;
 
     std::string digest() const;
 
@@ -136,13 +129,10 @@ class World {
   private:
     friend class SceneObject;
     friend class Component;
+    struct State;
 
-    template <class F>
-    void forEachSubsystem(F&& f) {
-        // By index: a hook may create another service, which joins the list.
-        for (std::size_t i = 0; i < subsystems_.size(); ++i)
-            f(*subsystems_[i]);
-    }
+    void* findService(std::type_index type) const;
+    void storeService(std::type_index type, std::shared_ptr<void> service, Subsystem* hooks);
     void fixedPhase();
     void runPendingStarts();
     void endOfFrame();
@@ -153,38 +143,8 @@ class World {
     void dispatchDelayedCall(const void* owner, Name name, const Arg& arg);
 
     Time time_;
-    InputState input_;
-    RoutineScheduler routines_;
-    DelayedCalls delayed_;
-    double accumulator_ = 0.0;
-    bool inFrame_ = false;
-    std::uint64_t nextObjectId_ = 1;
-
     std::vector<std::shared_ptr<SceneObject>> objects_;  // creation order
-    // Components by the per-frame hooks they override, creation order; null once gone.
-    std::vector<Component*> updateList_;
-    std::vector<Component*> fixedList_;
-    std::vector<Component*> lateList_;
-    std::vector<Component*> pendingStart_;
-    bool updateListDirty_ = false;
-    std::vector<SceneObject*> destroyQueue_;
-    std::vector<Component*> componentDestroyQueue_;
-    struct TimedDestroy {
-        Ref<SceneObject> object;
-        double due;
-    };
-    std::vector<TimedDestroy> timedDestroys_;
-
-    std::map<std::string, SceneBuilder, std::less<>> scenes_;
-    std::string activeScene_;
-    std::string pendingScene_;
-    std::vector<std::shared_ptr<SceneLoad>> loads_;
-    int loadFrames_ = 0;
-
-    std::map<std::type_index, std::shared_ptr<void>> services_;
-    std::vector<Subsystem*> subsystems_;
-    std::vector<std::shared_ptr<void>> serviceOrder_;  // torn down newest first
-    World* previousCurrent_ = nullptr;
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace engine

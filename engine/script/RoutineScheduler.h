@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "engine/script/Routine.h"
+#include "engine/script/RoutineId.h"
 
 namespace engine {
-
-using RoutineId = std::uint64_t;
 
 class RoutineScheduler {
   public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/InputState.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

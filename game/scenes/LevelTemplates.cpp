@@ -3,6 +3,7 @@
 #include <string>
 
 #include "combat/InputManager.h"
+#include "engine/core/InputState.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"

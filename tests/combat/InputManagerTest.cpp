@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/InputManager.h"
+#include "engine/core/InputState.h"
 #include "engine/core/World.h"
 #include "tests/combat/InputListener.h"
 

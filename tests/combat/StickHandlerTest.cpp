@@ -4,6 +4,7 @@
 #include "combat/PlayerCombat.h"
 #include "combat/SwitchControls.h"
 #include "combat/UIJoystick.h"
+#include "engine/core/InputState.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/InputState.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/core/InputState.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "level/CamShake.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/InputState.h"
 #include "level/camerarotate.h"
 #include "tests/level/LevelTestScene.h"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/SceneLoad.h"
 #include "engine/core/SingleInstance.h"
 #include "tests/support/Recorder.h"
 

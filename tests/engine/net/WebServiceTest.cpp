@@ -13,6 +13,7 @@
 #include "engine/net/FakeWebClient.h"
 #include "engine/net/HeadlessLinkOpener.h"
 #include "engine/net/Web.h"
+#include "engine/script/RoutineScheduler.h"
 #include "tests/engine/picture/TestPictures.h"
 
 namespace engine {

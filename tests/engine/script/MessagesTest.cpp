@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/script/DelayedCalls.h"
 #include "tests/support/Recorder.h"
 
 using engine::SceneObject;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/script/RoutineScheduler.h"
 #include "tests/support/Recorder.h"
 
 using engine::Routine;

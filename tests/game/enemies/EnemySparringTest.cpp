@@ -1,4 +1,5 @@
 // The sparring corner: the action key and the on-screen button send groups of enemies.
+#include "engine/core/InputState.h"
 #include "engine/ui/Button.h"
 #include "game/enemies/EnemySparring.h"
 #include "tests/game/enemies/EnemyArena.h"

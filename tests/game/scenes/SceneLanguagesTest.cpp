@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "engine/core/InputState.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/resources/DataError.h"
