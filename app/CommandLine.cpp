@@ -58,9 +58,18 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
             o.scene = v;
         } else if (a == "--scenario") {
             if (!value(v)) return r;
+            if (v.empty()) {
+                r.error = "--scenario needs a file, got an empty name";
+                return r;
+            }
             o.scenario = v;
         } else if (a == "--data-dir") {
             if (!value(v)) return r;
+            // An empty name would quietly keep the settings in the current folder.
+            if (v.empty()) {
+                r.error = "--data-dir needs a folder, got an empty name";
+                return r;
+            }
             o.dataDir = v;
         } else if (a == "--screenshot") {
             if (!value(v)) return r;
@@ -90,6 +99,11 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
                 r.error = "--seconds needs a number of seconds, got " + v;
                 return r;
             }
+            if (t > kLongestRunSeconds) {
+                r.error = "--seconds is at most " + std::to_string(int(kLongestRunSeconds)) +
+                          " (a day of game time), got " + v;
+                return r;
+            }
             o.seconds = t;
         } else if (a == "--language") {
             int n = 0;
@@ -113,6 +127,10 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
             if (!value(v)) return r;
             if (!parseNumber(v, n) || n < 0) {
                 r.error = a + " needs a whole number, got " + v;
+                return r;
+            }
+            if (a == "--enemies" && n > kMostEnemies) {
+                r.error = "--enemies is at most " + std::to_string(kMostEnemies) + ", got " + v;
                 return r;
             }
             (a == "--frames" ? o.frames : o.enemies) = n;

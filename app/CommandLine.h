@@ -30,6 +30,9 @@ struct CommandLine {
 
 // Level numbers a player can reach; beyond the table's own they replay earlier entries.
 inline constexpr int kHighestLevel = 999;
+// Bounds that keep a run's set-up and frame count sane (the speed benchmarks use 100 enemies).
+inline constexpr int kMostEnemies = 500;
+inline constexpr float kLongestRunSeconds = 86400.0f;
 
 struct CommandLineResult {
     CommandLine options;

@@ -81,6 +81,13 @@ void printRunSummary(engine::World& world, const CommandLine& options) {
     if (!fights.empty()) std::cout << fights << "\n";
 }
 
+std::string unknownSceneMessage(engine::World& world, const std::string& scene) {
+    std::string names;
+    for (const std::string& name : world.sceneNames())
+        names += (names.empty() ? "" : ", ") + name;
+    return "no scene named \"" + scene + "\"; the scenes are: " + names;
+}
+
 std::string startSceneName(engine::World& world, const CommandLine& options) {
     if (options.level) engine::SingleInstance<game_data>::instance(world).level_no = *options.level;
     if (options.scene) return *options.scene;

@@ -13,6 +13,8 @@ bool setUpWorld(engine::World& world, const CommandLine& options);
 // The scene a run opens: --scene, else the level scene for --level, else the default; a
 // --level number is put into the selection record first.
 std::string startSceneName(engine::World& world, const CommandLine& options);
+// "no scene named X; the scenes are: a, b, c"
+std::string unknownSceneMessage(engine::World& world, const std::string& scene);
 // With --autoplay, puts the built-in player in charge of the fighter of the loaded scene.
 void startAutoplayIfAsked(engine::World& world, const CommandLine& options);
 // Whether an autoplay run has nothing left to do (its goals are done and any fight decided).

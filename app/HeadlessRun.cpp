@@ -14,6 +14,16 @@ constexpr float kFrame = 1.0f / 60.0f;
 }
 
 int runHeadless(const CommandLine& options) {
+    // Both act through the window; a run without one would drop them without a word.
+    if (options.screenshot) {
+        std::cerr << "kestrava: --screenshot needs the window; it cannot be used with --headless\n";
+        return 2;
+    }
+    if (!options.presses.empty()) {
+        std::cerr << "kestrava: --press needs the window; headless runs press keys with a "
+                     "scenario's key verb\n";
+        return 2;
+    }
     engine::World world;
     if (!setUpWorld(world, options)) return 2;
 
@@ -26,10 +36,11 @@ int runHeadless(const CommandLine& options) {
     }
 
     const std::string scene = startSceneName(world, options);
-    if (!world.loadScene(scene)) {
-        std::cerr << "kestrava: no scene named " << scene << "\n";
-        return 1;
+    if (!world.hasScene(scene)) {
+        std::cerr << "kestrava: " << unknownSceneMessage(world, scene) << "\n";
+        return 2;
     }
+    world.loadScene(scene);
     startAutoplayIfAsked(world, options);
     if (options.frames) {
         world.runFrames(*options.frames, kFrame);
@@ -39,6 +50,8 @@ int runHeadless(const CommandLine& options) {
         const float seconds =
             options.seconds.value_or(options.level && options.autoplay ? 1200.0f : 10.0f);
         const double end = world.time().time + seconds;
+        // Paused stretches count no game time: bound the frames as well (the command line
+        // keeps `seconds` small enough for this to fit).
         const int cap = static_cast<int>(seconds * 60.0f * 20.0f) + 60;
         for (int i = 0; i < cap && world.time().time < end; ++i) {
             world.step(kFrame);

@@ -58,10 +58,11 @@ int runWindowed(const CommandLine& options) {
     web.setLinkOpener(std::make_unique<platform::DesktopLinkOpener>());
 
     const std::string scene = startSceneName(world, options);
-    if (!world.loadScene(scene)) {
-        std::cerr << "kestrava: no scene named " << scene << "\n";
-        return 1;
+    if (!world.hasScene(scene)) {
+        std::cerr << "kestrava: " << unknownSceneMessage(world, scene) << "\n";
+        return 2;
     }
+    world.loadScene(scene);
     startAutoplayIfAsked(world, options);
 
     int frames = 0;

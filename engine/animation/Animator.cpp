@@ -313,8 +313,10 @@ void Animator::advance(float gameSeconds) {
 void Animator::run(double seconds) {
     double remaining = seconds;
     int changes = 0;
+    // A time so large that a step no longer moves it must not hold the frame here.
+    int rounds = 0;
     ++busy_;
-    while (alive() && controller_) {
+    while (alive() && controller_ && rounds++ < 4 * kMaxStateChangesPerFrame + 16) {
         if (pending_.kind != Request::Kind::None) {
             if (changes++ >= kMaxStateChangesPerFrame) break;
             apply(std::exchange(pending_, Request{}));
@@ -485,7 +487,13 @@ void Animator::pass(double from, double to) {
                                    "' loops too fast to fire each pass; passes are skipped");
             first = last - kMaxLoopPassesPerFrame + 1.0;
         }
-        for (double k = first; k <= last; k += 1.0) {
+        // Counted in whole passes: past 2^53 a double counter stops advancing and would never
+        // reach `last`.
+        const double span = last - first + 1.0;  // NaN when the time is not finite
+        const int passes =
+            span >= 1.0 ? static_cast<int>(std::min(span, double{kMaxLoopPassesPerFrame})) : 0;
+        for (int p = 0; p < passes; ++p) {
+            const double k = first + p;
             for (const AnimationEvent& e : events) {
                 const double at = k * length + e.time;
                 if (at > to) break;

@@ -278,6 +278,13 @@ void World::registerScene(std::string name, SceneBuilder builder) {
     state_->scenes_[std::move(name)] = std::move(builder);
 }
 
+std::vector<std::string> World::sceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : scenes_)
+        names.push_back(entry.first);
+    return names;
+}
+
 bool World::hasScene(std::string_view name) const {
     return state_->scenes_.find(name) != state_->scenes_.end();
 }

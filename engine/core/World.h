@@ -86,6 +86,7 @@ class World {
     // Scenes.
     void registerScene(std::string name, SceneBuilder builder);
     bool hasScene(std::string_view name) const;
+    std::vector<std::string> sceneNames() const;  // sorted
     // Inside a frame the switch happens at the frame's end; outside one, at once.
     bool loadScene(std::string_view name);
     std::shared_ptr<SceneLoad> loadSceneAsync(std::string_view name);

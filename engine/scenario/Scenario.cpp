@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -35,10 +37,29 @@ Arg parseArg(const std::string& word) {
 
 void runFramesUntilGameSeconds(World& world, float seconds, float frame) {
     const double end = world.time().time + seconds;
-    // Paused worlds would never get there: bound the wait by real frames as well.
-    const int maxFrames = static_cast<int>(std::ceil(seconds / frame)) * 50 + 10;
-    for (int i = 0; i < maxFrames && world.time().time + 1e-9 < end; ++i)
+    // Paused worlds would never get there: bound the wait by real frames as well. The verbs
+    // keep `seconds` within kLongestWait, so the count fits.
+    const auto maxFrames = static_cast<std::int64_t>(std::ceil(seconds / frame)) * 50 + 10;
+    for (std::int64_t i = 0; i < maxFrames && world.time().time + 1e-9 < end; ++i)
         world.step(frame);
+}
+
+// Seconds to wait, within what a scripted run may wait at once.
+float parseSeconds(const std::string& word) {
+    const float v = parseFloat(word);
+    if (v < 0.0f || v > ScenarioRunner::kLongestWait) {
+        throw MalformedLine("seconds must be between 0 and " +
+                            std::to_string(static_cast<int>(ScenarioRunner::kLongestWait)) +
+                            ", got " + quote(word));
+    }
+    return v;
+}
+
+bool isBlank(const std::string& line) {
+    for (const char c : line) {
+        if (!std::isspace(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -122,14 +143,27 @@ const ScenarioRunner::Verb* ScenarioRunner::resolve(ScenarioLine& line) const {
 }
 
 int ScenarioRunner::runFile(const std::string& path, std::ostream& out) {
-    std::ifstream in(path);
-    if (!in) {
-        out << "scenario " << path << ": cannot be read\n";
+    const auto refuse = [&](const std::string& why) {
+        out << "scenario " << path << ": " << why << "\n";
         return 2;
+    };
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (std::filesystem::is_directory(status)) return refuse("is a folder, not a scenario file");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return refuse("cannot be read");
+    if (!std::filesystem::is_regular_file(status)) return refuse("is not a regular file");
+    // Read no further than the limit, whatever the file claims to be.
+    std::string text(kMaxFileBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) return refuse("cannot be read");
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxFileBytes) {
+        return refuse("is larger than the " + std::to_string(kMaxFileBytes) +
+                      " bytes a scenario may hold");
     }
-    std::stringstream buf;
-    buf << in.rdbuf();
-    return runText(buf.str(), path, out);
+    if (isBlank(text)) return refuse("is empty: a scenario needs at least one line to run");
+    return runText(text, path, out);
 }
 
 int ScenarioRunner::runText(const std::string& text, const std::string& source, std::ostream& out) {
@@ -141,13 +175,16 @@ int ScenarioRunner::runText(const std::string& text, const std::string& source, 
     while (std::getline(in, raw)) {
         ++number;
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-        std::size_t first = raw.find_first_not_of(" \t");
-        if (first == std::string::npos || raw[first] == '#') continue;
+        // Any white space, form feeds and stray carriage returns too, makes a line blank.
+        if (isBlank(raw)) continue;
+        const std::size_t first = raw.find_first_not_of(" \t\f\v\r");
+        if (raw[first] == '#') continue;
         ScenarioLine line;
         line.number = number;
         line.text = raw.substr(first);
         try {
             std::vector<std::string> words = split(line.text);
+            if (words.empty()) continue;
             line.verb = words.front();
             line.args.assign(words.begin() + 1, words.end());
             const Verb* verb = resolve(line);
@@ -211,19 +248,30 @@ void ScenarioRunner::addCoreVerbs() {
             {1, 1, "frames N",
              [this](Context& c, const auto& a) { c.world.runFrames(parseInt(a[0]), frameSeconds); },
              ints({0})});
+    auto seconds = [](const std::vector<std::string>& a) { parseSeconds(a[0]); };
     addVerb("seconds", {1, 1, "seconds T (game seconds)",
                         [this](Context& c, const auto& a) {
-                            runFramesUntilGameSeconds(c.world, parseFloat(a[0]), frameSeconds);
+                            runFramesUntilGameSeconds(c.world, parseSeconds(a[0]), frameSeconds);
                         },
-                        floats({0})});
-    addVerb("realseconds",
-            {1, 1, "realseconds T",
-             [this](Context& c, const auto& a) { c.world.advance(parseFloat(a[0]), frameSeconds); },
-             floats({0})});
+                        seconds});
+    addVerb("realseconds", {1, 1, "realseconds T",
+                            [this](Context& c, const auto& a) {
+                                c.world.advance(parseSeconds(a[0]), frameSeconds);
+                            },
+                            seconds});
+    auto timeScale = [](const std::string& word) {
+        const float v = parseFloat(word);
+        if (v < 0.0f || v > kFastestTimeScale) {
+            throw MalformedLine("the time scale must be between 0 and " +
+                                std::to_string(static_cast<int>(kFastestTimeScale)) + ", got " +
+                                quote(word));
+        }
+        return v;
+    };
     addVerb("timescale",
             {1, 1, "timescale V",
-             [](Context& c, const auto& a) { c.world.time().timeScale = parseFloat(a[0]); },
-             floats({0})});
+             [timeScale](Context& c, const auto& a) { c.world.time().timeScale = timeScale(a[0]); },
+             [timeScale](const auto& a) { timeScale(a[0]); }});
 
     addVerb("set int",
             {2, 2, "set int KEY N",

@@ -2,6 +2,7 @@
 // Scripted whole-game runs: a small text file of verbs (load a scene, run frames, press
 // inputs, check stored keys, log lines, objects and fields). The same files serve tests,
 // replays and benchmarks; docs/scenarios.md describes the format.
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -29,8 +30,17 @@ struct MalformedLine : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The fastest time scale a scripted run may set: fast enough to skip a wait, slow enough that
+// every frame's step stays a sane number.
+inline constexpr float kFastestTimeScale = 100.0f;
+
 class ScenarioRunner {
   public:
+    // A scenario is a short text; a file beyond this is refused before it is read whole.
+    static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+    // The longest wait one line may ask for (a day of game or real time).
+    static constexpr float kLongestWait = 86400.0f;
+
     struct Context {
         World& world;
         std::ostream& out;

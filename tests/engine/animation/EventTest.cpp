@@ -190,6 +190,23 @@ TEST(AnimationEvents, LoopingStateFiresEachPassEvenWithinOneFrame) {
     }
 }
 
+TEST(AnimationEvents, AnyStepEndsTheFrameWithBoundedPasses) {
+    // Steps so long that the pass numbers leave the doubles' whole numbers behind (past 2^53).
+    for (const float timeScale : {1e6f, 1e18f, 3e38f}) {
+        SCOPED_TRACE(timeScale);
+        Rig rig;
+        auto c = std::make_shared<AnimatorController>();
+        c->state("Run", ClipBuilder("run", 0.1f).loop().event(0.05f, "Step"));
+        rig.animator->setController(c);
+        rig.world.step(0.01f);
+        rig.world.time().timeScale = timeScale;
+        rig.frames(5);
+        EXPECT_LE(rig.recorder->count("Step"), 5 * Animator::kMaxLoopPassesPerFrame);
+        EXPECT_GT(rig.recorder->count("Step"), 0);
+        EXPECT_TRUE(engine::Log::containsSubstring("loops too fast to fire each pass"));
+    }
+}
+
 TEST(AnimationEvents, EventArgumentsReachTheOperation) {
     Rig rig;
     auto c = std::make_shared<AnimatorController>();
