@@ -12,6 +12,7 @@
 #include "combat/UIJoystick.h"
 #include "combat/UnitState.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/ExposedFields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -28,16 +29,6 @@ PlayerCombat* playerOf(engine::SceneObject* unit) {
 
 IEnemyUnit* enemyOf(engine::SceneObject* unit) {
     return unit ? unit->getComponent<IEnemyUnit>() : nullptr;
-}
-
-// Reads a bool a component of `object` exposes by name; false when none does.
-bool exposedBool(engine::SceneObject* object, std::string_view field) {
-    if (!object) return false;
-    const engine::Name name(field);
-    for (const auto& c : object->components()) {
-        if (engine::FieldFn read = c->operations().findField(name)) return read(*c).asBool();
-    }
-    return false;
 }
 
 }  // namespace
@@ -276,7 +267,7 @@ void UnitAnimator::SlowMoAttack() {
 }
 
 void UnitAnimator::Allow_Attack() {
-    if (exposedBool(_GameStarter.get(), "IsGameStarted")) world().time().timeScale = 1.0f;
+    if (engine::exposedBool(_GameStarter.get(), "IsGameStarted")) world().time().timeScale = 1.0f;
     if (PlayerCombat* player = playerOf(unit())) {
         player->CanAttack = true;
         player->CanAttackNext = true;

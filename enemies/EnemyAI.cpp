@@ -12,6 +12,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "sound/GlobalAudioPlayer.h"
 
@@ -32,6 +33,10 @@ void EnemyAI::start() {
     invoke("SetZSpread", 0.1f);
     if (randomizeValues) SetRandomValues();
     OnStart();
+}
+
+bool EnemyAI::meshVisible() const {
+    return mesh && mesh->isVisible();
 }
 
 void EnemyAI::onDestroy() {

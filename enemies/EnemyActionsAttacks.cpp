@@ -2,28 +2,17 @@
 #include <algorithm>
 
 #include "enemies/EnemyActions.h"
+#include "engine/core/ExposedFields.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 
-namespace {
-
-// Reads a bool some component of `object` exposes by name (the player's jump flag).
-bool exposedBool(const engine::SceneObject* object, std::string_view field) {
-    if (!object) return false;
-    const engine::Name name(field);
-    for (const auto& c : object->components()) {
-        if (engine::FieldFn read = c->operations().findField(name)) return read(*c).asBool();
-    }
-    return false;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void EnemyActions::ATTACK() {
     if (AttackList.empty()) return;
-    if (!AttackPlayerAirborne && exposedBool(target.get(), "jumpInProgress")) return;
+    if (!AttackPlayerAirborne && engine::exposedBool(target.get(), "jumpInProgress")) return;
     enemyState = UNITSTATE::ATTACK;
     Move(glm::vec3(0.0f), 0.0f);
     LookAtTarget(target.get());
