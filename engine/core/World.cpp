@@ -280,7 +280,7 @@ void World::registerScene(std::string name, SceneBuilder builder) {
 
 std::vector<std::string> World::sceneNames() const {
     std::vector<std::string> names;
-    for (const auto& entry : scenes_)
+    for (const auto& entry : state_->scenes_)
         names.push_back(entry.first);
     return names;
 }
