@@ -119,7 +119,8 @@ void addUnitVerbs(Runner& runner) {
                         const int want = a[1] == "Left" ? 1 : -1;
                         std::string seen;
                         for (const auto& comp : target(c.world, a[0]).components()) {
-                            engine::FieldFn fn = comp->operations().findField("currentDirection");
+                            engine::FieldFn fn =
+                                comp->operations().findField(engine::Name("currentDirection"));
                             if (!fn) continue;
                             const int got = fn(*comp).asInt();
                             if (got == want) return;

@@ -13,7 +13,7 @@ void TrainingDummy::awake() {
 void TrainingDummy::Hit(DamageObject& d) {
     if (!animator) return;
     ++hitsTaken_;
-    animator->setTrigger("Hit");
+    animator->setTrigger(Trigger::Hit);
     const glm::vec3 here = transform().position();
     GlobalAudioPlayer::PlaySFXAtPosition(HitSound, here);
     const bool fromLeft = d.inflictor && d.inflictor->transform().position().x < here.x;

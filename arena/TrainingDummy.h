@@ -26,6 +26,10 @@ class TrainingDummy : public engine::Component, public IDamagable {
     std::vector<engine::Ref<engine::ParticleEmitter>> Particles;
 
     int hitsTaken() const { return hitsTaken_; }
+    // The dummy's animator parameters.
+    struct Trigger {
+        KE_NAME(Hit);
+    };
     static void bindOperations(engine::Operations<TrainingDummy>& ops);
 
   private:

@@ -7,6 +7,11 @@
 #include "arena/DamageObject.h"
 #include "engine/core/SceneObject.h"
 
+// What a unit sends an item it takes off the floor; the item's pick-up (enemies' side) binds it.
+struct ItemMessages {
+    KE_NAME(OnPickup);  // the argument is the unit picking the item up
+};
+
 struct Weapon {
     // A use costs one charge; never below 0.
     void useWeapon();

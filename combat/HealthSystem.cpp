@@ -28,7 +28,7 @@ void HealthSystem::SubstractHealth(int damage) {
         if (CurrentHp == 0) {
             // Retagged first, so every later search for enemies (and the enemy bar) skips it.
             if (object().compareTag("Enemy")) object().setTag("dead");
-            object().sendMessage("Death");
+            object().sendMessage(Sends::Death);
         }
     }
     currentHp_Float = static_cast<float>(CurrentHp);

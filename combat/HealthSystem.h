@@ -17,6 +17,10 @@ class HealthSystem : public engine::Component {
     static inline OnHealthChange onHealthChange;
 
     // Operations reached by name (messages, delayed calls, clip events, buttons).
+    // What a unit's components hear from its health: "Death" when the hit points run out.
+    struct Sends {
+        KE_NAME(Death);
+    };
     struct Op {
         KE_NAME(SubstractHealth);
         KE_NAME(AddHealth);

@@ -63,7 +63,7 @@ void PlayerCombat::onDisable() {
 void PlayerCombat::update() {
     isGrounded = animator && animator->GetAnimatorBool("isGrounded");
     // Blocking belongs to the defensive side; it answers by name when it is there.
-    callOperation("Defend", InputManager::defendKeyDown);
+    callOperation(Op::Defend, InputManager::defendKeyDown);
 }
 
 void PlayerCombat::fixedUpdate() {

@@ -17,6 +17,7 @@
 #include "arena/IDamagable.h"
 #include "arena/UnitStates.h"
 #include "arena/Weapon.h"
+#include "combat/HealthSystem.h"
 #include "combat/InputManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
@@ -51,9 +52,17 @@ class PlayerCombat : public engine::Component, public IDamagable {
         KE_NAME(destroyCurrentWeapon);
         KE_NAME(Disable_Cameras);
         KE_NAME(Defend);
-        KE_NAME(Death);
+        static inline const engine::Name& Death = HealthSystem::Sends::Death;
         KE_NAME(make_game_fail);
         KE_NAME(UpdateHitCounter);
+    };
+    // Operations of the fighter's other parts (the grab moves, the power strike, the enemy
+    // push) that the fighter reaches by name; nothing answers until those parts are there.
+    struct Reaches {
+        KE_NAME(Check_For_Grab_Make_Idle_ENEMY);
+        KE_NAME(Check_For_Grab_Make_Idle_ENEMY_PLAYER_Reset_Time);
+        KE_NAME(PowerStrike);
+        KE_NAME(Move_Enemy_Both_Sides);
     };
     static void bindOperations(engine::Operations<PlayerCombat>& ops);
     static void bindFightOperations(engine::Operations<PlayerCombat>& ops);

@@ -266,7 +266,7 @@ struct PlayerCombat::ActionRules {
         if (!in.pressed("runkick") || !in.grounded ||
             engine::settings(p.world()).getInt("Intant_Power_Kill") < 1)
             return false;
-        p.callOperation("PowerStrike");
+        p.callOperation(Reaches::PowerStrike);
         return true;
     }
 

@@ -39,7 +39,7 @@ void PlayerCombat::bindFightOperations(engine::Operations<PlayerCombat>& ops) {
 
 void PlayerCombat::releaseGrab() {
     // The grab moves free their held enemy here; without them there is nobody to free.
-    callOperation("Check_For_Grab_Make_Idle_ENEMY");
+    callOperation(Reaches::Check_For_Grab_Make_Idle_ENEMY);
 }
 
 void PlayerCombat::clearContinueFlags() {
@@ -105,10 +105,10 @@ void PlayerCombat::doAttack(DamageObject& damageObject, UNITSTATE state,
     if (state == JUMPKICK) return;
 
     // Only the newest attack's end counts: an older step's pending end would cut this one.
-    cancelInvoke("Ready");
-    invoke("Ready", damageObject.duration);
+    cancelInvoke(Op::Ready);
+    invoke(Op::Ready, damageObject.duration);
     if (unitState() != UNITSTATE::MAGICKICK)
-        callOperation("Check_For_Grab_Make_Idle_ENEMY_PLAYER_Reset_Time");
+        callOperation(Reaches::Check_For_Grab_Make_Idle_ENEMY_PLAYER_Reset_Time);
 }
 
 void PlayerCombat::Ready() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "arena/IDamagable.h"
+#include "arena/LevelMessages.h"
 #include "combat/PlayerCombat.h"
 #include "combat/UIJoystick.h"
 #include "combat/UnitAnimator.h"
@@ -32,7 +33,7 @@ HitBox hitBoxOf(const DamageObject& attack, const glm::vec3& at, DIRECTION facin
 
 void shakeMainCamera(engine::World& world, float intensity) {
     if (engine::SceneObject* camera = world.findWithTag("MainCamera"))
-        camera->sendMessage("Shake", intensity);
+        camera->sendMessage(LevelMessages::Shake, intensity);
 }
 
 }  // namespace

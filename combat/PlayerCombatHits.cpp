@@ -8,6 +8,7 @@
 #include <glm/common.hpp>
 
 #include "arena/EnemyRegistry.h"
+#include "arena/LevelMessages.h"
 #include "combat/HealthSystem.h"
 #include "combat/PlayerCombat.h"
 #include "combat/PlayerMovement.h"
@@ -57,7 +58,7 @@ void PlayerCombat::Hit(DamageObject& d) {
 
     // Any blow ends slow motion and the cinematic cut and gives the fight buttons back.
     world().time().timeScale = 1.0f;
-    callOperation("Move_Enemy_Both_Sides");
+    callOperation(Reaches::Move_Enemy_Both_Sides);
     setFightButtonsTakeTouches(true);
     Disable_Cameras();
 
@@ -104,7 +105,7 @@ void PlayerCombat::Hit(DamageObject& d) {
     if (animator) animator->AddForce(isFacingTarget(inflictor) ? -kStaggerPush : kStaggerPush);
     GlobalAudioPlayer::PlaySFXAtPosition(d.hitSFX, voiceAt);
     GlobalAudioPlayer::PlaySFXAtPosition(hitVoiceSFX, voiceAt);
-    invoke("Ready", hitRecoveryTime);
+    invoke(Op::Ready, hitRecoveryTime);
 }
 
 void PlayerCombat::Defend(DamageObject& d) {
@@ -128,7 +129,7 @@ void PlayerCombat::UpdateHitCounter() {
 
 engine::Routine PlayerCombat::KnockDownSequence(engine::ObjectRef inflictor) {
     if (playerState) playerState->SetState(KNOCKDOWN);
-    callOperation("Move_Enemy_Both_Sides");
+    callOperation(Reaches::Move_Enemy_Both_Sides);
     if (animator) animator->stopAllRoutines();
     co_await engine::nextFixedStep();
 
@@ -203,7 +204,7 @@ void PlayerCombat::Death() {
     EnemyRegistry::DisableAllEnemyAIs();
 
     if (engine::SceneObject* starter = world().findWithTag("GameStarter"))
-        starter->sendMessage("PlayBellSound");
+        starter->sendMessage(LevelMessages::PlayBellSound);
     startRoutine("levelfail", levelfail());
 }
 
@@ -216,7 +217,7 @@ void PlayerCombat::make_game_fail() {
     // The level controller lives on the HUD object; without one (the training ground) the
     // loss has nobody to report to.
     if (!game_manager_script) game_manager_script = world().findWithTag("ingamegui");
-    if (game_manager_script) game_manager_script->sendMessage("game_lost_called");
+    if (game_manager_script) game_manager_script->sendMessage(LevelMessages::game_lost_called);
 }
 
 engine::Routine PlayerCombat::ReStartLevel() {
@@ -231,9 +232,9 @@ engine::Routine PlayerCombat::ReStartLevel() {
     if (!screens) co_return;
     engine::Ref<engine::SceneObject> holder(&screens->object());
     // The screen manager darkens its overlay (its fader's FadeOut) by this name.
-    holder->sendMessage("FadeOverlayOut", 1.3f);
+    holder->sendMessage(LevelMessages::FadeOverlayOut, 1.3f);
     co_await engine::waitSeconds(1.3f);
     if (!holder) co_return;
-    holder->sendMessage("DisableAllScreens");
-    holder->sendMessage("ShowMenu", std::string("GameOver"));
+    holder->sendMessage(LevelMessages::DisableAllScreens);
+    holder->sendMessage(LevelMessages::ShowMenu, std::string("GameOver"));
 }

@@ -26,8 +26,8 @@ void PlayerCombat::useCurrentWeapon() {
     if (weapon.damageObject.hasTrigger() && animator)
         animator->SetAnimatorTrigger(weapon.damageObject.animTrigger);
     if (!weapon.useSound.empty()) GlobalAudioPlayer::PlaySFX(weapon.useSound);
-    cancelInvoke("Ready");
-    invoke("Ready", weapon.damageObject.duration);
+    cancelInvoke(Op::Ready);
+    invoke(Op::Ready, weapon.damageObject.duration);
 
     const float duration = weapon.damageObject.duration;
     if (weapon.degenerateType == DEGENERATETYPE::DEGENERATEONUSE) {
@@ -84,11 +84,11 @@ void PlayerCombat::interactWithItem() {
     if (animator) animator->SetAnimatorTrigger("Pickup");
     if (playerState) playerState->SetState(PICKUPITEM);
     SetVelocity(glm::vec3(0.0f));
-    invoke("pickupItem", kPickupDelay);
-    invoke("Ready", kPickupReady);
+    invoke(Op::pickupItem, kPickupDelay);
+    invoke(Op::Ready, kPickupReady);
 }
 
 void PlayerCombat::pickupItem() {
     if (engine::SceneObject* item = itemInRange.get())
-        item->sendMessage("OnPickup", engine::Arg(object().shared_from_this()));
+        item->sendMessage(ItemMessages::OnPickup, engine::Arg(object().shared_from_this()));
 }

@@ -11,6 +11,7 @@
 
 #include "arena/DIRECTION.h"
 #include "arena/UnitStates.h"
+#include "combat/HealthSystem.h"
 #include "combat/InputManager.h"
 #include "engine/core/Component.h"
 #include "engine/physics/Layers.h"
@@ -31,7 +32,7 @@ class PlayerMovement : public engine::Component {
 
     // Operations reached by name (messages, delayed calls, clip events, buttons).
     struct Op {
-        KE_NAME(Death);
+        static inline const engine::Name& Death = HealthSystem::Sends::Death;
         KE_NAME(CancelJump);
     };
     static void bindOperations(engine::Operations<PlayerMovement>& ops);

@@ -21,7 +21,7 @@ void UIHUDHealthBar::onDestroy() {
 void UIHUDHealthBar::start() {
     if (!isPlayer) {
         // The enemy bar stays hidden until an enemy is hit.
-        invoke("HideOnDestroy", world().time().deltaTime);
+        invoke(Op::HideOnDestroy, world().time().deltaTime);
         return;
     }
     engine::SceneObject* player = world().findWithTag("Player");
@@ -49,7 +49,7 @@ void UIHUDHealthBar::OnHealthChange(float percentage, engine::SceneObject* unit)
         }
         nameField->text = named ? named->displayName() : std::string();
     }
-    if (percentage == 0.0f) invoke("HideOnDestroy", 2.0f);
+    if (percentage == 0.0f) invoke(Op::HideOnDestroy, 2.0f);
 }
 
 void UIHUDHealthBar::HideOnDestroy() {

@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 
 #include "arena/IEnemyUnit.h"
+#include "arena/LevelMessages.h"
 #include "arena/Projectile.h"
 #include "arena/ProjectileSpawnPos.h"
 #include "combat/MathUtilities.h"
@@ -67,19 +68,19 @@ void UnitAnimator::awake() {
 }
 
 void UnitAnimator::SetAnimatorTrigger(const std::string& name) {
-    if (animator) animator->setTrigger(name);
+    if (animator) animator->setTrigger(engine::Name(name));
 }
 
 void UnitAnimator::SetAnimatorBool(const std::string& name, bool value) {
-    if (animator) animator->setBool(name, value);
+    if (animator) animator->setBool(engine::Name(name), value);
 }
 
 void UnitAnimator::SetAnimatorFloat(const std::string& name, float value) {
-    if (animator) animator->setFloat(name, value);
+    if (animator) animator->setFloat(engine::Name(name), value);
 }
 
 bool UnitAnimator::GetAnimatorBool(const std::string& name) const {
-    return animator && animator->getBool(name);
+    return animator && animator->getBool(engine::Name(name));
 }
 
 void UnitAnimator::Ready() {
@@ -200,7 +201,7 @@ engine::Routine UnitAnimator::flicker(float delayBeforeStart) {
 
 void UnitAnimator::CamShake(float intensity) {
     if (engine::SceneObject* camera = world().findWithTag("MainCamera"))
-        camera->sendMessage("Shake", intensity);
+        camera->sendMessage(LevelMessages::Shake, intensity);
 }
 
 void UnitAnimator::SpawnProjectile(const std::string&) {
@@ -290,7 +291,7 @@ void UnitAnimator::Reset_After_Magic_Kick() {
     if (auto* state = unit()->getComponent<UnitState>(); state && state->Player_Animator)
         state->Player_Animator->applyRootMotion = false;
     if (engine::SceneObject* hud = world().findWithTag("ingamegui"))
-        hud->sendMessage("Make_Ui_Buttons_True");
+        hud->sendMessage(LevelMessages::Make_Ui_Buttons_True);
     if (UIJoystick* stick = player->joystick()) {
         stick->returnToStartPos = true;
         stick->Stop_JoyStick_During_Grab = false;

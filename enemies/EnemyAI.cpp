@@ -30,7 +30,7 @@ EnemyAI::EnemyAI() : ActiveAIStates{IDLE, WALK} {}
 void EnemyAI::start() {
     EnemyManager::Register(&object());
     ZSpread = static_cast<float>(EnemyManager::enemyList.size()) - 1.0f;
-    invoke("SetZSpread", 0.1f);
+    invoke(Op::SetZSpread, 0.1f);
     if (randomizeValues) SetRandomValues();
     OnStart();
 }
@@ -120,14 +120,14 @@ void EnemyAI::Death() {
     cancelPendingCalls();
     enableAI = false;
     isDead = true;
-    setBool("isDead", true);
+    setBool(Anim::isDead, true);
     Move(glm::vec3(0.0f), 0.0f);
     EnemyManager::RemoveEnemyFromList(&object());
     object().setLayer(engine::Layers::index("Default"));
     if (EnemyActions::enemyState == KNOCKDOWNGROUNDED) {
         startRoutine("GroundHit", GroundHit());
     } else {
-        setTrigger("Death");
+        setTrigger(Anim::Death);
     }
     GlobalAudioPlayer::PlaySFXAtPosition("EnemyDeath", transform().position());
     EnemyActions::enemyState = DEATH;
@@ -168,15 +168,16 @@ void EnemyAI::ItemOutOfRange(engine::SceneObject* item) {
 
 void EnemyAI::interactWithItem() {
     if (!itemInRange) return;
-    if (auto* pickup = itemInRange->getComponent<WeaponPickup>()) setTrigger(pickup->ANim_Trigger);
-    invoke("Ready", 0.3f);
-    invoke("pickupItem", 0.2f);
+    if (auto* pickup = itemInRange->getComponent<WeaponPickup>())
+        setTrigger(engine::Name(pickup->ANim_Trigger));
+    invoke(Op::Ready, 0.3f);
+    invoke(Op::pickupItem, 0.2f);
 }
 
 void EnemyAI::pickupItem() {
     pickupTrigger_ = nullptr;
     if (!itemInRange) return;
-    itemInRange->sendMessage("OnPickup", engine::Arg(object().shared_from_this()));
+    itemInRange->sendMessage(ItemMessages::OnPickup, engine::Arg(object().shared_from_this()));
 }
 
 void EnemyAI::equipWeapon(const Weapon& w) {

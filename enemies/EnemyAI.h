@@ -9,6 +9,7 @@
 
 #include "arena/IEnemyUnit.h"
 #include "arena/Weapon.h"
+#include "combat/HealthSystem.h"
 #include "combat/INamedUnit.h"
 #include "enemies/EnemyActions.h"
 
@@ -25,12 +26,11 @@ class EnemyAI : public EnemyActions, public IEnemyUnit, public INamedUnit {
     EnemyAI();
 
     // Operations reached by name (messages, delayed calls, clip events, buttons).
-    struct Op {
-        KE_NAME(Death);
+    struct Op : EnemyActions::Op {
+        static inline const engine::Name& Death = HealthSystem::Sends::Death;
         KE_NAME(SetZSpread);
         KE_NAME(interactWithItem);
         KE_NAME(pickupItem);
-        KE_NAME(Ready);
     };
     static void bindOperations(engine::Operations<EnemyAI>& ops);
 

@@ -40,20 +40,20 @@ bool EnemyActions::contains(const std::vector<UNITSTATE>& list, UNITSTATE s) con
     return std::find(list.begin(), list.end(), s) != list.end();
 }
 
-void EnemyActions::setTrigger(const std::string& name) {
+void EnemyActions::setTrigger(engine::Name name) {
     if (!animator) return;
     // A "back to idle" that no state took must not cut short the reaction that follows it.
-    if (name != "Idle") clearPendingIdle();
-    animator->SetAnimatorTrigger(name);
+    if (!(name == Anim::Idle)) clearPendingIdle();
+    animator->SetAnimatorTrigger(name.str());
 }
 
 void EnemyActions::clearPendingIdle() {
-    if (animator && animator->animator && animator->animator->hasParameter("Idle"))
-        animator->animator->resetTrigger("Idle");
+    if (animator && animator->animator && animator->animator->hasParameter(Anim::Idle))
+        animator->animator->resetTrigger(Anim::Idle);
 }
 
-void EnemyActions::setBool(const std::string& name, bool value) {
-    if (animator) animator->SetAnimatorBool(name, value);
+void EnemyActions::setBool(engine::Name name, bool value) {
+    if (animator) animator->SetAnimatorBool(name.str(), value);
 }
 
 void EnemyActions::setFloat(const std::string& name, float value) {
@@ -117,7 +117,7 @@ void EnemyActions::Ready() {
         Hard_Knockdown = false;
     }
     enemyState = IDLE;
-    setTrigger("Idle");
+    setTrigger(Anim::Idle);
     setFloat("MovementSpeed", 0.0f);
     Move(glm::vec3(0.0f), 0.0f);
 }

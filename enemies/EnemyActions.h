@@ -50,6 +50,22 @@ class EnemyActions : public engine::Component, public IDamagable {
         KE_NAME(Destroy_Weapon);
         KE_NAME(KnockDown_AFter_Death);
     };
+    // The enemy's animator parameters (the attack triggers come from the enemy data).
+    struct Anim {
+        KE_NAME(Idle);
+        KE_NAME(Death);
+        KE_NAME(isDead);
+        KE_NAME(Grabed);
+        KE_NAME(GRABHIT);
+        KE_NAME(Hit1);
+        KE_NAME(Hit2);
+        KE_NAME(Defend);
+        KE_NAME(KnockDown_Up);
+        KE_NAME(KnockDown_Down);
+        KE_NAME(KnockDown_End);
+        KE_NAME(StandUp);
+        KE_NAME(GroundHit);
+    };
     static void bindOperations(engine::Operations<EnemyActions>& ops);
 
     // Start-up, run by the decision layer after it registered the enemy.
@@ -159,9 +175,9 @@ class EnemyActions : public engine::Component, public IDamagable {
   protected:
     float now() const;
     engine::PhysicsWorld& physics() const;
-    void setTrigger(const std::string& name);
+    void setTrigger(engine::Name name);
     void clearPendingIdle();
-    void setBool(const std::string& name, bool value);
+    void setBool(engine::Name name, bool value);
     void setFloat(const std::string& name, float value);
     void stopModelRoutines();
     void setAI(bool on);

@@ -29,7 +29,7 @@ void EnemyActions::ATTACK() {
         started.knockDown = true;
         Hard_Knockdown = true;
     }
-    setTrigger(started.animTrigger);
+    setTrigger(engine::Name(started.animTrigger));
     if (!PickRandomAttack) AttackCounter = (AttackCounter + 1) % n;
 
     // Read after the step above: with attacks in order this is the entry after the one whose
@@ -38,7 +38,7 @@ void EnemyActions::ATTACK() {
     lastAttack = &AttackList[static_cast<std::size_t>(AttackCounter)];
     lastAttackWeapon_.reset();
     lastAttack->inflictor = &object();
-    invoke("Ready", lastAttack->duration);
+    invoke(Op::Ready, lastAttack->duration);
 }
 
 void EnemyActions::CheckForHit() {

@@ -13,7 +13,7 @@ inline glm::vec3 normalizedOrZero(const glm::vec3& v) {
 
 // The main camera's shake and slow motion answer these messages; a camera without them
 // simply ignores the blow.
-inline void tellMainCamera(engine::World& world, const char* operation, float value) {
+inline void tellMainCamera(engine::World& world, engine::Name operation, float value) {
     if (engine::SceneObject* camera = world.findWithTag("MainCamera"))
         camera->sendMessage(operation, value);
 }

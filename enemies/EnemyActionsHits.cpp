@@ -2,6 +2,7 @@
 // and the hit spark. A rule that answers true ends the evaluation.
 #include <string>
 
+#include "arena/LevelMessages.h"
 #include "combat/HealthSystem.h"
 #include "combat/PlayerCombat.h"
 #include "combat/UIJoystick.h"
@@ -49,7 +50,7 @@ struct EnemyActions::HitRules {
         if (UIJoystick* stick = e.joystick()) stick->Stop_JoyStick_During_Grab = true;
         e.setAI(false);
         e.moveToGrabPoint();
-        e.setTrigger("Grabed");
+        e.setTrigger(Anim::Grabed);
         e.enemyState = GRABCOMBO;
         return false;
     }
@@ -61,11 +62,11 @@ struct EnemyActions::HitRules {
         ++e.count;
         d.knockDown = e.count == 5;
         if (e.once) return false;
-        if (e.ingameguiScript) e.ingameguiScript->sendMessage("Remove_Ui_Buttons");
+        if (e.ingameguiScript) e.ingameguiScript->sendMessage(LevelMessages::Remove_Ui_Buttons);
         e.once = true;
         e.setAI(false);
         e.moveToGrabPoint();
-        e.setTrigger("Grabed");
+        e.setTrigger(Anim::Grabed);
         return true;
     }
 
@@ -120,8 +121,9 @@ struct EnemyActions::HitRules {
         const float sparkY =
             (inflictor ? inflictor->transform().position().y : here.y) + d.collHeight;
         e.ShowHitEffectAtPosition({here.x, sparkY, here.z}, d);
-        tellMainCamera(e.world(), "DoShake", 0.1f);
-        if (d.slowMotionEffect) tellMainCamera(e.world(), "StartSlowMotionDelay", 0.5f);
+        tellMainCamera(e.world(), LevelMessages::DoShake, 0.1f);
+        if (d.slowMotionEffect)
+            tellMainCamera(e.world(), LevelMessages::StartSlowMotionDelay, 0.5f);
         return false;
     }
 
@@ -156,7 +158,7 @@ struct EnemyActions::HitRules {
         if (!d.knockDown) return false;
         if (e.Picked_Item) e.Leave_Item();
         if (d.animTrigger == "GrabCombo" && e.ingameguiScript)
-            e.ingameguiScript->sendMessage("Make_Ui_Buttons_True");
+            e.ingameguiScript->sendMessage(LevelMessages::Make_Ui_Buttons_True);
         if (d.animTrigger == "GRABCOMBOHIT3KNOCK") e.Allowed_Grab = false;
         e.setAI(true);
         e.startRoutine("KnockDownSequence", e.KnockDownSequence(d.inflictor));
@@ -167,12 +169,12 @@ struct EnemyActions::HitRules {
     // recovery time, and a hovering enemy joins in.
     static bool staggers(EnemyActions& e, DamageObject& d) {
         if (isHoldingGrabTrigger(d.animTrigger)) return false;
-        e.setTrigger(engine::Random::range(0, 2) == 0 ? "Hit1" : "Hit2");
+        e.setTrigger(engine::Random::range(0, 2) == 0 ? Anim::Hit1 : Anim::Hit2);
         e.enemyState = HIT;
         e.LookAtTarget(d.inflictor.get());
         if (e.animator) e.animator->AddForce(-e.KnockbackForce);
         if (e.enemyTactic != ENEMYTACTIC::ENGAGE) EnemyManager::setAgressive(&e.object());
-        e.invoke("Ready", e.hitRecoveryTime);
+        e.invoke(Op::Ready, e.hitRecoveryTime);
         return true;
     }
 
@@ -181,7 +183,7 @@ struct EnemyActions::HitRules {
         if ((d.animTrigger != "GRABCOMBOHIT1" && d.animTrigger != "GRABCOMBOHIT2") || e.isDead)
             return false;
         e.setAI(false);
-        e.setTrigger("GRABHIT");
+        e.setTrigger(Anim::GRABHIT);
         return true;
     }
 
@@ -222,7 +224,7 @@ void EnemyActions::moveToGrabPoint() {
 void EnemyActions::Defend() {
     enemyState = DEFEND;
     if (animator) animator->ShowDefendEffect();
-    setTrigger("Defend");
+    setTrigger(Anim::Defend);
     GlobalAudioPlayer::PlaySFXAtPosition("DefendHit", transform().position());
     if (animator) animator->SetDirection(currentDirection);
 }

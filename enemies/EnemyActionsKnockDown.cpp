@@ -1,5 +1,6 @@
 // Thrown off its feet: the knock-down through the air, the slide and the stand-up, and a
 // blow while lying on the floor.
+#include "arena/LevelMessages.h"
 #include "combat/UIJoystick.h"
 #include "combat/UnitAnimator.h"
 #include "enemies/EnemyActions.h"
@@ -29,7 +30,7 @@ engine::Routine EnemyActions::KnockDownSequence(engine::ObjectRef inflictor) {
         currentDirection = static_cast<DIRECTION>(dir);
         if (animator) animator->SetDirection(currentDirection);
         TurnToDir(currentDirection);
-        setTrigger("KnockDown_Up");
+        setTrigger(Anim::KnockDown_Up);
     }
 
     // Thrown away from the blow until the body has left the floor, then up to the top of the arc.
@@ -41,17 +42,17 @@ engine::Routine EnemyActions::KnockDownSequence(engine::ObjectRef inflictor) {
     }
     while (rb && rb->velocity().y >= 0.0f && !IsGrounded())
         co_await engine::nextFixedStep();
-    setTrigger("KnockDown_Down");
+    setTrigger(Anim::KnockDown_Down);
     while (rb && !IsGrounded())
         co_await engine::nextFixedStep();
 
-    setTrigger("KnockDown_End");
+    setTrigger(Anim::KnockDown_End);
     GlobalAudioPlayer::PlaySFXAtPosition("Drop", transform().position());
     setFloat("MovementSpeed", 0.0f);
     if (animator) animator->ShowDustEffectLand();
     enemyState = KNOCKDOWNGROUNDED;
     Move(glm::vec3(0.0f), 0.0f);
-    tellMainCamera(world(), "Shake", 0.3f);
+    tellMainCamera(world(), LevelMessages::Shake, 0.3f);
     if (animator) animator->ShowDustEffectLand();
     once = false;
     count = 0;
@@ -71,20 +72,20 @@ engine::Routine EnemyActions::KnockDownSequence(engine::ObjectRef inflictor) {
     Move(glm::vec3(0.0f), 0.0f);
     co_await engine::waitSeconds(KnockdownTimeout);
 
-    setTrigger("StandUp");
+    setTrigger(Anim::StandUp);
     Allowed_Grab = true;
     co_await engine::waitSeconds(standUpTime);
     enemyState = STANDUP;
-    invoke("Ready", standUpTime);
+    invoke(Op::Ready, standUpTime);
 }
 
 engine::Routine EnemyActions::GroundHit() {
     cancelPendingCalls();
     GlobalAudioPlayer::PlaySFXAtPosition("EnemyGroundPunchHit", transform().position());
-    setTrigger("GroundHit");
+    setTrigger(Anim::GroundHit);
     co_await engine::waitSeconds(KnockdownTimeout);
-    if (!isDead) setTrigger("StandUp");
-    invoke("Ready", standUpTime);
+    if (!isDead) setTrigger(Anim::StandUp);
+    invoke(Op::Ready, standUpTime);
 }
 
 void EnemyActions::KnockDown_AFter_Death() {
@@ -92,12 +93,12 @@ void EnemyActions::KnockDown_AFter_Death() {
 }
 
 engine::Routine EnemyActions::knockDownAfterDeath() {
-    setTrigger("KnockDown_Up");
-    setTrigger("KnockDown_Down");
-    setTrigger("KnockDown_End");
+    setTrigger(Anim::KnockDown_Up);
+    setTrigger(Anim::KnockDown_Down);
+    setTrigger(Anim::KnockDown_End);
     GlobalAudioPlayer::PlaySFXAtPosition("Drop", transform().position());
     if (animator) animator->ShowDustEffectLand();
-    tellMainCamera(world(), "Shake", 0.3f);
+    tellMainCamera(world(), LevelMessages::Shake, 0.3f);
     enemyState = KNOCKDOWNGROUNDED;
     // A bounded push: a body pinned under something must not be pushed for ever.
     for (int step = 0; rb && step < 50 && IsGrounded(); ++step) {

@@ -34,10 +34,10 @@ void EnemyActions::Throw_Weapon() {
     lastAttackWeapon_ = w;
     lastAttack = &w->damageObject;
     lastAttack->inflictor = &object();
-    if (!lastAttack->animTrigger.empty()) setTrigger(lastAttack->animTrigger);
+    if (!lastAttack->animTrigger.empty()) setTrigger(engine::Name(lastAttack->animTrigger));
     if (!w->useSound.empty())
         GlobalAudioPlayer::PlaySFXAtPosition(w->useSound, transform().position());
-    invoke("Ready", lastAttack->duration);
+    invoke(Op::Ready, lastAttack->duration);
     if (w->degenerateType == DEGENERATETYPE::DEGENERATEONUSE) {
         w->useWeapon();
         if (w->timesToUse == 0) {
@@ -99,7 +99,7 @@ void EnemyActions::Leave_Item() {
     self->Is_Equip = false;
     self->currentWeapon.reset();
     held->transform().setParent(nullptr);
-    invoke("Destroy_Weapon", 1.0f);
+    invoke(Op::Destroy_Weapon, 1.0f);
 }
 
 void EnemyActions::Destroy_Weapon() {

@@ -5,6 +5,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "combat/HealthSystem.h"
 #include "engine/core/Component.h"
 
 class SpawnItemOnDestroy : public engine::Component {
@@ -13,7 +14,7 @@ class SpawnItemOnDestroy : public engine::Component {
   public:
     // Operations reached by name (messages, delayed calls, clip events, buttons).
     struct Op {
-        KE_NAME(Death);
+        static inline const engine::Name& Death = HealthSystem::Sends::Death;
     };
     static void bindOperations(engine::Operations<SpawnItemOnDestroy>& ops);
 

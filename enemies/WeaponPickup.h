@@ -12,7 +12,7 @@ class WeaponPickup : public engine::Component {
   public:
     // Operations reached by name (messages, delayed calls, clip events, buttons).
     struct Op {
-        KE_NAME(OnPickup);
+        static inline const engine::Name& OnPickup = ItemMessages::OnPickup;
     };
     static void bindOperations(engine::Operations<WeaponPickup>& ops);
 

@@ -1,6 +1,7 @@
 #pragma once
 // The main camera's shake: hits and landings push the camera's local position along three
 // curves for a moment, scaled by how hard the blow was, then put it back at rest.
+#include "arena/LevelMessages.h"
 #include "engine/core/Component.h"
 #include "level/ShakeCurve.h"
 
@@ -10,8 +11,8 @@ class CamShake : public engine::Component {
   public:
     // Operations reached by name (messages, delayed calls, clip events, buttons).
     struct Op {
-        KE_NAME(Shake);
-        KE_NAME(DoShake);
+        static inline const engine::Name& Shake = LevelMessages::Shake;
+        static inline const engine::Name& DoShake = LevelMessages::DoShake;
     };
     static void bindOperations(engine::Operations<CamShake>& ops);
 

@@ -1,6 +1,7 @@
 #pragma once
 // Slow motion on a strong hit: the game runs at a fraction of its speed for a stretch of real
 // time, then returns to the pace of the game settings.
+#include "arena/LevelMessages.h"
 #include "engine/core/Component.h"
 
 class CamSlowMotionDelay : public engine::Component {
@@ -9,7 +10,8 @@ class CamSlowMotionDelay : public engine::Component {
   public:
     // Operations reached by name (messages, delayed calls, clip events, buttons).
     struct Op {
-        KE_NAME(StartSlowMotionDelay);
+        static inline const engine::Name& StartSlowMotionDelay =
+            LevelMessages::StartSlowMotionDelay;
         KE_NAME(End_Anim);
     };
     static void bindOperations(engine::Operations<CamSlowMotionDelay>& ops);

@@ -28,7 +28,7 @@ void CutSceneController::awake() {
 }
 
 void CutSceneController::trigger(const char* name) {
-    if (Player_Animator) Player_Animator->setTrigger(name);
+    if (Player_Animator) Player_Animator->setTrigger(engine::Name(name));
 }
 
 void CutSceneController::setVelocity(const glm::vec3& v) {

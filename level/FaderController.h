@@ -3,6 +3,7 @@
 // at full black (the level is built and play starts behind it) and OFFADER at its end.
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
+#include "engine/script/Name.h"
 
 class game_starter;
 
@@ -10,8 +11,8 @@ class FaderController : public engine::Component {
     KE_COMPONENT(FaderController, engine::Component)
 
   public:
-    static constexpr const char* kStarterThings = "DOStarterThings";
-    static constexpr const char* kOffFader = "OFFADER";
+    static inline const engine::Name kStarterThings{"DOStarterThings"};
+    static inline const engine::Name kOffFader{"OFFADER"};
 
     static void bindOperations(engine::Operations<FaderController>& ops);
 

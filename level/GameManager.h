@@ -3,6 +3,7 @@
 // flags and ends the level: once the wave system reports every wave done and no object tagged
 // "Enemy" remains, it fades to black and tells the HUD the level was won; the fighter's death
 // reports a loss through the same call.
+#include "arena/LevelMessages.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -22,7 +23,7 @@ class GameManager : public engine::Component {
 
     // Operations reached by name (messages, delayed calls, clip events, buttons).
     struct Op {
-        KE_NAME(game_lost_called);
+        static inline const engine::Name& game_lost_called = LevelMessages::game_lost_called;
         KE_NAME(g_w_c);  // the win, once the fade has darkened the screen
         KE_NAME(game_win_called);
         KE_NAME(call_game_end);

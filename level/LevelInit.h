@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/script/Name.h"
 
 class LevelInit : public engine::Component {
     KE_COMPONENT(LevelInit, engine::Component)
@@ -15,7 +16,7 @@ class LevelInit : public engine::Component {
     static constexpr const char* kInputManager = "InputManager";
     static constexpr const char* kUI = "UI";
     static constexpr const char* kGameCamera = "GameCamera";
-    static constexpr const char* kPlayMusic = "PlayMusic";
+    static inline const engine::Name kPlayMusic{"PlayMusic"};
     static constexpr float kMusicDelay = 1.0f;
 
     static void bindOperations(engine::Operations<LevelInit>& ops);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "arena/LevelMessages.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "level/UI_Screen.h"
@@ -20,10 +21,10 @@ class UIManager : public engine::Component {
 
     // Operations reached by name (messages, delayed calls, clip events, buttons).
     struct Op {
-        KE_NAME(ShowMenu);
+        static inline const engine::Name& ShowMenu = LevelMessages::ShowMenu;
         KE_NAME(CloseMenu);
-        KE_NAME(DisableAllScreens);
-        KE_NAME(FadeOverlayOut);
+        static inline const engine::Name& DisableAllScreens = LevelMessages::DisableAllScreens;
+        static inline const engine::Name& FadeOverlayOut = LevelMessages::FadeOverlayOut;
     };
     static void bindOperations(engine::Operations<UIManager>& ops);
 

@@ -1,18 +1,21 @@
 #pragma once
 // The operations, triggers, routines and tags the wave systems are reached by or send,
 // declared once.
+#include "arena/LevelMessages.h"
+#include "engine/script/Name.h"
+
 namespace waves {
 
 // Operations of the wave systems (delayed calls, area triggers, scenarios).
-inline constexpr const char* kCheckForEnemySpawn = "Check_For_EnemySpawn";
-inline constexpr const char* kSpawnEnemy = "SPAWN_ENEMY";
-inline constexpr const char* kMakeGameWin = "make_game_win";
-inline constexpr const char* kSetEnemyTactics = "SetEnemyTactics";
+inline const engine::Name kCheckForEnemySpawn{"Check_For_EnemySpawn"};
+inline const engine::Name kSpawnEnemy{"SPAWN_ENEMY"};
+inline const engine::Name kMakeGameWin{"make_game_win"};
+inline const engine::Name kSetEnemyTactics{"SetEnemyTactics"};
 inline constexpr const char* kWinSequence = "WinSequence";
 inline constexpr const char* kRestartRoutine = "RestartRoutine";
 
 // What they send or set elsewhere.
-inline constexpr const char* kMakeUiButtonsTrue = "Make_Ui_Buttons_True";  // to the HUD
+inline const engine::Name& kMakeUiButtonsTrue = LevelMessages::Make_Ui_Buttons_True;  // to the HUD
 inline constexpr const char* kWonBattle = "WonBattle";  // trigger on the fighter's model
 
 // Tags they find objects by.

@@ -13,7 +13,8 @@ void cutscenetemp::onTriggerEnter(engine::Collider& other) {
 
 void cutscenetemp::onCollisionEnter(const engine::Collision& collision) {
     if (!collision.object || !collision.object->compareTag("lastground")) return;
-    if (auto* animator = object().getComponent<engine::Animator>()) animator->setTrigger("last");
+    if (auto* animator = object().getComponent<engine::Animator>())
+        animator->setTrigger(Anim::last);
     startRoutine("ShowFader", showFaderNextFrame());
 }
 

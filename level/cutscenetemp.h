@@ -15,6 +15,10 @@ class cutscenetemp : public engine::Component {
 
   public:
     // Operations reached by name (messages, delayed calls, clip events, buttons).
+    // The cut-scene model's animator parameters.
+    struct Anim {
+        KE_NAME(last);
+    };
     struct Op {
         KE_NAME(PlayJumpSound);
         KE_NAME(OnFader);

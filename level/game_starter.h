@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "arena/LevelMessages.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
+#include "engine/script/Name.h"
 #include "level/Level_Type.h"
 
 namespace engine {
@@ -21,14 +23,14 @@ class game_starter : public engine::Component {
 
   public:
     static constexpr const char* kTag = "GameStarter";
-    static constexpr const char* kStartTheGame = "start_the_game";
-    static constexpr const char* kPlayBellSound = "PlayBellSound";
+    static inline const engine::Name kStartTheGame{"start_the_game"};
+    static inline const engine::Name& kPlayBellSound = LevelMessages::PlayBellSound;
     static constexpr const char* kInputManagerTemplate = "InputManager";
     // Reached by name on the HUD and the fighter; neither has to be there.
-    static constexpr const char* kShowBanner = "Show_Banner";
-    static constexpr const char* kHideBanner = "Hide_Banner";
-    static constexpr const char* kInterstitial = "show_ad_without_date_checker";
-    static constexpr const char* kSwitchControls = "Switch_COntrols";
+    static inline const engine::Name kShowBanner{"Show_Banner"};
+    static inline const engine::Name kHideBanner{"Hide_Banner"};
+    static inline const engine::Name kInterstitial{"show_ad_without_date_checker"};
+    static inline const engine::Name kSwitchControls{"Switch_COntrols"};
 
     // Operations reached by name (messages, delayed calls, clip events, buttons).
     struct Op {

@@ -63,8 +63,11 @@ class Footsteps : public engine::Component {
   public:
     long steps = 0;
     void Step() { ++steps; }
+    struct Op {
+        KE_NAME(Step);
+    };
     static void bindOperations(engine::Operations<Footsteps>& ops) {
-        ops.bind<&Footsteps::Step>("Step");
+        ops.bind<&Footsteps::Step>(Op::Step);
     }
 };
 
@@ -83,7 +86,7 @@ engine::ClipPtr walkClip() {
         .offset("Hips", 0.2f, {0, 0.04f, 0})
         .offset("Hips", 0.4f, {0, 0, 0});
     walk.rootMotion(0.0f, {0, 0, 0}).rootMotion(0.8f, {1.2f, 0, 0});
-    walk.event(0.2f, "Step").event(0.6f, "Step");
+    walk.event(0.2f, Footsteps::Op::Step).event(0.6f, Footsteps::Op::Step);
     return walk.build();
 }
 

@@ -23,8 +23,11 @@ struct Spinner : engine::Component {
     float angle = 0.0f;
     void update() override { angle += 0.01f * Kind; }
     void Hit(int d) { angle += static_cast<float>(d); }
+    struct Op {
+        KE_NAME(Hit);
+    };
     static void bindOperations(engine::Operations<Spinner>& ops) {
-        ops.template bind<&Spinner::Hit>("Hit");
+        ops.template bind<&Spinner::Hit>(Op::Hit);
     }
 };
 

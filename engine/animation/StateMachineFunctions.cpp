@@ -6,7 +6,7 @@
 namespace engine {
 
 void StateMachineFunctions::onStateExit(Animator& animator, const AnimatorState&) {
-    if (NotifyAnimatorOnFinish) animator.object().sendMessage("Ready");
+    if (NotifyAnimatorOnFinish) animator.object().sendMessage(Sends::Ready);
 }
 
 }  // namespace engine

@@ -364,7 +364,7 @@ void ScenarioRunner::addCoreVerbs() {
     addVerb("send", {2, 3, "send OBJECT|tag:TAG OPERATION [ARG]", [](Context& c, const auto& a) {
                          SceneObject* o = findScenarioTarget(c.world, a[0]);
                          if (!o) throw CheckFailed("no object " + quote(a[0]));
-                         o->sendMessage(a[1], a.size() > 2 ? parseArg(a[2]) : Arg());
+                         o->sendMessage(Name(a[1]), a.size() > 2 ? parseArg(a[2]) : Arg());
                      }});
     addVerb("expect object", {1, 1, "expect object NAME|tag:TAG", [](Context& c, const auto& a) {
                                   if (!findScenarioTarget(c.world, a[0]))

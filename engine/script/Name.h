@@ -3,7 +3,9 @@
 // name costs a table look-up rather than string compares. Main thread only.
 //
 // The game reaches operations, animator parameters and messages through names declared once,
-// in the header of the class that binds them, so a misspelt name fails to build:
+// in the header of the class that binds them (a message sent up the folder graph is declared
+// below both sides, as arena/LevelMessages.h does), so a misspelt name fails to build: text
+// never turns into a name by itself.
 //
 //   class HealthSystem : public engine::Component {
 //     public:
@@ -24,9 +26,9 @@ namespace engine {
 class Name {
   public:
     Name() = default;
-    Name(std::string_view text);  // NOLINT: becomes explicit once every call site is declared
-    Name(const char* text) : Name(std::string_view(text)) {}
-    Name(const std::string& text) : Name(std::string_view(text)) {}
+    explicit Name(std::string_view text);
+    explicit Name(const char* text) : Name(std::string_view(text)) {}
+    explicit Name(const std::string& text) : Name(std::string_view(text)) {}
 
     std::uint32_t id() const { return id_; }
     const std::string& str() const;

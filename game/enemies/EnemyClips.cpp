@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "combat/UnitAnimator.h"
 #include "engine/animation/ClipBuilder.h"
 #include "game/fighters/LocomotionClips.h"
 #include "game/fighters/MoveLibrary.h"
@@ -39,9 +40,9 @@ engine::ClipPtr buildEnemyAttackClip(const DamageObject& record, FightStyle styl
     engine::ClipBuilder clip(record.animTrigger, length);
     writePoses(clip, length, move->keys);
     // The attack ends through the Ready its record schedules, so the clip sends none.
-    clip.event(move->swing * length, "PlaySFX", engine::Arg(std::string("Swing")));
+    clip.event(move->swing * length, UnitAnimator::Op::PlaySFX, engine::Arg(std::string("Swing")));
     for (float c : move->contacts)
-        clip.event(c * length, "Check4Hit");
+        clip.event(c * length, UnitAnimator::Op::Check4Hit);
     return clip.build();
 }
 
@@ -51,7 +52,7 @@ engine::ClipPtr buildEnemyDefendClip(FightStyle style) {
     writePoses(clip, kDefendClipSeconds, defendPoseKeys(style));
     // A block schedules no end of its own: the guard comes down with this event, before the
     // clip hands back to standing.
-    clip.event(kEnemyDefendReadyAt * kDefendClipSeconds, "Ready");
+    clip.event(kEnemyDefendReadyAt * kDefendClipSeconds, UnitAnimator::Op::Ready);
     return clip.build();
 }
 
@@ -102,6 +103,6 @@ engine::ClipPtr buildThrowClip(FightStyle style, float seconds) {
                 {kThrowReleaseAt, release, Ease::Linear},
                 {0.7f, release},
                 {1, s}});
-    clip.event(kThrowReleaseAt * seconds, "Check4Hit");
+    clip.event(kThrowReleaseAt * seconds, UnitAnimator::Op::Check4Hit);
     return clip.build();
 }

@@ -38,7 +38,7 @@ std::string seconds(double s) {
 void EnemyFightReferee::start() {
     startedAt_ = world().time().time;
     if (!player) player = world().findWithTag("Player");
-    invoke("SetEnemyTactics", kTacticsDelay);
+    invoke(Op::SetEnemyTactics, kTacticsDelay);
 }
 
 void EnemyFightReferee::watch(std::vector<engine::SceneObject*> enemies) {

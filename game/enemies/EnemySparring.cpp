@@ -65,7 +65,7 @@ EnemySparring* addEnemySparring(engine::World& world) {
     engine::SceneObject* button = engine::createWidget(world, "SpawnEnemiesButton", canvas);
     engine::layOut(*button, {1, 1}, {1, 1}, {1, 1}, {-24, -24}, {190, 64});
     button->addComponent<engine::Image>()->color = {0.55f, 0.1f, 0.08f, 0.85f};
-    button->addComponent<engine::Button>()->onClick.bind(corner, "SpawnEnemies");
+    button->addComponent<engine::Button>()->onClick.bind(corner, EnemySparring::Op::SpawnEnemies);
     engine::SceneObject* text = engine::createWidget(world, "Label", button);
     text->getComponent<engine::RectTransform>()->stretchToParent();
     auto* label = text->addComponent<engine::Label>();

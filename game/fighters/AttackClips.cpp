@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "combat/UnitAnimator.h"
 #include "engine/animation/ClipBuilder.h"
 #include "game/fighters/MoveLibrary.h"
+
+// Clip events reach the components of the fighter's model: its unit animator.
+using Ev = UnitAnimator::Op;
 
 std::vector<SlottedAttack> slottedAttacks(const FighterAttacks& a) {
     std::vector<SlottedAttack> out;
@@ -33,28 +37,29 @@ std::vector<SlottedAttack> slottedAttacks(const FighterAttacks& a) {
     return out;
 }
 
-std::vector<std::string> requiredEvents(AttackSlot slot) {
+std::vector<engine::Name> requiredEvents(AttackSlot slot) {
     // The jump kick tests for hits itself every frame until it lands.
-    if (slot == AttackSlot::JumpKick) return {"PlaySFX"};
+    if (slot == AttackSlot::JumpKick) return {Ev::PlaySFX};
     // The bullet does the hitting; the weapon plays its own sound when used.
-    if (slot == AttackSlot::Gun) return {"SpawnProjectile"};
+    if (slot == AttackSlot::Gun) return {Ev::SpawnProjectile};
     // A finishing blow slows time at the hit; Allow_Attack brings it back and re-opens the
     // boxing and weapon buttons, so every striking clip carries both.
-    std::vector<std::string> events = {"PlaySFX", "SlowMoAttack", "Check4Hit", "Allow_Attack"};
+    std::vector<engine::Name> events = {Ev::PlaySFX, Ev::SlowMoAttack, Ev::Check4Hit,
+                                        Ev::Allow_Attack};
     switch (slot) {
         case AttackSlot::Boxing:
-            events.insert(events.end(), {"Enable_Cameras", "OFF_ScondCamera"});
+            events.insert(events.end(), {Ev::Enable_Cameras, Ev::OFF_ScondCamera});
             break;
         case AttackSlot::Ground:
-            events.push_back("CamShake");
+            events.push_back(Ev::CamShake);
             break;
         case AttackSlot::MagicKick:
-            events.insert(events.end(),
-                          {"Set_Enemy_Pose_For_Magic_Kick", "CamShake", "Reset_After_Magic_Kick"});
+            events.insert(events.end(), {Ev::Set_Enemy_Pose_For_Magic_Kick, Ev::CamShake,
+                                         Ev::Reset_After_Magic_Kick});
             break;
         case AttackSlot::RunningKick:
             // The power strike leaves the fighter untouchable and the stick held until this.
-            events.push_back("Reset_After_Magic_Kick");
+            events.push_back(Ev::Reset_After_Magic_Kick);
             break;
         default:
             break;
@@ -76,30 +81,30 @@ engine::ClipPtr buildAttackClip(const DamageObject& record, AttackSlot slot, Fig
         clip.rootMotion(0.76f * length, {-move->travel, 0, 0}, engine::Ease::Smooth);
         clip.rootMotion(length, {-move->travel, 0, 0});
     }
-    const std::vector<std::string> needed = requiredEvents(slot);
-    auto needs = [&](std::string_view op) {
+    const std::vector<engine::Name> needed = requiredEvents(slot);
+    auto needs = [&](engine::Name op) {
         return std::find(needed.begin(), needed.end(), op) != needed.end();
     };
 
-    if (needs("Enable_Cameras")) clip.event(0.03f * length, "Enable_Cameras");
-    if (needs("Set_Enemy_Pose_For_Magic_Kick"))
-        clip.event(0.05f * length, "Set_Enemy_Pose_For_Magic_Kick");
+    if (needs(Ev::Enable_Cameras)) clip.event(0.03f * length, Ev::Enable_Cameras);
+    if (needs(Ev::Set_Enemy_Pose_For_Magic_Kick))
+        clip.event(0.05f * length, Ev::Set_Enemy_Pose_For_Magic_Kick);
     if (slot == AttackSlot::Gun) {
         for (float c : move->contacts)
-            clip.event(c * length, "SpawnProjectile", engine::Arg(std::string("Gun")));
+            clip.event(c * length, Ev::SpawnProjectile, engine::Arg(std::string("Gun")));
         return clip.build();
     }
-    clip.event(move->swing * length, "PlaySFX", engine::Arg(std::string("Swing")));
+    clip.event(move->swing * length, Ev::PlaySFX, engine::Arg(std::string("Swing")));
     if (!move->contacts.empty()) {
         const float first = move->contacts.front() * length;
-        clip.event(std::max(0.0f, first - 0.01f), "SlowMoAttack");
+        clip.event(std::max(0.0f, first - 0.01f), Ev::SlowMoAttack);
         for (float c : move->contacts)
-            clip.event(c * length, "Check4Hit");
-        if (needs("CamShake"))
-            clip.event(move->contacts.back() * length, "CamShake", engine::Arg(0.25f));
+            clip.event(c * length, Ev::Check4Hit);
+        if (needs(Ev::CamShake))
+            clip.event(move->contacts.back() * length, Ev::CamShake, engine::Arg(0.25f));
     }
-    if (needs("OFF_ScondCamera")) clip.event(0.85f * length, "OFF_ScondCamera");
-    if (needs("Reset_After_Magic_Kick")) clip.event(0.88f * length, "Reset_After_Magic_Kick");
-    if (needs("Allow_Attack")) clip.event(0.9f * length, "Allow_Attack");
+    if (needs(Ev::OFF_ScondCamera)) clip.event(0.85f * length, Ev::OFF_ScondCamera);
+    if (needs(Ev::Reset_After_Magic_Kick)) clip.event(0.88f * length, Ev::Reset_After_Magic_Kick);
+    if (needs(Ev::Allow_Attack)) clip.event(0.9f * length, Ev::Allow_Attack);
     return clip.build();
 }

@@ -10,6 +10,7 @@
 
 #include "arena/DamageObject.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/script/Name.h"
 #include "game/fighters/FighterData.h"
 #include "game/fighters/Pose.h"
 
@@ -39,7 +40,7 @@ struct SlottedAttack {
 std::vector<SlottedAttack> slottedAttacks(const FighterAttacks& attacks);
 
 // The events a clip of that slot must carry, by operation name.
-std::vector<std::string> requiredEvents(AttackSlot slot);
+std::vector<engine::Name> requiredEvents(AttackSlot slot);
 
 // Null when the record names no known move or has no trigger.
 engine::ClipPtr buildAttackClip(const DamageObject& record, AttackSlot slot, FightStyle style);

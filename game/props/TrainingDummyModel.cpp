@@ -38,7 +38,10 @@ engine::ControllerPtr dummyController() {
                             .key("Head", 0.0f, euler(0, 0, 0))
                             .key("Head", 0.12f, euler(-12, 0, 10))
                             .key("Head", 0.5f, euler(0, 0, 0), Ease::Smooth));
-        c->anyState("Hit").whenTrigger("Hit").canTransitionToSelf().blend(0.03f);
+        c->anyState("Hit")
+            .whenTrigger(TrainingDummy::Trigger::Hit.str())
+            .canTransitionToSelf()
+            .blend(0.03f);
         c->transition("Hit", "Idle").onClipEnd().blend(0.2f);
         return c;
     }();

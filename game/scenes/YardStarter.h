@@ -4,14 +4,16 @@
 // `IsGameStarted`), so a finishing blow's slow motion ends at the next attack as in a level,
 // and it rings the bell when the fighter goes down. A level's own starter also builds the
 // level, waits behind its panel and keeps stored keys, none of which the yard may do.
+#include "arena/LevelMessages.h"
 #include "engine/core/Component.h"
+#include "engine/script/Name.h"
 
 class YardStarter : public engine::Component {
     KE_COMPONENT(YardStarter, engine::Component)
 
   public:
     static constexpr const char* kTag = "GameStarter";
-    static constexpr const char* kPlayBellSound = "PlayBellSound";
+    static inline const engine::Name& kPlayBellSound = LevelMessages::PlayBellSound;
     static constexpr const char* kBellSound = "Bell";
 
     static void bindOperations(engine::Operations<YardStarter>& ops);

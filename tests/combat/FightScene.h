@@ -75,7 +75,7 @@ class ShakeRecorder : public engine::Component {
     KE_COMPONENT(ShakeRecorder, engine::Component)
   public:
     static void bindOperations(engine::Operations<ShakeRecorder>& ops) {
-        ops.bind<&ShakeRecorder::Shake>("Shake");
+        ops.bind<&ShakeRecorder::Shake>(engine::Name("Shake"));
     }
     void Shake(float intensity) { shakes.push_back(intensity); }
     std::vector<float> shakes;
@@ -164,7 +164,7 @@ struct FightScene {
 
     // Without the movement component the ground flag is the scene's to set.
     void setGrounded(bool grounded) {
-        animator->setBool("isGrounded", grounded);
+        animator->setBool(engine::Name("isGrounded"), grounded);
         frames(1);
     }
 
@@ -192,7 +192,9 @@ struct FightScene {
         c->addTrigger("JumpUp").addTrigger("Pickup").addTrigger("idle_vorn");
         c->state("Idle", nullptr);
         for (const char* move : {"Punch1", "Punch2", "Punch3", "Kick1", "Kick2", "Kick3"}) {
-            c->state(move, engine::ClipBuilder(move, 0.5f).event(kHitEventTime, "Check4Hit"))
+            c->state(
+                 move,
+                 engine::ClipBuilder(move, 0.5f).event(kHitEventTime, engine::Name("Check4Hit")))
                 .behaviour(std::make_shared<StateLog>(entered));
             c->anyState(move).whenTrigger(move).canTransitionToSelf();
             c->transition(move, "Idle").onClipEnd();

@@ -14,7 +14,7 @@ class DeathCounter : public engine::Component {
     KE_COMPONENT(DeathCounter, engine::Component)
   public:
     static void bindOperations(engine::Operations<DeathCounter>& ops) {
-        ops.bind<&DeathCounter::Death>("Death");
+        ops.bind<&DeathCounter::Death>(engine::Name("Death"));
     }
     void Death() {
         ++deaths;

@@ -142,7 +142,7 @@ TEST(ItemPickup, APunchNextToAnItemPicksItUpAndTheItemHearsIt) {
         KE_COMPONENT(Item, engine::Component)
       public:
         static void bindOperations(engine::Operations<Item>& ops) {
-            ops.bind<&Item::OnPickup>("OnPickup");
+            ops.bind<&Item::OnPickup>(engine::Name("OnPickup"));
         }
         void OnPickup(std::shared_ptr<engine::SceneObject> by) { picker = by.get(); }
         engine::SceneObject* picker = nullptr;
@@ -151,7 +151,7 @@ TEST(ItemPickup, APunchNextToAnItemPicksItUpAndTheItemHearsIt) {
     s.setGrounded(true);
     engine::SceneObject* itemObject = s.world.createObject("Knife");
     auto* item = itemObject->addComponent<Item>();
-    s.player->sendMessage("ItemInRange", engine::Arg(itemObject->shared_from_this()));
+    s.player->sendMessage(engine::Name("ItemInRange"), engine::Arg(itemObject->shared_from_this()));
     s.press("Punch");
     EXPECT_EQ(s.unitState(), PICKUPITEM);
     s.seconds(0.15f);
@@ -161,7 +161,8 @@ TEST(ItemPickup, APunchNextToAnItemPicksItUpAndTheItemHearsIt) {
     s.seconds(0.1f);
     EXPECT_EQ(s.unitState(), IDLE);
 
-    s.player->sendMessage("ItemOutOfRange", engine::Arg(itemObject->shared_from_this()));
+    s.player->sendMessage(engine::Name("ItemOutOfRange"),
+                          engine::Arg(itemObject->shared_from_this()));
     s.press("Punch");
     EXPECT_EQ(s.unitState(), PUNCH);
 }

@@ -12,8 +12,8 @@ class LevelListener : public engine::Component {
     KE_COMPONENT(LevelListener, engine::Component)
   public:
     static void bindOperations(engine::Operations<LevelListener>& ops) {
-        ops.bind<&LevelListener::game_lost_called>("game_lost_called");
-        ops.bind<&LevelListener::PlayBellSound>("PlayBellSound");
+        ops.bind<&LevelListener::game_lost_called>(engine::Name("game_lost_called"));
+        ops.bind<&LevelListener::PlayBellSound>(engine::Name("PlayBellSound"));
     }
     void game_lost_called() {
         ++losses;
@@ -64,10 +64,10 @@ struct PlayerHits : ::testing::Test, FightScene {
 TEST_F(PlayerHits, HoldingTheGuardSetsDefendAndLettingGoReturnsToIdle) {
     hold(true);
     EXPECT_EQ(unitState(), UNITSTATE::DEFEND);
-    EXPECT_TRUE(animator->getBool("Defend"));
+    EXPECT_TRUE(animator->getBool(engine::Name("Defend")));
     hold(false);
     EXPECT_EQ(unitState(), UNITSTATE::IDLE);
-    EXPECT_FALSE(animator->getBool("Defend"));
+    EXPECT_FALSE(animator->getBool(engine::Name("Defend")));
 }
 
 TEST_F(PlayerHits, TheGuardBlocksFromTheFrontOnlyUnlessUnblockableOrAllRound) {
@@ -234,8 +234,8 @@ TEST_F(PlayerHits, DeathStopsEveryEnemyRingsTheBellAndLosesTheLevelLater) {
     for (FakeEnemy* e : enemies)
         EXPECT_FALSE(e->aiOn);
     EXPECT_TRUE(mesh->activeSelf());
-    ASSERT_TRUE(animator->hasParameter("Death"));
-    EXPECT_TRUE(animator->getBool("Death"));
+    ASSERT_TRUE(animator->hasParameter(engine::Name("Death")));
+    EXPECT_TRUE(animator->getBool(engine::Name("Death")));
     EXPECT_EQ(bell->bells, 1);
     const double diedAt = now();
     seconds(2.4f);
@@ -245,7 +245,7 @@ TEST_F(PlayerHits, DeathStopsEveryEnemyRingsTheBellAndLosesTheLevelLater) {
     EXPECT_NEAR(level->lostAt - diedAt, 2.5, 0.02);
 
     // Death runs once: another message does nothing more.
-    player->sendMessage("Death");
+    player->sendMessage(engine::Name("Death"));
     seconds(3.0f);
     EXPECT_EQ(level->losses, 1);
     EXPECT_EQ(bell->bells, 1);

@@ -117,8 +117,8 @@ TEST_F(Movement, ARestingStickOrAWallAheadStopsTheFighter) {
     steps(1);
     EXPECT_NEAR(velocity().x, 0.0f, 0.01f);
     EXPECT_EQ(scene.unitState(), IDLE);
-    EXPECT_FLOAT_EQ(scene.animator->getFloat("MovementSpeed"), 0.0f);
-    EXPECT_FALSE(scene.animator->getBool("Run"));
+    EXPECT_FLOAT_EQ(scene.animator->getFloat(engine::Name("MovementSpeed")), 0.0f);
+    EXPECT_FALSE(scene.animator->getBool(engine::Name("Run")));
 
     engine::SceneObject* wall = scene.world.createObject("Wall");
     wall->setLayer(engine::Layers::index("Environment"));
@@ -166,8 +166,8 @@ TEST_F(Movement, AJumpTakesOffAtTheNextStepAndLandsBackToIdle) {
     steps(1);
     EXPECT_EQ(scene.unitState(), JUMPING);
     EXPECT_NEAR(velocity().y, 8.0f - 9.81f * 0.02f, 0.05f);
-    EXPECT_TRUE(scene.animator->getBool("JumpInProgress"));
-    EXPECT_FALSE(scene.animator->getBool("Run"));
+    EXPECT_TRUE(scene.animator->getBool(engine::Name("JumpInProgress")));
+    EXPECT_FALSE(scene.animator->getBool(engine::Name("Run")));
 
     // The stick steers in the air: each step adds 0.18 towards the push, up to 3.
     scene.stick({1, 0});
@@ -185,16 +185,16 @@ TEST_F(Movement, AJumpTakesOffAtTheNextStepAndLandsBackToIdle) {
     bool sawFalling = false;
     for (int i = 0; i < 200 && scene.unitState() == JUMPING; ++i) {
         steps(1);
-        sawFalling = sawFalling || scene.animator->getBool("Falling");
+        sawFalling = sawFalling || scene.animator->getBool(engine::Name("Falling"));
         EXPECT_GE(velocity().x, -3.0f - 1e-4f);
     }
     EXPECT_TRUE(sawFalling);
     ASSERT_EQ(scene.unitState(), LAND);
     EXPECT_FALSE(scene.movement->jumpInProgress);
-    EXPECT_FALSE(scene.animator->getBool("JumpInProgress"));
-    EXPECT_FALSE(scene.animator->getBool("JumpKickActive"));
-    EXPECT_FALSE(scene.animator->getBool("Falling"));
-    EXPECT_FLOAT_EQ(scene.animator->getFloat("MovementSpeed"), 0.0f);
+    EXPECT_FALSE(scene.animator->getBool(engine::Name("JumpInProgress")));
+    EXPECT_FALSE(scene.animator->getBool(engine::Name("JumpKickActive")));
+    EXPECT_FALSE(scene.animator->getBool(engine::Name("Falling")));
+    EXPECT_FLOAT_EQ(scene.animator->getFloat(engine::Name("MovementSpeed")), 0.0f);
     steps(8);
     EXPECT_EQ(scene.unitState(), IDLE);
 }
@@ -229,7 +229,7 @@ TEST_F(Movement, AJumpKickHitsEachTargetOncePerKick) {
 }
 
 TEST_F(Movement, AfterDeathNothingMovesTheFighter) {
-    scene.player->sendMessage("Death");
+    scene.player->sendMessage(engine::Name("Death"));
     scene.stick({1, 0});
     scene.press("Jump");
     steps(3);

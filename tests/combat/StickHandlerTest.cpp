@@ -137,7 +137,7 @@ TEST(SwitchControlsButton, SwapsTheButtonSetsBackAndForth) {
     };
     const Step steps[] = {{2, false, true}, {1, true, false}, {2, false, true}};
     for (const Step& s : steps) {
-        EXPECT_TRUE(sw->object().sendMessage("Switch_Controls_BTN"));
+        EXPECT_TRUE(sw->object().sendMessage(engine::Name("Switch_Controls_BTN")));
         EXPECT_EQ(sw->ControlIn_Use, s.inUse);
         EXPECT_EQ(fight->activeSelf(), s.fightShown);
         EXPECT_EQ(bat->activeSelf(), s.batShown);

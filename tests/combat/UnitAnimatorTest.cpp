@@ -112,7 +112,7 @@ TEST_F(ModelEvents, AFinishingBlowSlowsTheGameUntilTheNextAttackIsAllowed) {
 TEST_F(ModelEvents, ACameraShakeReachesTheMainCamera) {
     scene.bridge->CamShake(0.4f);  // no main camera: nothing to shake
     ShakeRecorder* camera = scene.mainCamera();
-    scene.model->sendMessage("CamShake", 0.4f);
+    scene.model->sendMessage(engine::Name("CamShake"), 0.4f);
     EXPECT_EQ(camera->shakes, std::vector<float>{0.4f});
 }
 

@@ -211,7 +211,7 @@ TEST_F(Hits, TheKillingBlowRunsDeathInsteadOfAStagger) {
     EXPECT_EQ(ai->object().layer(), engine::Layers::index("Default"));
     EXPECT_TRUE(triggered(ai, "Death"));
     EXPECT_FALSE(triggered(ai, "Hit1") || triggered(ai, "Hit2"));
-    EXPECT_TRUE(animatorOf(ai)->getBool("isDead"));
+    EXPECT_TRUE(animatorOf(ai)->getBool(engine::Name("isDead")));
     ASSERT_EQ(destroyed.size(), 1u);
     EXPECT_EQ(destroyed[0], &ai->object());
     EXPECT_TRUE(EnemyManager::enemyList.empty());
@@ -238,7 +238,7 @@ TEST_F(Hits, DyingOnTheFloorStillStandsTheBodyDownAndSchedulesReady) {
     // The ground hit runs its time on the floor and then still asks for its Ready.
     seconds(ai->KnockdownTimeout + 0.05f);
     EXPECT_FALSE(ai->isRoutineRunning("GroundHit"));
-    EXPECT_TRUE(ai->isInvoking("Ready"));
+    EXPECT_TRUE(ai->isInvoking(engine::Name("Ready")));
 }
 
 }  // namespace

@@ -128,11 +128,11 @@ struct EnemyWorld : ::testing::Test {
         return ai->object().getComponentInChildren<engine::Animator>();
     }
     static bool triggered(EnemyAI* ai, const char* trigger) {
-        return animatorOf(ai)->getTrigger(trigger);
+        return animatorOf(ai)->getTrigger(engine::Name(trigger));
     }
     static void clearTriggers(EnemyAI* ai) {
         for (const char* t : kEnemyTriggers)
-            animatorOf(ai)->resetTrigger(t);
+            animatorOf(ai)->resetTrigger(engine::Name(t));
     }
 
     void frames(int n) { world.runFrames(n); }

@@ -169,7 +169,8 @@ TEST_F(Dummy, ADummyIsPushedAwayFromTheAttackerAtTheBlowsKnockBack) {
         world.step(0.02f);
         DamageObject d = blowFrom(c.attackerX);
         target->Hit(d);
-        EXPECT_TRUE(target->object().getComponent<engine::Animator>()->getTrigger("Hit"));
+        EXPECT_TRUE(
+            target->object().getComponent<engine::Animator>()->getTrigger(engine::Name("Hit")));
         world.step(0.02f);
         EXPECT_NEAR(target->object().getComponent<engine::Rigidbody>()->velocity().x, c.expectedVx,
                     1e-3f);
@@ -193,7 +194,7 @@ TEST_F(Props, AnItemDroppedOnDeathAppearsAboveTheBodyAndIsThrownUpAStepLater) {
     body->transform().setPosition({3, 0, 1});
     auto* drop = body->addComponent<SpawnItemOnDestroy>();
     drop->itemToSpawn = "Medkit";
-    body->sendMessage("Death");
+    body->sendMessage(engine::Name("Death"));
     engine::SceneObject* item = world.find("Medkit");
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->transform().position(), glm::vec3(3, 1.5f, 1));
@@ -201,7 +202,7 @@ TEST_F(Props, AnItemDroppedOnDeathAppearsAboveTheBodyAndIsThrownUpAStepLater) {
     EXPECT_NEAR(item->getComponent<engine::Rigidbody>()->velocity().y, 5.0f, 1e-3f);
 
     drop->itemToSpawn.clear();
-    body->sendMessage("Death");
+    body->sendMessage(engine::Name("Death"));
     EXPECT_EQ(count("Medkit"), 1);
 }
 

@@ -137,7 +137,7 @@ TEST(CamShake, SwitchingTheCameraOffMidShakeBringsItBackAtRest) {
 TEST(CamShake, ReachableByNameAsHitsAndLandingsCallIt) {
     for (const char* operation : {"Shake", "DoShake"}) {
         ShakeScene scene;
-        EXPECT_TRUE(scene.cam->sendMessage(operation, 0.3f)) << operation;
+        EXPECT_TRUE(scene.cam->sendMessage(engine::Name(operation), 0.3f)) << operation;
         EXPECT_NEAR(scene.offset().y, 0.3f, 1e-5f) << operation;
     }
 }

@@ -45,7 +45,7 @@ TEST(CamSlowMotionDelay, ANewSlowMotionRestartsTheWaitFromNow) {
     SlowMotionScene scene;
     scene.slow->StartSlowMotionDelay(0.5f);
     scene.realSeconds(0.4f);
-    scene.cam->sendMessage("StartSlowMotionDelay", 0.5f);
+    scene.cam->sendMessage(engine::Name("StartSlowMotionDelay"), 0.5f);
     EXPECT_EQ(engine::Log::count("here in slow motion"), 2u);
     scene.realSeconds(0.4f);  // 0.8 s after the first: it would have ended
     EXPECT_FLOAT_EQ(scene.timeScale(), 0.2f);
@@ -86,13 +86,13 @@ TEST(CamSlowMotionDelay, SwitchingTheCameraOffDoesNotLeaveTheGameSlowed) {
 TEST(CamSlowMotionDelay, EndAnimSwitchesOffTheCamerasOwnAnimator) {
     SlowMotionScene scene;
     auto* animator = scene.cam->addComponent<engine::Animator>();
-    EXPECT_TRUE(scene.cam->sendMessage("End_Anim"));
+    EXPECT_TRUE(scene.cam->sendMessage(engine::Name("End_Anim")));
     EXPECT_FALSE(animator->enabled());
 }
 
 TEST(CamSlowMotionDelay, EndAnimWithoutAnAnimatorIsHarmless) {
     SlowMotionScene scene;
-    EXPECT_TRUE(scene.cam->sendMessage("End_Anim"));
+    EXPECT_TRUE(scene.cam->sendMessage(engine::Name("End_Anim")));
 }
 
 }  // namespace

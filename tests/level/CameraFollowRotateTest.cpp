@@ -60,7 +60,7 @@ TEST(CameraFollowRotate, ReachableByNameAndSkipsAMissingSide) {
     scene.cam->transform().setPosition({0, 0, 0});
     scene.world.destroy(scene.left);
     scene.world.step(kFrame);
-    EXPECT_TRUE(scene.rig->sendMessage("change_direction", 1));
+    EXPECT_TRUE(scene.rig->sendMessage(engine::Name("change_direction"), 1));
     EXPECT_EQ(scene.cam->transform().position(), glm::vec3(0.0f));
 }
 

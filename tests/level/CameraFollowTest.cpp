@@ -169,7 +169,7 @@ TEST(CameraFollow, FighterArrivingLaterIsFoundByNameAndSnappedTo) {
     scene.addRig({3, 4, 5});
     scene.world.runFrames(3);
     scene.addPlayer({-5, 0, 0});
-    scene.rig->sendMessage("UpdatePlayerTargets");
+    scene.rig->sendMessage(engine::Name("UpdatePlayerTargets"));
     scene.world.step(kFrame);
     EXPECT_FLOAT_EQ(scene.rigPosition().x, -5.0f);
 }

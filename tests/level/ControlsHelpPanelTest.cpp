@@ -87,12 +87,12 @@ TEST(ControlsHelpPanel, F1ShowsAndHidesIt) {
 TEST(ControlsHelpPanel, ReachableByNameForAPauseMenuButton) {
     HelpScene scene;
     engine::SceneObject& canvas = scene.panel->object();
-    EXPECT_TRUE(canvas.sendMessage("Show"));
+    EXPECT_TRUE(canvas.sendMessage(engine::Name("Show")));
     EXPECT_TRUE(scene.panel->isShown());
-    EXPECT_TRUE(canvas.sendMessage("Toggle"));
+    EXPECT_TRUE(canvas.sendMessage(engine::Name("Toggle")));
     EXPECT_FALSE(scene.panel->isShown());
-    canvas.sendMessage("Toggle");
-    EXPECT_TRUE(canvas.sendMessage("Hide"));
+    canvas.sendMessage(engine::Name("Toggle"));
+    EXPECT_TRUE(canvas.sendMessage(engine::Name("Hide")));
     EXPECT_FALSE(scene.panel->isShown());
 }
 

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(camerarotate, VerticalLook,
 TEST(camerarotate, RecoilKicksTheAngleByName) {
     LookScene scene;
     scene.world.step(0.1f);
-    EXPECT_TRUE(scene.cam->sendMessage("dorecoil", 2.0f));
+    EXPECT_TRUE(scene.cam->sendMessage(engine::Name("dorecoil"), 2.0f));
     EXPECT_NEAR(scene.look->lookAngle(), 0.1f * 2.0f * 20.0f, 1e-4f);
     scene.world.step(0.1f);
     EXPECT_NEAR(scene.cam->transform().localEulerAngles().x, -4.0f, 1e-2f);

@@ -55,7 +55,7 @@ struct SliderFixture : SoundFixture {
         auto* s = o->addComponent<engine::Slider>();
         auto* volume = o->addComponent<T>();
         volume->sen_slider.reset(s);
-        s->onValueChanged.bind(o, "on_slider_change");
+        s->onValueChanged.bind(o, engine::Name("on_slider_change"));
         world.step(1.0f / 60.0f);
         return volume;
     }
@@ -139,11 +139,11 @@ TEST_F(SoundFixture, SwitchPictureFollowsTheStoredSwitch) {
     EXPECT_TRUE(on->activeSelf());
     EXPECT_FALSE(off->activeSelf());
     store().setString("Music", "yes");
-    EXPECT_TRUE(picture->object().sendMessage("sprite_swap"));
+    EXPECT_TRUE(picture->object().sendMessage(engine::Name("sprite_swap")));
     EXPECT_FALSE(on->activeSelf());
     EXPECT_TRUE(off->activeSelf());
     // sprite_swap2 looks at the sound switch, which is still on.
-    picture->object().sendMessage("sprite_swap2");
+    picture->object().sendMessage(engine::Name("sprite_swap2"));
     EXPECT_TRUE(on->activeSelf());
 }
 

@@ -50,7 +50,7 @@ TEST_F(CameraSounds, EachOperationPlaysItsClipOnceAtItsVolume) {
         {"play_player_killed_sound", "killed", 1.0f},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(fx->object().sendMessage(c.operation)) << c.operation;
+        ASSERT_TRUE(fx->object().sendMessage(engine::Name(c.operation))) << c.operation;
         ASSERT_EQ(audio().playCount(c.clip), 1u) << c.operation;
         const engine::PlayedSound* played = audio().lastPlayed(c.clip);
         EXPECT_FLOAT_EQ(played->volume, c.volume) << c.operation;

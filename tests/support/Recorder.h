@@ -43,10 +43,10 @@ class Recorder : public engine::Component {
         journal.add(label + ".Scale(" + std::to_string(static_cast<int>(f * 10)) + ")");
     }
     static void bindOperations(engine::Operations<Recorder>& ops) {
-        ops.bind<&Recorder::Ping>("Ping");
-        ops.bind<&Recorder::Take>("Take");
-        ops.bind<&Recorder::Say>("Say");
-        ops.bind<&Recorder::Scale>("Scale");
+        ops.bind<&Recorder::Ping>(engine::Name("Ping"));
+        ops.bind<&Recorder::Take>(engine::Name("Take"));
+        ops.bind<&Recorder::Say>(engine::Name("Say"));
+        ops.bind<&Recorder::Scale>(engine::Name("Scale"));
     }
 
     Journal& journal;

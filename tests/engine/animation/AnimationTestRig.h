@@ -50,11 +50,11 @@ class EventRecorder : public engine::Component {
     }
 
     static void bindOperations(engine::Operations<EventRecorder>& ops) {
-        ops.bind<&EventRecorder::Check4Hit>("Check4Hit")
-            .bind<&EventRecorder::Ready>("Ready")
-            .bind<&EventRecorder::Step>("Step")
-            .bind<&EventRecorder::Start_Work>("Start_Work")
-            .bind<&EventRecorder::PlaySFX>("PlaySFX");
+        ops.bind<&EventRecorder::Check4Hit>(engine::Name("Check4Hit"))
+            .bind<&EventRecorder::Ready>(engine::Name("Ready"))
+            .bind<&EventRecorder::Step>(engine::Name("Step"))
+            .bind<&EventRecorder::Start_Work>(engine::Name("Start_Work"))
+            .bind<&EventRecorder::PlaySFX>(engine::Name("PlaySFX"));
     }
 
   private:

@@ -135,8 +135,8 @@ TEST(ClipBuilderChecks, KeysOfSeveralJointsAtOnceMatchSingleKeys) {
 
 TEST(ClipBuilderChecks, UnsortedKeysAndEventsAreOrdered) {
     ClipPtr clip = ClipBuilder("punch1", 0.5f)
-                       .event(0.45f, "Ready")
-                       .event(0.2f, "Check4Hit")
+                       .event(0.45f, engine::Name("Ready"))
+                       .event(0.2f, engine::Name("Check4Hit"))
                        .key("UpperArm.R", 0.4f, euler(0, 90, 0))
                        .key("UpperArm.R", 0.0f, euler(0, 0, 0))
                        .build();
@@ -152,9 +152,9 @@ TEST(ClipBuilderChecks, BadValuesAreReportedAndMadeSound) {
     Log::setEcho(false);
     Log::clear();
     ClipPtr clip = ClipBuilder("broken", -1.0f)
-                       .event(2.0f, "Ready")
-                       .event(0.0f, "")
-                       .event(std::nanf(""), "Check4Hit")
+                       .event(2.0f, engine::Name("Ready"))
+                       .event(0.0f, engine::Name(""))
+                       .event(std::nanf(""), engine::Name("Check4Hit"))
                        .key("Head", 0.0f, glm::quat(0, 0, 0, 0))
                        .offset("Head", 0.0f, {std::nanf(""), 0, 0})
                        .build();

@@ -18,8 +18,8 @@ std::shared_ptr<AnimatorController> puncher(float punchSpeed = 1.0f) {
     c->state("Punch1", ClipBuilder("punch1", 0.5f)
                            .key("UpperArm.R", 0.0f, euler(0, 0, 0))
                            .key("UpperArm.R", 0.2f, euler(0, 90, 0))
-                           .event(0.2f, "Check4Hit")
-                           .event(0.45f, "Ready"))
+                           .event(0.2f, engine::Name("Check4Hit"))
+                           .event(0.45f, engine::Name("Ready")))
         .speed(punchSpeed);
     c->transition("Idle", "Punch1").whenTrigger("Punch1");
     c->transition("Punch1", "Idle").onClipEnd();
@@ -29,7 +29,7 @@ std::shared_ptr<AnimatorController> puncher(float punchSpeed = 1.0f) {
 TEST(AnimationEvents, AttackEventsFireOnceEachAtTheirTimes) {
     Rig rig;
     rig.animator->setController(puncher());
-    rig.animator->setTrigger("Punch1");
+    rig.animator->setTrigger(engine::Name("Punch1"));
     const std::uint64_t start = rig.world.time().frameCount;  // the punch starts next frame
     rig.frames(60);
     ASSERT_EQ(rig.recorder->names(), (std::vector<std::string>{"Check4Hit", "Ready"}));
@@ -41,7 +41,7 @@ TEST(AnimationEvents, AttackEventsFireOnceEachAtTheirTimes) {
 TEST(AnimationEvents, OneLongFrameFiresEveryEventItStepsOver) {
     Rig rig;
     rig.animator->setController(puncher());
-    rig.animator->setTrigger("Punch1");
+    rig.animator->setTrigger(engine::Name("Punch1"));
     rig.world.step(1.0f / 3.0f);
     EXPECT_EQ(rig.recorder->names(), (std::vector<std::string>{"Check4Hit"}));
     rig.world.step(1.0f / 3.0f);  // over the end event and out of the clip
@@ -62,7 +62,7 @@ TEST(AnimationEvents, EventsFollowTheTimeScale) {
         Rig rig;
         rig.world.time().timeScale = timeScale;
         rig.animator->setController(puncher());
-        rig.animator->setTrigger("Punch1");
+        rig.animator->setTrigger(engine::Name("Punch1"));
         for (int frame = 1; frame <= 200; ++frame) {
             rig.frames(1);
             if (rig.recorder->count("Check4Hit") > 0) return frame;
@@ -88,7 +88,7 @@ TEST(AnimationEvents, EventsFollowStateAndAnimatorSpeed) {
         Rig rig;
         rig.animator->speed = c.animatorSpeed;
         rig.animator->setController(puncher(c.stateSpeed));
-        rig.animator->setTrigger("Punch1");
+        rig.animator->setTrigger(engine::Name("Punch1"));
         int hit = -1;
         for (int frame = 1; frame <= 60 && hit < 0; ++frame) {
             rig.frames(1);
@@ -105,7 +105,7 @@ TEST(AnimationEvents, EventsFollowStateAndAnimatorSpeed) {
 TEST(AnimationEvents, NothingFiresOrMovesWhilePaused) {
     Rig rig;
     rig.animator->setController(puncher());
-    rig.animator->setTrigger("Punch1");
+    rig.animator->setTrigger(engine::Name("Punch1"));
     rig.frames(10);  // just before the hit
     const float normalized = rig.animator->normalizedTime();
     rig.world.time().timeScale = 0.0f;
@@ -136,7 +136,7 @@ TEST(AnimationEvents, DisabledAnimatorNeitherAdvancesNorFires) {
         Rig rig;
         rig.animator->keepStateOnDisable = keep;
         rig.animator->setController(puncher());
-        rig.animator->setTrigger("Punch1");
+        rig.animator->setTrigger(engine::Name("Punch1"));
         rig.frames(1);
         const glm::quat pose = rig.arm->transform().localRotation();
         rig.animator->setEnabled(false);
@@ -157,7 +157,7 @@ TEST(AnimationEvents, DisabledAnimatorNeitherAdvancesNorFires) {
 TEST(AnimationEvents, InactiveModelFiresNothing) {
     Rig rig;
     rig.animator->setController(puncher());
-    rig.animator->setTrigger("Punch1");
+    rig.animator->setTrigger(engine::Name("Punch1"));
     rig.frames(1);
     rig.model->setActive(false);
     rig.frames(60);
@@ -173,8 +173,8 @@ TEST(AnimationEvents, LoopingStateFiresEachPassEvenWithinOneFrame) {
         auto c = std::make_shared<AnimatorController>();
         ClipPtr run = ClipBuilder("run", 0.1f)
                           .loop(!stateLoops)
-                          .event(0.0f, "Start_Work")
-                          .event(0.05f, "Step");
+                          .event(0.0f, engine::Name("Start_Work"))
+                          .event(0.05f, engine::Name("Step"));
         if (stateLoops) {
             c->state("Run", run).loop(true);
         } else {
@@ -210,7 +210,7 @@ TEST(AnimationEvents, AnyStepEndsTheFrameWithBoundedPasses) {
 TEST(AnimationEvents, EventArgumentsReachTheOperation) {
     Rig rig;
     auto c = std::make_shared<AnimatorController>();
-    c->state("Land", ClipBuilder("land", 0.3f).event(0.1f, "PlaySFX", "Drop"));
+    c->state("Land", ClipBuilder("land", 0.3f).event(0.1f, engine::Name("PlaySFX"), "Drop"));
     rig.animator->setController(c);
     rig.frames(30);
     ASSERT_EQ(rig.recorder->calls.size(), 1u);
@@ -225,15 +225,16 @@ TEST(AnimationEvents, HandlerChangingStateFinishesThePassFirst) {
         SCOPED_TRACE(int(how));
         Rig rig;
         auto c = puncher();
-        c->state("Hit1", ClipBuilder("hit1", 1.0f).event(0.0f, "Start_Work"));
+        c->state("Hit1", ClipBuilder("hit1", 1.0f).event(0.0f, engine::Name("Start_Work")));
         c->anyState("Hit1").whenTrigger("Hit1");
         auto other = std::make_shared<AnimatorController>("other");
-        other->state("Stunned", ClipBuilder("stunned", 1.0f).event(0.0f, "Start_Work"));
+        other->state("Stunned",
+                     ClipBuilder("stunned", 1.0f).event(0.0f, engine::Name("Start_Work")));
         rig.animator->setController(c);
         rig.recorder->onCall = [&](const std::string& name) {
             if (name != "Check4Hit") return;
             if (how == How::Play) rig.animator->play("Hit1");
-            if (how == How::Trigger) rig.animator->setTrigger("Hit1");
+            if (how == How::Trigger) rig.animator->setTrigger(engine::Name("Hit1"));
             if (how == How::Controller) rig.animator->setController(other);
         };
         rig.animator->play("Punch1", 0.3f);  // 0.15 s in: the next long frame covers both events

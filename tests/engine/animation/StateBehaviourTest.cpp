@@ -36,7 +36,7 @@ TEST(StateBehaviours, HooksFollowTheStateLife) {
     c->transition("Hit1", "Idle").onClipEnd();
     rig.animator->setController(c);
     rig.frames(2);
-    rig.animator->setTrigger("Hit1");
+    rig.animator->setTrigger(engine::Name("Hit1"));
     rig.frames(20);
     EXPECT_EQ(log->hooks,
               (std::vector<std::string>{"enter Idle", "update Idle", "exit Idle", "enter Hit1",
@@ -54,7 +54,7 @@ TEST(StateBehaviours, StateMachineFunctionsSendsReadyWhenItsStateIsLeft) {
         c->transition("Idle", "Hit1").whenTrigger("Hit1");
         c->transition("Hit1", "Idle").onClipEnd();
         rig.animator->setController(c);
-        rig.animator->setTrigger("Hit1");
+        rig.animator->setTrigger(engine::Name("Hit1"));
         rig.frames(5);
         EXPECT_EQ(rig.recorder->count("Ready"), 0);
         rig.frames(20);
@@ -77,7 +77,7 @@ TEST(StateBehaviours, PlayFromAHookTakesEffectAfterIt) {
     c->state("Stagger", ClipBuilder("stagger", 0.5f));
     c->transition("Idle", "Punch1").whenTrigger("Punch1");
     rig.animator->setController(c);
-    rig.animator->setTrigger("Punch1");
+    rig.animator->setTrigger(engine::Name("Punch1"));
     rig.frames(1);
     EXPECT_TRUE(rig.animator->isInState("Stagger"));
 }

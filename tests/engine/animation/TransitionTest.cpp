@@ -42,11 +42,11 @@ TEST(AnimatorTransitions, TriggerMovesToItsStateAndIsConsumed) {
     rig.animator->setController(fighter());
     rig.frames(2);
     EXPECT_TRUE(rig.animator->isInState("Idle"));
-    rig.animator->setTrigger("Punch1");
-    EXPECT_TRUE(rig.animator->getTrigger("Punch1"));
+    rig.animator->setTrigger(engine::Name("Punch1"));
+    EXPECT_TRUE(rig.animator->getTrigger(engine::Name("Punch1")));
     rig.frames(1);
     EXPECT_EQ(rig.animator->currentStateName(), "Punch1");
-    EXPECT_FALSE(rig.animator->getTrigger("Punch1"));
+    EXPECT_FALSE(rig.animator->getTrigger(engine::Name("Punch1")));
     EXPECT_NEAR(yawDegrees(rig.arm->transform().localRotation()), 90.0f, 0.01f);
     // Consumed: after the punch ends the fighter stays idle instead of punching again.
     rig.frames(30);
@@ -56,20 +56,20 @@ TEST(AnimatorTransitions, TriggerMovesToItsStateAndIsConsumed) {
 TEST(AnimatorTransitions, TriggerWaitsUntilAStateUsesIt) {
     Rig rig;
     rig.animator->setController(fighter());
-    rig.animator->setTrigger("Punch1");
+    rig.animator->setTrigger(engine::Name("Punch1"));
     rig.frames(1);
     ASSERT_TRUE(rig.animator->isInState("Punch1"));
     // Punch1 has no way to Kick: the trigger stays set through the punch...
-    rig.animator->setTrigger("Kick");
+    rig.animator->setTrigger(engine::Name("Kick"));
     rig.frames(6);
     EXPECT_TRUE(rig.animator->isInState("Punch1"));
-    EXPECT_TRUE(rig.animator->getTrigger("Kick"));
+    EXPECT_TRUE(rig.animator->getTrigger(engine::Name("Kick")));
     // ...and fires as soon as the punch is back in Idle.
     rig.frames(20);
     EXPECT_TRUE(rig.animator->isInState("Kick"));
-    EXPECT_FALSE(rig.animator->getTrigger("Kick"));
-    rig.animator->resetTrigger("Kick");
-    EXPECT_FALSE(rig.animator->getTrigger("Kick"));
+    EXPECT_FALSE(rig.animator->getTrigger(engine::Name("Kick")));
+    rig.animator->resetTrigger(engine::Name("Kick"));
+    EXPECT_FALSE(rig.animator->getTrigger(engine::Name("Kick")));
 }
 
 TEST(AnimatorTransitions, AnyStateTransitionLeavesEveryState) {
@@ -79,10 +79,10 @@ TEST(AnimatorTransitions, AnyStateTransitionLeavesEveryState) {
         rig.animator->setController(fighter());
         ASSERT_TRUE(rig.animator->play(from));
         rig.frames(1);
-        rig.animator->setTrigger("Hit1");
+        rig.animator->setTrigger(engine::Name("Hit1"));
         rig.frames(1);
         EXPECT_TRUE(rig.animator->isInState("Hit1"));
-        EXPECT_FALSE(rig.animator->getTrigger("Hit1"));
+        EXPECT_FALSE(rig.animator->getTrigger(engine::Name("Hit1")));
     }
 }
 
@@ -95,21 +95,21 @@ TEST(AnimatorTransitions, AnyStateReentersItselfOnlyWhenAllowed) {
         c->state("Hit1", still("hit1", 1.0f, -30.0f));
         c->anyState("Hit1").whenTrigger("Hit1").canTransitionToSelf(allowed);
         rig.animator->setController(c);
-        rig.animator->setTrigger("Hit1");
+        rig.animator->setTrigger(engine::Name("Hit1"));
         rig.world.step(0.25f);
         ASSERT_TRUE(rig.animator->isInState("Hit1"));
-        rig.animator->setTrigger("Hit1");
+        rig.animator->setTrigger(engine::Name("Hit1"));
         rig.world.step(0.25f);
         // Re-entering restarts the reaction; otherwise it plays on and the trigger waits.
         EXPECT_NEAR(rig.animator->normalizedTime(), allowed ? 0.25f : 0.5f, 1e-4f);
-        EXPECT_EQ(rig.animator->getTrigger("Hit1"), !allowed);
+        EXPECT_EQ(rig.animator->getTrigger(engine::Name("Hit1")), !allowed);
     }
 }
 
 TEST(AnimatorTransitions, ClipEndTransitionCarriesTheLeftOverTime) {
     Rig rig;
     rig.animator->setController(fighter());
-    rig.animator->setTrigger("Punch1");
+    rig.animator->setTrigger(engine::Name("Punch1"));
     rig.world.step(0.25f);
     EXPECT_TRUE(rig.animator->isInState("Punch1"));
     EXPECT_NEAR(rig.animator->normalizedTime(), 0.25f / 0.3f, 1e-4f);
@@ -126,7 +126,7 @@ TEST(AnimatorTransitions, ExitTimeOfALoopingStateIsCheckedEachPass) {
     c->transition("Idle", "Taunt").exitTime(0.5f).whenBool("Bored", true);
     rig.animator->setController(c);
     rig.world.step(0.3f);
-    rig.animator->setBool("Bored", true);
+    rig.animator->setBool(engine::Name("Bored"), true);
     rig.world.step(0.3f);  // crosses 0.5 while bored
     EXPECT_TRUE(rig.animator->isInState("Taunt"));
     EXPECT_NEAR(rig.animator->normalizedTime(), 0.1f, 1e-4f);
@@ -135,7 +135,7 @@ TEST(AnimatorTransitions, ExitTimeOfALoopingStateIsCheckedEachPass) {
     late.animator->setController(c);
     late.world.step(0.3f);
     late.world.step(0.3f);  // crosses 0.5 while not bored: stays
-    late.animator->setBool("Bored", true);
+    late.animator->setBool(engine::Name("Bored"), true);
     late.world.step(0.3f);
     EXPECT_TRUE(late.animator->isInState("Idle"));
     late.world.step(0.3f);
@@ -159,12 +159,12 @@ TEST(AnimatorTransitions, AllConditionsOfATransitionMustHold) {
         SCOPED_TRACE(testing::Message() << c.run << " " << c.movementSpeed);
         Rig rig;
         rig.animator->setController(fighter());
-        rig.animator->setBool("Run", c.run);
-        rig.animator->setFloat("MovementSpeed", c.movementSpeed);
+        rig.animator->setBool(engine::Name("Run"), c.run);
+        rig.animator->setFloat(engine::Name("MovementSpeed"), c.movementSpeed);
         rig.frames(2);
         EXPECT_EQ(rig.animator->isInState("Walk"), c.walks);
-        EXPECT_EQ(rig.animator->getBool("Run"), c.run);
-        EXPECT_FLOAT_EQ(rig.animator->getFloat("MovementSpeed"), c.movementSpeed);
+        EXPECT_EQ(rig.animator->getBool(engine::Name("Run")), c.run);
+        EXPECT_FLOAT_EQ(rig.animator->getFloat(engine::Name("MovementSpeed")), c.movementSpeed);
     }
 }
 
@@ -176,13 +176,13 @@ TEST(AnimatorTransitions, IntConditionsCompare) {
     c->state("Finisher", still("finisher", 1.0f, 0.0f));
     c->transition("Idle", "Finisher").whenInt("Combo", ConditionMode::Equals, 3);
     rig.animator->setController(c);
-    rig.animator->setInteger("Combo", 2);
+    rig.animator->setInteger(engine::Name("Combo"), 2);
     rig.frames(1);
     EXPECT_TRUE(rig.animator->isInState("Idle"));
-    rig.animator->setInteger("Combo", 3);
+    rig.animator->setInteger(engine::Name("Combo"), 3);
     rig.frames(1);
     EXPECT_TRUE(rig.animator->isInState("Finisher"));
-    EXPECT_EQ(rig.animator->getInteger("Combo"), 3);
+    EXPECT_EQ(rig.animator->getInteger(engine::Name("Combo")), 3);
 }
 
 TEST(AnimatorTransitions, BlendFadesFromTheLastPose) {
@@ -193,7 +193,7 @@ TEST(AnimatorTransitions, BlendFadesFromTheLastPose) {
     c->transition("Idle", "Guard").whenBool("Defend", true).blend(0.2f);
     rig.animator->setController(c);
     rig.world.step(0.1f);
-    rig.animator->setBool("Defend", true);
+    rig.animator->setBool(engine::Name("Defend"), true);
     rig.world.step(0.1f);
     EXPECT_TRUE(rig.animator->isInState("Guard"));
     EXPECT_TRUE(rig.animator->isInTransition());
@@ -220,8 +220,8 @@ TEST(AnimatorTransitions, PlayAndCrossFadeSwitchByName) {
 TEST(AnimatorTransitions, ControllerSwapStartsTheNewDefaultState) {
     Rig rig;
     rig.animator->setController(fighter());
-    rig.animator->setBool("Run", true);
-    rig.animator->setTrigger("Punch1");
+    rig.animator->setBool(engine::Name("Run"), true);
+    rig.animator->setTrigger(engine::Name("Punch1"));
     rig.frames(1);
     ASSERT_TRUE(rig.animator->isInState("Punch1"));
 
@@ -232,11 +232,12 @@ TEST(AnimatorTransitions, ControllerSwapStartsTheNewDefaultState) {
     gun->transition("GunIdle", "Shoot").whenTrigger("Shoot");
     rig.animator->setController(gun);
     EXPECT_EQ(rig.animator->currentStateName(), "GunIdle");
-    EXPECT_FALSE(rig.animator->getBool("Run"));  // parameters start from the new controller
-    EXPECT_FALSE(rig.animator->hasParameter("Punch1"));
+    EXPECT_FALSE(
+        rig.animator->getBool(engine::Name("Run")));  // parameters start from the new controller
+    EXPECT_FALSE(rig.animator->hasParameter(engine::Name("Punch1")));
     rig.frames(1);
     EXPECT_NEAR(yawDegrees(rig.arm->transform().localRotation()), -60.0f, 0.01f);
-    rig.animator->setTrigger("Shoot");
+    rig.animator->setTrigger(engine::Name("Shoot"));
     rig.frames(1);
     EXPECT_TRUE(rig.animator->isInState("Shoot"));
 
@@ -249,11 +250,11 @@ TEST(AnimatorTransitions, UnknownParametersAndKindMismatchesAreReportedOnce) {
     Rig rig;
     rig.animator->setController(fighter());
     for (int i = 0; i < 3; ++i)
-        rig.animator->setTrigger("Backflip");
-    rig.animator->setFloat("Run", 2.0f);
+        rig.animator->setTrigger(engine::Name("Backflip"));
+    rig.animator->setFloat(engine::Name("Run"), 2.0f);
     EXPECT_EQ(Log::count("Animator on 'Model': parameter 'Backflip' does not exist"), 1u);
     EXPECT_TRUE(Log::containsSubstring("setFloat on 'Run', which is a bool parameter"));
-    EXPECT_FALSE(rig.animator->getBool("Run"));
+    EXPECT_FALSE(rig.animator->getBool(engine::Name("Run")));
     rig.frames(2);
     EXPECT_TRUE(rig.animator->isInState("Idle"));
 }
@@ -271,7 +272,7 @@ TEST(AnimatorControllerChecks, MistakesAreLoggedAndTheTransitionNeverFires) {
     EXPECT_TRUE(Log::containsSubstring("tests 'Run' as a trigger, but it is a bool"));
     Rig rig;
     rig.animator->setController(c);
-    rig.animator->setBool("Run", true);
+    rig.animator->setBool(engine::Name("Run"), true);
     rig.frames(3);
     EXPECT_TRUE(rig.animator->isInState("Idle"));
 }

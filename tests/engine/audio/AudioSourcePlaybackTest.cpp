@@ -230,9 +230,9 @@ TEST_F(AudioSourcePlayback, DestroyingTheObjectSilencesItsSounds) {
 
 TEST_F(AudioSourcePlayback, PlayAndStopAreReachableByName) {
     AudioSource* s = makeSource("Speaker", toneClip("theme", 2.0f));
-    s->object().sendMessage("Play");
+    s->object().sendMessage(engine::Name("Play"));
     EXPECT_TRUE(s->isPlaying());
-    s->object().sendMessage("Stop");
+    s->object().sendMessage(engine::Name("Stop"));
     EXPECT_FALSE(s->isPlaying());
 }
 

@@ -127,7 +127,7 @@ TEST_F(ParticleEmitterTest, AnEffectWaitingToBePlayedIsNotRemoved) {
     Ref<SceneObject> effect(&e->object());
     world.runFrames(10);
     ASSERT_TRUE(effect);
-    e->object().sendMessage("Play");
+    e->object().sendMessage(engine::Name("Play"));
     world.runFrames(10);
     EXPECT_FALSE(effect);
 }
@@ -135,9 +135,9 @@ TEST_F(ParticleEmitterTest, AnEffectWaitingToBePlayedIsNotRemoved) {
 TEST_F(ParticleEmitterTest, PlayAndStopAreReachableByName) {
     ParticleEmitter* e = addEmitter();
     e->burstCount = 3;
-    EXPECT_TRUE(e->object().sendMessage("Play"));
+    EXPECT_TRUE(e->object().sendMessage(engine::Name("Play")));
     EXPECT_EQ(e->particleCount(), 3u);
-    EXPECT_TRUE(e->object().sendMessage("Clear"));
+    EXPECT_TRUE(e->object().sendMessage(engine::Name("Clear")));
     EXPECT_EQ(e->particleCount(), 0u);
 }
 

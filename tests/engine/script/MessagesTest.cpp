@@ -19,11 +19,11 @@ TEST(Messages, ReachEveryComponentWithThatOperationAndConvertTheArgument) {
     o->addComponent<Recorder>(j, "a");
     o->addComponent<Recorder>(j, "b");
     j.take();
-    EXPECT_TRUE(o->sendMessage("Ping"));
-    EXPECT_TRUE(o->sendMessage("Take", 3));
-    EXPECT_TRUE(o->sendMessage("Take", 2.9f));  // a float read as an int truncates
-    EXPECT_TRUE(o->sendMessage("Say", "hi"));
-    EXPECT_TRUE(o->sendMessage("Scale", 2));  // an int read as a float
+    EXPECT_TRUE(o->sendMessage(engine::Name("Ping")));
+    EXPECT_TRUE(o->sendMessage(engine::Name("Take"), 3));
+    EXPECT_TRUE(o->sendMessage(engine::Name("Take"), 2.9f));  // a float read as an int truncates
+    EXPECT_TRUE(o->sendMessage(engine::Name("Say"), "hi"));
+    EXPECT_TRUE(o->sendMessage(engine::Name("Scale"), 2));  // an int read as a float
     EXPECT_EQ(j.take(),
               (Lines{"a.Ping", "b.Ping", "a.Take(3)", "b.Take(3)", "a.Take(2)", "b.Take(2)",
                      "a.Say(hi)", "b.Say(hi)", "a.Scale(20)", "b.Scale(20)"}));
@@ -33,9 +33,9 @@ TEST(Messages, NoReceiverIsFineUnlessOneIsRequired) {
     World world;
     engine::Log::clear();
     SceneObject* o = world.createObject("o");
-    EXPECT_FALSE(o->sendMessage("Death"));
+    EXPECT_FALSE(o->sendMessage(engine::Name("Death")));
     EXPECT_FALSE(engine::Log::containsSubstring("Death"));
-    EXPECT_FALSE(o->sendMessage("Death", {}, engine::SendOptions::RequireReceiver));
+    EXPECT_FALSE(o->sendMessage(engine::Name("Death"), {}, engine::SendOptions::RequireReceiver));
     EXPECT_TRUE(engine::Log::contains("SendMessage Death has no receiver!"));
 }
 
@@ -52,11 +52,11 @@ TEST(Messages, UpwardsAndBroadcastFollowTheHierarchy) {
     off->addComponent<Recorder>(j, "off");
     off->setActive(false);
     j.take();
-    leaf->sendMessageUpwards("Ping");
+    leaf->sendMessageUpwards(engine::Name("Ping"));
     EXPECT_EQ(j.take(), (Lines{"leaf.Ping", "mid.Ping", "root.Ping"}));
-    root->broadcastMessage("Ping");
+    root->broadcastMessage(engine::Name("Ping"));
     EXPECT_EQ(j.take(), (Lines{"root.Ping", "mid.Ping", "leaf.Ping"}));
-    off->sendMessage("Ping");  // inactive objects hear nothing
+    off->sendMessage(engine::Name("Ping"));  // inactive objects hear nothing
     EXPECT_TRUE(j.take().empty());
 }
 
@@ -66,9 +66,9 @@ TEST(DelayedCalls, RunInGameTimeAndCancelAllAtOnce) {
     auto* r = world.createObject("o")->addComponent<Recorder>(j, "r");
     world.step(0.0f);
     j.take();
-    r->invoke("Ping", 0.4f);
-    r->invoke("Take", 0.2f, 5);
-    EXPECT_TRUE(r->isInvoking("Ping"));
+    r->invoke(engine::Name("Ping"), 0.4f);
+    r->invoke(engine::Name("Take"), 0.2f, 5);
+    EXPECT_TRUE(r->isInvoking(engine::Name("Ping")));
     world.advance(0.25f);
     EXPECT_EQ(j.take(), (Lines{"r.Take(5)"}));
     world.time().timeScale = 0.0f;
@@ -78,8 +78,8 @@ TEST(DelayedCalls, RunInGameTimeAndCancelAllAtOnce) {
     world.advance(0.2f);
     EXPECT_EQ(j.take(), (Lines{"r.Ping"}));
 
-    r->invoke("Ping", 0.1f);
-    r->invoke("Say", 0.1f, "late");
+    r->invoke(engine::Name("Ping"), 0.1f);
+    r->invoke(engine::Name("Say"), 0.1f, "late");
     r->cancelInvoke();
     world.advance(0.5f);
     EXPECT_TRUE(j.take().empty());
@@ -92,14 +92,14 @@ TEST(DelayedCalls, DieWithTheirComponentAndUnknownNamesAreLogged) {
     SceneObject* o = world.createObject("o");
     auto* r = o->addComponent<Recorder>(j, "r");
     world.step(0.0f);
-    r->invoke("Ping", 0.1f);
+    r->invoke(engine::Name("Ping"), 0.1f);
     world.destroy(o);
     world.advance(0.5f);
     EXPECT_EQ(world.delayedCalls().size(), 0u);
 
     engine::Log::clear();
     auto* r2 = world.createObject("o2")->addComponent<Recorder>(j, "r2");
-    r2->invoke("NoSuchThing", 0.1f);
+    r2->invoke(engine::Name("NoSuchThing"), 0.1f);
     EXPECT_TRUE(engine::Log::containsSubstring("NoSuchThing"));
 }
 

@@ -17,8 +17,8 @@ class ButtonPress : public uitest::UiFixture {
         recorder = menu->addComponent<uitest::Recorder>();
         buttonObject = box("Level2", {640, 360}, {200, 80});
         button = buttonObject->addComponent<engine::Button>();
-        button->onClick.bind(menu, "Pick", 2);
-        button->onClick.bind(menu, "Play");
+        button->onClick.bind(menu, engine::Name("Pick"), 2);
+        button->onClick.bind(menu, engine::Name("Play"));
         button->onClick.add(this, [this] { recorder->calls.push_back("handler"); });
     }
     SceneObject* menu;
@@ -56,7 +56,7 @@ TEST_F(ButtonPress, AButtonThatMayNotBePressedDoesNothingAndStillCoversWhatIsBel
     SceneObject* lower = engine::createCanvas(world, "Lower", -1);
     SceneObject* below = box("Below", {640, 360}, {400, 400}, lower);
     auto* belowButton = below->addComponent<engine::Button>();
-    belowButton->onClick.bind(menu, "Pick", 9);
+    belowButton->onClick.bind(menu, engine::Name("Pick"), 9);
     ASSERT_EQ(ui.findTopmost({640, 360}), buttonObject);
 
     struct Case {
@@ -106,8 +106,8 @@ TEST_F(ButtonPress, ABindingReachesAHiddenPanelAndCanShowIt) {
     auto* panelRecorder = panel->addComponent<uitest::Recorder>();
     panel->setActive(false);
     button->onClick.bindings.clear();
-    button->onClick.bind(panel, "Play");
-    button->onClick.bind(panel, "SetActive", true);
+    button->onClick.bind(panel, engine::Name("Play"));
+    button->onClick.bind(panel, engine::Name("SetActive"), true);
     ASSERT_TRUE(button->press());
     EXPECT_EQ(panelRecorder->calls, (Calls{"Play"}));
     EXPECT_TRUE(panel->activeSelf());
@@ -115,7 +115,7 @@ TEST_F(ButtonPress, ABindingReachesAHiddenPanelAndCanShowIt) {
 
 TEST_F(ButtonPress, ABindingCanHandTheButtonItselfToItsHandler) {
     button->onClick.bindings.clear();
-    button->onClick.bind(menu, "Pressed", buttonObject);
+    button->onClick.bind(menu, engine::Name("Pressed"), buttonObject);
     ASSERT_TRUE(ui.pressButton(*buttonObject));
     EXPECT_EQ(recorder->calls, (Calls{"Pressed Level2", "handler"}));
 }
@@ -124,9 +124,9 @@ TEST_F(ButtonPress, ABindingWhoseTargetIsGoneIsSkippedWithAWarning) {
     SceneObject* doomed = world.createObject("Doomed");
     doomed->addComponent<uitest::Recorder>();
     button->onClick.bindings.clear();
-    button->onClick.bind(doomed, "Play");
-    button->onClick.bind(menu, "NoSuchOperation");
-    button->onClick.bind(menu, "Play");
+    button->onClick.bind(doomed, engine::Name("Play"));
+    button->onClick.bind(menu, engine::Name("NoSuchOperation"));
+    button->onClick.bind(menu, engine::Name("Play"));
     world.destroyImmediate(doomed);
     engine::Log::clear();
     ASSERT_TRUE(button->press());

@@ -28,7 +28,7 @@ class LevelList : public uitest::UiFixture {
         for (int i = 0; i < 10; ++i) {
             SceneObject* b = box("Level" + std::to_string(i + 1), {80.0f + 150.0f * i, 100},
                                  {140, 180}, contentObject);
-            b->addComponent<engine::Button>()->onClick.bind(menu, "Pick", i + 1);
+            b->addComponent<engine::Button>()->onClick.bind(menu, engine::Name("Pick"), i + 1);
             levels.push_back(b);
         }
     }

@@ -77,8 +77,8 @@ TEST_F(VolumeSlider, ThePressPointSetsTheValueAndTheFillAndHandleFollow) {
 TEST_F(VolumeSlider, BoundOperationsReceiveTheNewValue) {
     SceneObject* settings = world.createObject("Settings");
     auto* recorder = settings->addComponent<uitest::Recorder>();
-    slider->onValueChanged.bind(settings, "Volume");
-    slider->onValueChanged.bind(settings, "Pick", 3);  // a fixed argument stays fixed
+    slider->onValueChanged.bind(settings, engine::Name("Volume"));
+    slider->onValueChanged.bind(settings, engine::Name("Pick"), 3);  // a fixed argument stays fixed
     ui.pointerDown(0, {640, 360});
     ui.pointerUp(0, {640, 360});
     EXPECT_EQ(recorder->calls, (std::vector<std::string>{"Volume 0.500000", "Pick 3"}));

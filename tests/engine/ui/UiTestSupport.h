@@ -32,11 +32,11 @@ class Recorder : public engine::Component {
     }
 
     static void bindOperations(engine::Operations<Recorder>& ops) {
-        ops.bind<&Recorder::Play>("Play")
-            .bind<&Recorder::Pick>("Pick")
-            .bind<&Recorder::Volume>("Volume")
-            .bind<&Recorder::Sound>("Sound")
-            .bind<&Recorder::Pressed>("Pressed");
+        ops.bind<&Recorder::Play>(engine::Name("Play"))
+            .bind<&Recorder::Pick>(engine::Name("Pick"))
+            .bind<&Recorder::Volume>(engine::Name("Volume"))
+            .bind<&Recorder::Sound>(engine::Name("Sound"))
+            .bind<&Recorder::Pressed>(engine::Name("Pressed"));
     }
 };
 

@@ -61,7 +61,7 @@ TEST_F(SoundToggle, EachClickFlipsItAndTheCheckMarkFollows) {
 TEST_F(SoundToggle, CodeCanSetItQuietlyAndBindingsGetTheState) {
     SceneObject* settings = world.createObject("Settings");
     auto* recorder = settings->addComponent<uitest::Recorder>();
-    toggle->onValueChanged.bind(settings, "Sound");
+    toggle->onValueChanged.bind(settings, engine::Name("Sound"));
     toggle->setIsOnWithoutNotify(false);
     EXPECT_FALSE(check->enabled());
     toggle->isOn = false;  // unchanged: nothing told
@@ -94,7 +94,7 @@ TEST(ButtonByName, PressIsReachableAsANamedOperation) {
     auto* button = object->addComponent<engine::Button>();
     int clicks = 0;
     button->onClick.add(&clicks, [&] { ++clicks; });
-    EXPECT_TRUE(object->sendMessage("Press"));
+    EXPECT_TRUE(object->sendMessage(engine::Name("Press")));
     EXPECT_EQ(clicks, 1);
 }
 

@@ -11,7 +11,7 @@ class LossListener : public engine::Component {
     KE_COMPONENT(LossListener, engine::Component)
   public:
     static void bindOperations(engine::Operations<LossListener>& ops) {
-        ops.bind<&LossListener::game_lost_called>("game_lost_called");
+        ops.bind<&LossListener::game_lost_called>(engine::Name("game_lost_called"));
     }
     void game_lost_called() {
         ++losses;

@@ -58,10 +58,10 @@ class FightEventRecorder : public engine::Component {
                                               [&](const auto& c) { return c.first == name; }));
     }
     static void bindOperations(engine::Operations<FightEventRecorder>& ops) {
-        ops.bind<&FightEventRecorder::Check4Hit>("Check4Hit")
-            .bind<&FightEventRecorder::Allow_Attack>("Allow_Attack")
-            .bind<&FightEventRecorder::SlowMoAttack>("SlowMoAttack")
-            .bind<&FightEventRecorder::PlaySFX>("PlaySFX");
+        ops.bind<&FightEventRecorder::Check4Hit>(engine::Name("Check4Hit"))
+            .bind<&FightEventRecorder::Allow_Attack>(engine::Name("Allow_Attack"))
+            .bind<&FightEventRecorder::SlowMoAttack>(engine::Name("SlowMoAttack"))
+            .bind<&FightEventRecorder::PlaySFX>(engine::Name("PlaySFX"));
     }
 };
 
@@ -81,8 +81,8 @@ TEST(PlayerController, EveryAttackHasItsClipOfTheRecordsLengthWithItsEvents) {
             const engine::ClipPtr& clip = c->states()[s].clip;
             ASSERT_TRUE(clip);
             EXPECT_FLOAT_EQ(clip->length(), d.duration);
-            for (const std::string& op : requiredEvents(a.slot))
-                EXPECT_FALSE(eventTimes(*clip, op).empty()) << "no " << op;
+            for (engine::Name op : requiredEvents(a.slot))
+                EXPECT_FALSE(eventTimes(*clip, op.str()).empty()) << "no " << op.str();
             for (const engine::AnimationEvent& e : clip->events()) {
                 EXPECT_GE(e.time, 0.0f);
                 EXPECT_LT(e.time, d.duration) << e.operation.str();

@@ -59,7 +59,7 @@ TEST_F(InstalledSounds, MenuAndArenaComponentsGetTheirClips) {
     EXPECT_EQ(fx->click->name, "Click");
     EXPECT_EQ(fx->player_killed.size(), 2u);
     GameManager1::sound_volume = 0.5f;
-    fx->object().sendMessage("Click");
+    fx->object().sendMessage(engine::Name("Click"));
     EXPECT_TRUE(world.system<engine::AudioSystem>().wasPlayed("Click"));
 
     auto* voices = world.createObject("VoiceOvers")->addComponent<Sounds_Manager_NEW>();
