@@ -196,7 +196,7 @@ TEST(AnimationEvents, AnyStepEndsTheFrameWithBoundedPasses) {
         SCOPED_TRACE(timeScale);
         Rig rig;
         auto c = std::make_shared<AnimatorController>();
-        c->state("Run", ClipBuilder("run", 0.1f).loop().event(0.05f, "Step"));
+        c->state("Run", ClipBuilder("run", 0.1f).loop().event(0.05f, engine::Name("Step")));
         rig.animator->setController(c);
         rig.world.step(0.01f);
         rig.world.time().timeScale = timeScale;
