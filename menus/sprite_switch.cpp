@@ -1,6 +1,7 @@
 #include "menus/sprite_switch.h"
 
 #include "engine/core/SceneObject.h"
+#include "sound/AudioSwitchNames.h"
 #include "sound/music_sound_on_off.h"
 
 void sprite_switch::showFor(bool music) {
@@ -10,6 +11,6 @@ void sprite_switch::showFor(bool music) {
 }
 
 void sprite_switch::bindOperations(engine::Operations<sprite_switch>& ops) {
-    ops.bind<&sprite_switch::sprite_swap>(Op::sprite_swap);
-    ops.bind<&sprite_switch::sprite_swap2>(Op::sprite_swap2);
+    ops.bind<&sprite_switch::sprite_swap>(AudioSwitch::Op::sprite_swap);
+    ops.bind<&sprite_switch::sprite_swap2>(AudioSwitch::Op::sprite_swap2);
 }

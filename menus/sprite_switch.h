@@ -7,11 +7,7 @@ class sprite_switch : public engine::Component {
     KE_COMPONENT(sprite_switch, engine::Component)
 
   public:
-    // Operations reached by name (messages, delayed calls, clip events, buttons).
-    struct Op {
-        KE_NAME(sprite_swap);
-        KE_NAME(sprite_swap2);
-    };
+    // Reached by the names of sound/AudioSwitchNames.h.
     static void bindOperations(engine::Operations<sprite_switch>& ops);
 
     void start() override { showFor(isMusic); }
