@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneLoad.h"
 #include "engine/core/World.h"
 #include "progression/SceneFlow.h"
 
