@@ -6,8 +6,14 @@
 #include "engine/core/Log.h"
 
 namespace engine {
-namespace {
-const Name kSetActive("SetActive");
+bool bindingResolves(const BoundOperation& binding) {
+    const SceneObject* target = binding.target.get();
+    if (!target || target->isDestroyed()) return false;
+    if (binding.operation == ObjectOperations::SetActive) return true;
+    for (const auto& c : target->components()) {
+        if (!c->isDestroyed() && c->hasOperation(binding.operation)) return true;
+    }
+    return false;
 }
 
 bool runBoundOperation(const BoundOperation& binding, const Arg& value) {
@@ -27,7 +33,7 @@ bool runBoundOperation(const BoundOperation& binding, const Arg& value) {
     for (const auto& c : receivers)
         c->callOperation(binding.operation, arg);
     if (!receivers.empty()) return true;
-    if (binding.operation == kSetActive) {
+    if (binding.operation == ObjectOperations::SetActive) {
         target->setActive(arg.asBool());
         return true;
     }

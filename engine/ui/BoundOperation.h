@@ -16,6 +16,15 @@ struct BoundOperation {
     Arg arg;
 };
 
+// "SetActive", the one operation an object answers for itself.
+struct ObjectOperations {
+    KE_NAME(SetActive);
+};
+
+// Whether running the binding would reach something: its target is there and one of its
+// components has the operation, or it is "SetActive".
+bool bindingResolves(const BoundOperation& binding);
+
 // Runs the binding; `value` is what a binding without an argument of its own receives (the
 // new value of a slider or toggle). A target that is gone or has no such operation is skipped
 // with a warning in the log. Returns whether anything ran.
