@@ -1,6 +1,7 @@
 #include "level/IngameGui.h"
 
 #include "ads/AdLayer.h"
+#include "arena/LevelMessages.h"
 #include "combat/Joy_Stick_Handler.h"
 #include "engine/core/Log.h"
 #include "engine/core/SingleInstance.h"
@@ -10,7 +11,6 @@
 #include "engine/storage/Settings.h"
 #include "level/CamSlowMotionDelay.h"
 #include "level/GameManager.h"
-#include "level/WaveNames.h"
 #include "level/store_item_controller.h"
 #include "progression/SceneFlow.h"
 #include "progression/StoredKeys.h"
@@ -209,8 +209,8 @@ void IngameGui::setActiveIngamePanel() {
 void IngameGui::bindOperations(engine::Operations<IngameGui>& ops) {
     ops.bind<&IngameGui::game_ended>(GameManager::kGameEnded);
     ops.bind<&IngameGui::make_controls_false>(GameManager::kMakeControlsFalse);
-    ops.bind<&IngameGui::Remove_Ui_Buttons>(Op::Remove_Ui_Buttons);
-    ops.bind<&IngameGui::Make_Ui_Buttons_True>(waves::kMakeUiButtonsTrue);
+    ops.bind<&IngameGui::Remove_Ui_Buttons>(LevelMessages::Remove_Ui_Buttons);
+    ops.bind<&IngameGui::Make_Ui_Buttons_True>(LevelMessages::Make_Ui_Buttons_True);
     ops.bind<&IngameGui::reward_video_add_coins>(Op::reward_video_add_coins);
     ops.bind<&IngameGui::Show_Banner>(Op::Show_Banner);
     ops.bind<&IngameGui::Hide_Banner>(Op::Hide_Banner);

@@ -23,11 +23,10 @@ class IngameGui : public engine::Component {
     KE_COMPONENT(IngameGui, engine::Component)
 
   public:
-    // Operations reached by name (messages, buttons, delayed calls). "game_ended",
-    // "make_controls_false" and "Make_Ui_Buttons_True" are bound through their senders'
-    // declarations (GameManager, the wave systems).
+    // Operations reached by name (messages, buttons, delayed calls). "game_ended" and
+    // "make_controls_false" are bound through the level controller's declarations, the fight
+    // buttons' two through LevelMessages (the fighter and the enemies send them).
     struct Op {
-        KE_NAME(Remove_Ui_Buttons);
         KE_NAME(reward_video_add_coins);
         KE_NAME(Show_Banner);
         KE_NAME(Hide_Banner);

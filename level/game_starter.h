@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 #include "engine/script/Name.h"
+#include "level/IngameGui.h"
 #include "level/Level_Type.h"
 
 namespace engine {
@@ -27,9 +28,9 @@ class game_starter : public engine::Component {
     static inline const engine::Name& kPlayBellSound = LevelMessages::PlayBellSound;
     static constexpr const char* kInputManagerTemplate = "InputManager";
     // Reached by name on the HUD and the fighter; neither has to be there.
-    static inline const engine::Name kShowBanner{"Show_Banner"};
-    static inline const engine::Name kHideBanner{"Hide_Banner"};
-    static inline const engine::Name kInterstitial{"show_ad_without_date_checker"};
+    static inline const engine::Name& kShowBanner = IngameGui::Op::Show_Banner;
+    static inline const engine::Name& kHideBanner = IngameGui::Op::Hide_Banner;
+    static inline const engine::Name& kInterstitial = IngameGui::Op::show_ad_without_date_checker;
     static inline const engine::Name kSwitchControls{"Switch_COntrols"};
 
     // Operations reached by name (messages, delayed calls, clip events, buttons).

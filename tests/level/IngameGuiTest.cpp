@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "arena/LevelMessages.h"
 #include "combat/HealthSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/SingleInstance.h"
@@ -308,10 +309,10 @@ TEST(IngameGui, TheFightButtonsHideAndComeBackForScriptedMoves) {
     engine::SceneObject* punch = s.world.createObject("Punch");
     engine::SceneObject* kick = s.world.createObject("Kick");
     s.gui->UI_Buttons_Game = {engine::ObjectRef(punch), engine::ObjectRef(kick)};
-    s.gui->object().sendMessage(IngameGui::Op::Remove_Ui_Buttons);
+    s.gui->object().sendMessage(LevelMessages::Remove_Ui_Buttons);
     EXPECT_FALSE(punch->activeSelf());
     EXPECT_FALSE(kick->activeSelf());
-    s.gui->object().sendMessage("Make_Ui_Buttons_True");
+    s.gui->object().sendMessage(LevelMessages::Make_Ui_Buttons_True);
     EXPECT_TRUE(punch->activeSelf());
     EXPECT_TRUE(kick->activeSelf());
 }
