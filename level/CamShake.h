@@ -3,9 +3,9 @@
 // curves for a moment, scaled by how hard the blow was, then put it back at rest.
 #include "arena/LevelMessages.h"
 #include "engine/core/Component.h"
-#include "level/ShakeCurve.h"
+#include "level/CamShakeTuning.h"
 
-class CamShake : public engine::Component {
+class CamShake : public engine::Component, public CamShakeTuning {
     KE_COMPONENT(CamShake, engine::Component)
 
   public:
@@ -17,13 +17,6 @@ class CamShake : public engine::Component {
     static void bindOperations(engine::Operations<CamShake>& ops);
 
     static constexpr const char* kRoutineName = "DoShake";
-
-    ShakeCurve camShakeX;
-    ShakeCurve camShakeY;
-    ShakeCurve camShakeZ;
-    float multiplier = 1.0f;
-    bool randomize = false;
-    float time = 0.5f;
 
     // The shake of the camera on screen as the main camera, or null when it has none (the
     // cinematic cameras of the boxing punches switch the main camera off meanwhile).

@@ -73,10 +73,5 @@ CamShakeData readCamShakeData(std::string_view dataFileName) {
 }
 
 void CamShakeData::applyTo(CamShake& shake) const {
-    shake.camShakeX = camShakeX;
-    shake.camShakeY = camShakeY;
-    shake.camShakeZ = camShakeZ;
-    shake.multiplier = multiplier;
-    shake.randomize = randomize;
-    shake.time = time;
+    static_cast<CamShakeTuning&>(shake) = *this;
 }

@@ -12,20 +12,13 @@
 #include <string_view>
 
 #include "engine/resources/DataFile.h"
-#include "level/ShakeCurve.h"
+#include "level/CamShakeTuning.h"
 
 class CamShake;
 
 inline constexpr std::string_view kCamShakeDataFile = "camshake.json";
 
-struct CamShakeData {
-    ShakeCurve camShakeX;
-    ShakeCurve camShakeY;
-    ShakeCurve camShakeZ;
-    float multiplier = 1.0f;
-    bool randomize = false;
-    float time = 0.5f;
-
+struct CamShakeData : CamShakeTuning {
     void applyTo(CamShake& shake) const;
 };
 

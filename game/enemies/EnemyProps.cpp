@@ -2,36 +2,26 @@
 
 #include "enemies/EnemyAI.h"
 #include "engine/core/World.h"
+#include "engine/render/MeshPart.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShapes.h"
 
-namespace {
-
-engine::SceneObject* part(engine::World& world, engine::SceneObject* parent, const char* name,
-                          std::shared_ptr<engine::Mesh> mesh, glm::vec3 at, glm::vec4 colour) {
-    engine::SceneObject* o = world.createObject(name, parent);
-    o->transform().setLocalPosition(at);
-    o->addComponent<engine::MeshRenderer>(std::move(mesh), colour);
-    return o;
-}
-
-}  // namespace
-
 engine::SceneObject* buildKnifeProp(engine::World& world, engine::SceneObject* parent) {
     engine::SceneObject* knife = world.createObject("KnifeProp", parent);
-    part(world, knife, "Grip", engine::makeBox({0.03f, 0.025f, 0.11f}), {0, 0, 0},
-         {0.18f, 0.1f, 0.05f, 1});
-    auto* blade = part(world, knife, "Blade", engine::makeBox({0.035f, 0.008f, 0.18f}),
-                       {0, 0, 0.145f}, {0.85f, 0.87f, 0.9f, 1});
-    blade->getComponent<engine::MeshRenderer>()->emissive = {0.1f, 0.1f, 0.12f};
+    engine::addMeshPart(world, knife, "Grip", engine::makeBox({0.03f, 0.025f, 0.11f}), {0, 0, 0},
+                        {0.18f, 0.1f, 0.05f, 1});
+    auto* blade =
+        engine::addMeshPart(world, knife, "Blade", engine::makeBox({0.035f, 0.008f, 0.18f}),
+                            {0, 0, 0.145f}, {0.85f, 0.87f, 0.9f, 1});
+    blade->emissive = {0.1f, 0.1f, 0.12f};
     return knife;
 }
 
 engine::SceneObject* buildStoneProp(engine::World& world, engine::SceneObject* parent) {
     engine::SceneObject* stone = world.createObject("StoneProp", parent);
-    auto* rock = part(world, stone, "Rock", engine::makeSphere(0.075f, 9, 6), {0, 0, 0},
-                      {0.45f, 0.43f, 0.4f, 1});
-    rock->transform().setLocalScale({1.0f, 0.75f, 0.9f});
+    auto* rock = engine::addMeshPart(world, stone, "Rock", engine::makeSphere(0.075f, 9, 6),
+                                     {0, 0, 0}, {0.45f, 0.43f, 0.4f, 1});
+    rock->object().transform().setLocalScale({1.0f, 0.75f, 0.9f});
     return stone;
 }
 

@@ -20,6 +20,7 @@
 #include "game/enemies/EnemyAnimatorController.h"
 #include "game/enemies/EnemyDataReader.h"
 #include "game/enemies/EnemyProps.h"
+#include "game/fighters/UnitModel.h"
 #include "game/rigs/HumanoidRig.h"
 #include "game/rigs/RigJoints.h"
 #include "game/rigs/UnitBody.h"
@@ -96,16 +97,9 @@ engine::SceneObject* buildEnemy(engine::World& world, const EnemyType& t,
     health->CurrentHp = t.hitPoints;
     const auto [body, capsule] = addUnitBody(*enemy, h, 0.32f * t.look.bulk, 70.0f * t.look.bulk);
 
-    engine::SceneObject* model = buildHumanoid(world, t.look, enemy);
-    model->transform().setLocalEulerAngles({0.0f, kModelYawFacingPlusX, 0.0f});
-    auto* animator = model->addComponent<engine::Animator>();
-    animator->setController(controller);
-    auto* bridge = model->addComponent<UnitAnimator>();
-    bridge->HitEffect = std::string(effects::kHitRed);
-    bridge->DefendEffect = std::string(effects::kDefendFlash);
     // An enemy lands from a knock-down, never from a jump: the floor takes the whole body.
-    bridge->DustEffectLand = std::string(effects::kKnockDownSlam);
-    bridge->DustEffectJump = std::string(effects::kDustJump);
+    const auto [model, animator, bridge] = buildUnitModel(
+        world, t.look, enemy, kModelYawFacingPlusX, controller, effects::kKnockDownSlam);
 
     auto* ai = enemy->addComponent<EnemyAI>();
     applyType(*ai, t);

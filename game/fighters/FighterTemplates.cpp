@@ -16,6 +16,7 @@
 #include "game/fighters/FighterModelFacing.h"
 #include "game/fighters/HandProps.h"
 #include "game/fighters/PlayerAnimatorController.h"
+#include "game/fighters/UnitModel.h"
 #include "game/rigs/HumanoidRig.h"
 #include "game/rigs/RigJoints.h"
 #include "game/rigs/UnitBody.h"
@@ -80,15 +81,8 @@ engine::SceneObject* buildFighter(engine::World& world, const FighterData& f, co
     combat->Gun = pistol;
 
     // The model faces the fighter's side: `Right`, down -x, until the fight turns it.
-    engine::SceneObject* model = buildHumanoid(world, f.look, player);
-    model->transform().setLocalEulerAngles({0.0f, FighterModelFacing::yawFor(-1), 0.0f});
-    auto* animator = model->addComponent<engine::Animator>();
-    animator->setController(controller);
-    auto* bridge = model->addComponent<UnitAnimator>();
-    bridge->HitEffect = std::string(effects::kHitRed);
-    bridge->DefendEffect = std::string(effects::kDefendFlash);
-    bridge->DustEffectLand = std::string(effects::kDustLand);
-    bridge->DustEffectJump = std::string(effects::kDustJump);
+    const auto [model, animator, bridge] = buildUnitModel(
+        world, f.look, player, FighterModelFacing::yawFor(-1), controller, effects::kDustLand);
     model->addComponent<FighterModelFacing>();
     state->Player_Animator = animator;
 

@@ -10,19 +10,13 @@
 #include "engine/physics/Layers.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshPart.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShapes.h"
 #include "game/effects/EffectTemplates.h"
 #include "game/props/PropTemplates.h"
 
 namespace {
-
-engine::MeshRenderer* shape(engine::World& world, engine::SceneObject* parent, const char* name,
-                            std::shared_ptr<engine::Mesh> mesh, glm::vec3 at, glm::vec4 colour) {
-    engine::SceneObject* o = world.createObject(name, parent);
-    o->transform().setLocalPosition(at);
-    return o->addComponent<engine::MeshRenderer>(std::move(mesh), colour);
-}
 
 BreakableObject* breakable(engine::SceneObject* prop, std::string_view debris, float dropChance) {
     auto* b = prop->addComponent<BreakableObject>();
@@ -42,13 +36,13 @@ engine::SceneObject* buildCrate(engine::World& world) {
     const glm::vec3 size{0.8f, 0.8f, 0.8f};
     crate->addComponent<engine::BoxCollider>()->setSize(size);
     crate->getComponent<engine::BoxCollider>()->setCenter({0, size.y * 0.5f, 0});
-    auto* body = shape(world, crate, "Planks", engine::makeBox(size), {0, size.y * 0.5f, 0},
-                       {0.62f, 0.44f, 0.24f, 1});
+    auto* body = engine::addMeshPart(world, crate, "Planks", engine::makeBox(size),
+                                     {0, size.y * 0.5f, 0}, {0.62f, 0.44f, 0.24f, 1});
     body->castShadow = true;
     // Dark slats across the faces read as a wooden crate.
     for (float y : {0.12f, 0.68f})
-        shape(world, crate, "Slat", engine::makeBox({0.84f, 0.08f, 0.84f}), {0, y, 0},
-              {0.42f, 0.28f, 0.14f, 1});
+        engine::addMeshPart(world, crate, "Slat", engine::makeBox({0.84f, 0.08f, 0.84f}), {0, y, 0},
+                            {0.42f, 0.28f, 0.14f, 1});
     breakable(crate, effects::kDebrisWood, 100.0f);
     return crate;
 }
@@ -59,12 +53,12 @@ engine::SceneObject* buildBarrel(engine::World& world) {
     c->setRadius(0.32f);
     c->setHeight(1.0f);
     c->setCenter({0, 0.5f, 0});
-    auto* drum = shape(world, barrel, "Drum", engine::makeCylinder(0.32f, 1.0f), {0, 0.5f, 0},
-                       {0.15f, 0.38f, 0.62f, 1});
+    auto* drum = engine::addMeshPart(world, barrel, "Drum", engine::makeCylinder(0.32f, 1.0f),
+                                     {0, 0.5f, 0}, {0.15f, 0.38f, 0.62f, 1});
     drum->castShadow = true;
     for (float y : {0.2f, 0.8f})
-        shape(world, barrel, "Hoop", engine::makeCylinder(0.335f, 0.05f), {0, y, 0},
-              {0.55f, 0.57f, 0.6f, 1});
+        engine::addMeshPart(world, barrel, "Hoop", engine::makeCylinder(0.335f, 0.05f), {0, y, 0},
+                            {0.55f, 0.57f, 0.6f, 1});
     breakable(barrel, effects::kDebrisMetal, 50.0f);
     return barrel;
 }
@@ -75,11 +69,11 @@ engine::SceneObject* buildTrashCan(engine::World& world) {
     c->setRadius(0.26f);
     c->setHeight(0.85f);
     c->setCenter({0, 0.42f, 0});
-    auto* can = shape(world, bin, "Can", engine::makeCylinder(0.26f, 0.8f), {0, 0.4f, 0},
-                      {0.45f, 0.5f, 0.45f, 1});
+    auto* can = engine::addMeshPart(world, bin, "Can", engine::makeCylinder(0.26f, 0.8f),
+                                    {0, 0.4f, 0}, {0.45f, 0.5f, 0.45f, 1});
     can->castShadow = true;
-    shape(world, bin, "Lid", engine::makeCylinder(0.29f, 0.06f), {0, 0.83f, 0},
-          {0.35f, 0.4f, 0.35f, 1});
+    engine::addMeshPart(world, bin, "Lid", engine::makeCylinder(0.29f, 0.06f), {0, 0.83f, 0},
+                        {0.35f, 0.4f, 0.35f, 1});
     breakable(bin, effects::kDebrisMetal, 30.0f);
     return bin;
 }
@@ -94,12 +88,13 @@ engine::SceneObject* buildHealthItem(engine::World& world) {
     c->setRadius(0.18f);
     c->setCenter({0, 0.18f, 0});
     // A white kit with a red cross, lit from inside so it stands out on the floor.
-    auto* kit = shape(world, item, "Kit", engine::makeBox({0.36f, 0.28f, 0.2f}), {0, 0.16f, 0},
-                      {0.95f, 0.95f, 0.95f, 1});
+    auto* kit = engine::addMeshPart(world, item, "Kit", engine::makeBox({0.36f, 0.28f, 0.2f}),
+                                    {0, 0.16f, 0}, {0.95f, 0.95f, 0.95f, 1});
     kit->castShadow = true;
     kit->emissive = {0.15f, 0.15f, 0.15f};
     for (glm::vec3 bar : {glm::vec3{0.2f, 0.06f, 0.21f}, glm::vec3{0.06f, 0.2f, 0.21f}})
-        shape(world, item, "Cross", engine::makeBox(bar), {0, 0.16f, 0}, {0.9f, 0.1f, 0.1f, 1})
+        engine::addMeshPart(world, item, "Cross", engine::makeBox(bar), {0, 0.16f, 0},
+                            {0.9f, 0.1f, 0.1f, 1})
             ->emissive = {0.4f, 0.02f, 0.02f};
     auto* pickup = item->addComponent<HealthPickup>();
     pickup->RestoreHP = 20;

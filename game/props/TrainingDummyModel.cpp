@@ -9,6 +9,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshPart.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShapes.h"
 #include "engine/render/ParticleEmitter.h"
@@ -48,13 +49,6 @@ engine::ControllerPtr dummyController() {
     return controller;
 }
 
-engine::MeshRenderer* shape(engine::World& world, engine::SceneObject* parent, const char* name,
-                            std::shared_ptr<engine::Mesh> mesh, glm::vec3 at, glm::vec4 colour) {
-    engine::SceneObject* o = world.createObject(name, parent);
-    o->transform().setLocalPosition(at);
-    return o->addComponent<engine::MeshRenderer>(std::move(mesh), colour);
-}
-
 }  // namespace
 
 engine::SceneObject* buildTrainingDummy(engine::World& world) {
@@ -64,19 +58,20 @@ engine::SceneObject* buildTrainingDummy(engine::World& world) {
 
     // The parts first, so the animator finds its joints when it binds.
     const glm::vec4 leather{0.55f, 0.2f, 0.12f, 1};
-    shape(world, dummy, "Base", engine::makeCylinder(0.34f, 0.16f), {0, 0.08f, 0},
-          {0.15f, 0.15f, 0.17f, 1})
+    engine::addMeshPart(world, dummy, "Base", engine::makeCylinder(0.34f, 0.16f), {0, 0.08f, 0},
+                        {0.15f, 0.15f, 0.17f, 1})
         ->castShadow = true;
     engine::SceneObject* post = world.createObject("Post", dummy);
     post->transform().setLocalPosition({0, 0.16f, 0});
-    shape(world, post, "Pole", engine::makeCylinder(0.05f, 0.5f), {0, 0.25f, 0},
-          {0.3f, 0.3f, 0.32f, 1});
-    shape(world, post, "Torso", engine::makeCapsule(0.24f, 0.95f), {0, 0.95f, 0}, leather);
-    shape(world, post, "Band", engine::makeCylinder(0.25f, 0.06f), {0, 1.05f, 0},
-          {0.9f, 0.8f, 0.2f, 1});
+    engine::addMeshPart(world, post, "Pole", engine::makeCylinder(0.05f, 0.5f), {0, 0.25f, 0},
+                        {0.3f, 0.3f, 0.32f, 1});
+    engine::addMeshPart(world, post, "Torso", engine::makeCapsule(0.24f, 0.95f), {0, 0.95f, 0},
+                        leather);
+    engine::addMeshPart(world, post, "Band", engine::makeCylinder(0.25f, 0.06f), {0, 1.05f, 0},
+                        {0.9f, 0.8f, 0.2f, 1});
     engine::SceneObject* head = world.createObject("Head", post);
     head->transform().setLocalPosition({0, 1.45f, 0});
-    shape(world, head, "Pad", engine::makeSphere(0.15f), {0, 0.12f, 0}, leather);
+    engine::addMeshPart(world, head, "Pad", engine::makeSphere(0.15f), {0, 0.12f, 0}, leather);
 
     engine::SceneObject* sparks = world.createObject("Sparks", post);
     sparks->transform().setLocalPosition({0, 1.1f, 0});

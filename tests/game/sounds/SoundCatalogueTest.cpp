@@ -9,6 +9,7 @@
 #include "engine/resources/DataReader.h"
 #include "engine/resources/Resources.h"
 #include "game/sounds/SoundCatalogue.h"
+#include "tests/game/sounds/SoundCatalogueFault.h"
 
 namespace {
 
@@ -68,15 +69,6 @@ TEST(GameSoundCatalogue, InstallRegistersClipsWithTheWorldsResources) {
     engine::Resources& resources = world.system<engine::Resources>();
     EXPECT_TRUE(resources.hasClip("Bell"));
     EXPECT_EQ(resources.clip("FootStep")->samples, gameCatalogue().clip("FootStep")->samples);
-}
-
-std::string faultOf(const char* json) {
-    try {
-        readSoundCatalogue(engine::DataReader::parse(json, "data/sounds.json"));
-    } catch (const engine::DataError& e) {
-        return e.what();
-    }
-    return "";
 }
 
 TEST(SoundCatalogueFile, BadFieldsAreRefusedNamingFileAndField) {

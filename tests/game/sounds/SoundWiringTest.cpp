@@ -12,6 +12,7 @@
 #include "sound/Sounds_Manager_NEW.h"
 #include "sound/music_sound_on_off.h"
 #include "sound/playFX.h"
+#include "tests/game/sounds/SoundCatalogueFault.h"
 
 namespace {
 
@@ -69,15 +70,6 @@ TEST_F(InstalledSounds, MenuAndArenaComponentsGetTheirClips) {
     wireVictoryTune(*music, catalogue);
     ASSERT_NE(music->victory_sound, nullptr);
     EXPECT_EQ(music->victory_sound->name, "Victory");
-}
-
-std::string faultOf(const char* json) {
-    try {
-        readSoundCatalogue(engine::DataReader::parse(json, "data/sounds.json"));
-    } catch (const engine::DataError& e) {
-        return e.what();
-    }
-    return "";
 }
 
 TEST(SoundCatalogueReferences, EffectsAndRolesMustNameRealSounds) {
