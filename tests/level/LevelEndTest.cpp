@@ -73,8 +73,8 @@ TEST(GameManager, TheWinWaitsForTheLastEnemyAndEndsOneFadeLater) {
     EXPECT_TRUE(s.hud->results.empty());
     EXPECT_EQ(s.hud->controlsOff, 0);
 
+    first->setTag("dead");  // retagged as it dies, then gone
     s.world.destroy(first);
-    first->setTag("dead");
     s.world.advance(0.5f, kFrame);
     EXPECT_TRUE(s.hud->results.empty());
 
