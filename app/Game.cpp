@@ -17,6 +17,7 @@
 #include "game/sounds/SoundCatalogue.h"
 #include "localization/LanguageNumber.h"
 #include "progression/GameSettings.h"
+#include "progression/PriceTable.h"
 #include "progression/game_data.h"
 
 bool setUpWorld(engine::World& world, const CommandLine& options) {
@@ -33,6 +34,7 @@ bool setUpWorld(engine::World& world, const CommandLine& options) {
     world.system<engine::UiSystem>();
     try {
         GameSettings::checkDataFile();
+        readPriceTable();  // a store with broken prices does not open
         installGameSounds(world);
     } catch (const engine::DataError& e) {
         std::cerr << "kestrava: " << e.what() << "\n";
