@@ -9,6 +9,7 @@
 #include "combat/PlayerCombat.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/physics/CapsuleCollider.h"
 
 using enum UNITSTATE;
 
@@ -24,6 +25,7 @@ constexpr float kLaneOffset = 1.2f;
 constexpr float kProgress = 0.05f;
 constexpr double kStuckFor = 1.5;
 constexpr float kWithinReachOfEnemy = 0.3f;
+constexpr float kReachMargin = 0.15f;  // inside the blow's box by this much, to be sure
 }  // namespace
 
 void FightAutoplay::bindOperations(engine::Operations<FightAutoplay>& ops) {
@@ -120,6 +122,23 @@ glm::vec3 FightAutoplay::standingPointFor(const Goal& goal) const {
     return {t.x + reach, 0.0f, t.z};
 }
 
+// Whether the chain's first blow lands on the target from where the fighter stands, facing
+// Right: a wall may keep the fighter off its spot while the enemy stands within the blow.
+bool FightAutoplay::inReach(const Goal& goal) const {
+    if (!goal.target || fighter->PunchCombo.empty()) return false;
+    const DamageObject& blow = fighter->PunchCombo[0];
+    float radius = 0.0f;
+    if (auto* capsule = goal.target->getComponent<engine::CapsuleCollider>())
+        radius = capsule->radius();
+    const glm::vec3 at = fighter->transform().position();
+    const glm::vec3 t = goal.target->transform().position();
+    const float ahead = at.x - t.x;  // facing Right, the blow lands towards -x
+    const float halfBox = blow.CollSize * 0.5f;
+    return ahead > blow.collDistance - halfBox + kReachMargin &&
+           ahead < blow.collDistance + halfBox + radius - kReachMargin &&
+           std::abs(at.z - t.z) < kDriftAllowed;
+}
+
 bool FightAutoplay::targetDrifted(const Goal& goal) const {
     if (!goal.target) return false;
     const glm::vec3 at = fighter->transform().position();
@@ -161,7 +180,8 @@ void FightAutoplay::approach(const Goal& goal) {
     const glm::vec2 gap(heading.x - at.x, heading.z - at.z);
     // A moving enemy is close enough a little sooner than a dummy.
     const float within = goal.move == Move::FightEnemies ? kWithinReachOfEnemy : arriveWithin;
-    if (heading == want && std::abs(gap.x) < within && std::abs(gap.y) < within) {
+    const bool onTheSpot = heading == want && std::abs(gap.x) < within && std::abs(gap.y) < within;
+    if (onTheSpot || (goal.move == Move::FightEnemies && inReach(goal))) {
         pushStick({0, 0});
         phase = Phase::Attack;
         phaseStarted = world().time().time;
@@ -207,6 +227,7 @@ void FightAutoplay::attack(const Goal& goal) {
     }
 
     const bool punching = goal.move == Move::PunchChain;
+    const bool fighting = goals[current].move == Move::FightEnemies;
     const char* action = punching ? "Punch" : "Kick";
     const UNITSTATE stepState = punching ? PUNCH : KICK;
     const int length =
@@ -246,7 +267,7 @@ void FightAutoplay::attack(const Goal& goal) {
         phaseStarted = now;
         return;
     }
-    if (s == IDLE && targetDrifted(goal)) {
+    if (s == IDLE && targetDrifted(goal) && !(fighting && inReach(goal))) {
         // The blows pushed the target away: walk up to it again.
         phase = Phase::Approach;
         lastProgressTime = now;

@@ -68,6 +68,7 @@ class FightAutoplay : public engine::Component {
     UNITSTATE fighterState() const;
     glm::vec3 standingPointFor(const Goal& goal) const;
     bool targetDrifted(const Goal& goal) const;
+    bool inReach(const Goal& goal) const;
     int dummyHits() const;
     int propsBroken() const;
 

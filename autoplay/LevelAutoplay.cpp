@@ -1,6 +1,7 @@
 #include "autoplay/LevelAutoplay.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "autoplay/FightAutoplay.h"
 #include "autoplay/InputDriving.h"
@@ -84,16 +85,31 @@ void LevelAutoplay::finish() {
     engine::Log::info(summary());
 }
 
+namespace {
+// "(-8.7, 0.3)": where a body stands on the floor, x along the street and z in depth.
+std::string floorPosition(const engine::SceneObject& o) {
+    const glm::vec3 p = o.transform().position();
+    char text[48];
+    std::snprintf(text, sizeof text, "(%.1f, %.1f)", p.x, p.z);
+    return text;
+}
+}  // namespace
+
+// Who was where when the fighter went down: a fight pinned at a wall or lost behind the
+// fighter's back shows in the positions.
 void LevelAutoplay::explainLoss() const {
     engine::SceneObject* player = world().findWithTag("Player");
     auto* health = player ? player->getComponent<HealthSystem>() : nullptr;
     std::string standing;
     int count = 0;
     for (engine::SceneObject* enemy : world().findAllWithTag(GameManager::kEnemyTag)) {
-        if (count++ < 4) standing += (standing.empty() ? "" : ", ") + enemy->name();
+        if (count++ < 4)
+            standing +=
+                (standing.empty() ? "" : ", ") + enemy->name() + " at " + floorPosition(*enemy);
     }
     engine::Log::info("autoplay: level " + std::to_string(levelNumber) + " lost: fighter at " +
-                      std::to_string(health ? health->CurrentHp : 0) + " hp, " +
+                      std::to_string(health ? health->CurrentHp : 0) + " hp" +
+                      (player ? " at " + floorPosition(*player) : std::string()) + ", " +
                       std::to_string(count) + " enemies standing" +
                       (standing.empty() ? std::string() : " (" + standing + ")") + ", " +
                       std::to_string(GameManager::total_enemies_killed) + " down");

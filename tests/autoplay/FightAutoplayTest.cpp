@@ -3,6 +3,7 @@
 #include "arena/BreakableObject.h"
 #include "arena/TrainingDummy.h"
 #include "autoplay/FightAutoplay.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "tests/combat/FightScene.h"
 
 namespace {
@@ -79,6 +80,34 @@ TEST(FightAutoplay, EnemiesInTheSceneAreFoughtFirst) {
         yard.scene.frames(1);
     EXPECT_NE(yard.autoplay->summary().find("downed 1 of 1 enemies"), std::string::npos)
         << yard.autoplay->summary();
+}
+
+// At the far end of an arena the wall holds the fighter while an enemy stands beyond it, out
+// of the fighter's walk but within its first punch: the autoplay strikes from the wall
+// instead of pushing into it.
+TEST(FightAutoplay, StrikesFromAWallThatKeepsItOffItsSpot) {
+    FightScene scene;
+    engine::SceneObject* wall = scene.world.createObject("WallFar");
+    wall->setLayer(engine::Layers::index("Environment"));
+    wall->transform().setPosition({-0.7f, 1.0f, 0.0f});
+    wall->addComponent<engine::BoxCollider>()->setSize({0.4f, 2.0f, 8.0f});
+    // The punch's box reaches 1.5 ahead; the wall stops the fighter 0.4 short of its spot 1.0
+    // from the enemy.
+    engine::SceneObject* enemy = scene.world.createObject("Enemy");
+    enemy->setTag("Enemy");
+    enemy->setLayer(engine::Layers::index("Enemy"));
+    enemy->transform().setPosition({-1.6f, 0.0f, 0.0f});
+    auto* body = enemy->addComponent<engine::CapsuleCollider>();
+    body->setRadius(0.32f);
+    body->setHeight(1.8f);
+    body->setCenter({0, 0.9f, 0});
+    auto* sparring = enemy->addComponent<Sparring>();
+    auto* autoplay = scene.world.createObject("Autoplay")->addComponent<FightAutoplay>();
+    autoplay->enemiesOnly = true;
+    while (sparring->hits < 5 && scene.now() < 10.0)
+        scene.frames(1);
+    EXPECT_EQ(enemy->tag(), "dead") << "hits taken: " << sparring->hits;
+    EXPECT_GT(scene.player->transform().position().x, -0.25f) << "the wall held the fighter";
 }
 
 TEST(FightAutoplay, TwoSeededRunsPlayTheSame) {
