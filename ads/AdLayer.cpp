@@ -8,6 +8,12 @@ AdLayer* layer(engine::World& world) {
     return world.service<AdLayer>();
 }
 
+bool initialise(engine::World& world) {
+    AdLayer* ads = layer(world);
+    if (ads) ads->initialise();
+    return ads != nullptr;
+}
+
 void showBanner(engine::World& world, BannerPosition position, BannerType type) {
     if (AdLayer* ads = layer(world)) ads->showBanner(position, type);
 }

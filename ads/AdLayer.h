@@ -17,6 +17,10 @@ class AdLayer {
   public:
     virtual ~AdLayer() = default;
 
+    // Starts the networks once the player's consent answer is stored (the start-up calls it
+    // before the menu opens, whatever the answer).
+    virtual void initialise() {}
+
     virtual void showBanner(BannerPosition position, BannerType type) = 0;
     virtual void hideBanner() = 0;
     // An interstitial from the named network, or in the layer's own order when `network` is
@@ -29,6 +33,8 @@ class AdLayer {
 // dropped. Install a layer with world.addService<AdLayer>(layer).
 namespace ads {
 AdLayer* layer(engine::World& world);
+// False, and nothing is started, in a build without an ad layer.
+bool initialise(engine::World& world);
 void showBanner(engine::World& world, BannerPosition position = BannerPosition::Bottom,
                 BannerType type = BannerType::SmartBanner);
 void hideBanner(engine::World& world);

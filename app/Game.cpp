@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "autoplay/FightAutoplay.h"
+#include "autoplay/GameAutoplay.h"
 #include "autoplay/LevelAutoplay.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -12,6 +13,8 @@
 #include "engine/storage/Settings.h"
 #include "engine/ui/UiSystem.h"
 #include "game/enemies/EnemyFight.h"
+#include "game/menus/MainMenuScene.h"
+#include "game/menus/StartupScene.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/LevelScene.h"
 #include "game/sounds/SoundCatalogue.h"
@@ -35,6 +38,7 @@ bool setUpWorld(engine::World& world, const CommandLine& options) {
     try {
         GameSettings::checkDataFile();
         readPriceTable();  // a store with broken prices does not open
+        checkGameDataFiles();
         installGameSounds(world);
     } catch (const engine::DataError& e) {
         std::cerr << "kestrava: " << e.what() << "\n";
@@ -56,11 +60,19 @@ void startAutoplayIfAsked(engine::World& world, const CommandLine& options) {
             *options.level;
         return;
     }
+    const std::string& scene = world.activeScene();
+    if (scene == kStartupSceneName || scene == kMainMenuSceneName) {
+        GameAutoplay::startIn(world).report = [](const std::string& line) {
+            std::cout << line << std::endl;
+        };
+        return;
+    }
     world.createObject("Autoplay")->addComponent<FightAutoplay>();
 }
 
 bool autoplayDone(engine::World& world, const CommandLine& options) {
     if (!options.autoplay) return false;
+    if (world.findObjectOfType<GameAutoplay>()) return false;  // plays until the time is up
     if (LevelAutoplay* level = world.findObjectOfType<LevelAutoplay>()) return level->finished();
     for (EnemyFightReferee* referee : world.findObjectsOfType<EnemyFightReferee>()) {
         if (!referee->decided()) return false;
@@ -72,6 +84,10 @@ bool autoplayDone(engine::World& world, const CommandLine& options) {
 
 void printRunSummary(engine::World& world, const CommandLine& options) {
     if (!options.autoplay && !options.enemies) return;
+    if (GameAutoplay* game = world.findObjectOfType<GameAutoplay>()) {
+        std::cout << game->summary() << "\n";
+        return;
+    }
     if (LevelAutoplay* level = world.findObjectOfType<LevelAutoplay>()) {
         std::cout << level->summary() << "\n";
         return;

@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "app/ScenarioVerbs.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scenario/Scenario.h"
@@ -56,6 +57,7 @@ int runHeadless(const CommandLine& options) {
         for (int i = 0; i < cap && world.time().time < end; ++i) {
             world.step(kFrame);
             if (options.level && autoplayDone(world, options)) break;
+            if (engine::quitRequested(world)) break;
         }
     }
     printRunSummary(world, options);

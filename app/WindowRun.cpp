@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/net/Web.h"
@@ -75,7 +76,8 @@ int runWindowed(const CommandLine& options) {
         ++frames;
         const bool last = (frameLimit >= 0 && frames >= frameLimit) ||
                           (options.seconds && world.time().time >= *options.seconds) ||
-                          (!options.screenshot && autoplayDone(world, options));
+                          (!options.screenshot && autoplayDone(world, options)) ||
+                          engine::quitRequested(world);
         if (last && options.screenshot) {
             if (!app.screenshot(*options.screenshot)) {
                 std::cerr << "kestrava: the screenshot could not be written\n";

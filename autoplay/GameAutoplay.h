@@ -1,0 +1,51 @@
+#pragma once
+// Plays the whole game by itself, from the start-up scene on, through the same taps a player
+// makes: it accepts the consent question, picks English on a first launch, goes from the
+// menu to level selection, starts the newest open level and hands the fight to the level
+// autoplay. When the level ends it takes "next" after a win and "home" after a loss, and so
+// on until the run is stopped. Each level's account ("level 2: won after 84 s, 9 enemies
+// down") goes to `report` as it ends; summary() is the run's last line, "game: reached level
+// 4 with 230 coins" (the highest unlocked level and the stored coins).
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+class LevelAutoplay;
+
+class GameAutoplay : public engine::Component {
+    KE_COMPONENT(GameAutoplay, engine::Component)
+
+  public:
+    static void bindOperations(engine::Operations<GameAutoplay>& ops);
+
+    // Makes the player on an object that lives through every scene change.
+    static GameAutoplay& startIn(engine::World& world);
+
+    float lookFor = 0.6f;  // real seconds a player looks at a screen before tapping it
+    std::function<void(const std::string&)> report;
+
+    void update() override;
+
+    int levelsPlayed() const { return levelsPlayed_; }
+    int levelsWon() const { return levelsWon_; }
+    std::string summary() const;
+
+  private:
+    void onStartup();
+    void onMenu();
+    void onLevel();
+    bool tapActive(const char* panel, const std::string& button);
+    bool tapBoundTo(engine::Name operation);
+    bool waited();
+
+    std::string scene_;
+    double sceneSince_ = 0.0;
+    double lastTap_ = -1.0;
+    engine::Ref<LevelAutoplay> level_;
+    bool levelReported_ = false;
+    bool lastWon_ = false;
+    int levelsPlayed_ = 0;
+    int levelsWon_ = 0;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// The menu's pictures, drawn in code once per run and registered with the resources by name:
+// the night-street backdrop, button plates in four colours, the dark card of a panel, the
+// round icon plate, the coin, the rank shield, stars, a padlock and the bar's track and fill.
+namespace engine {
+class World;
+}
+
+namespace MenuPictures {
+
+inline constexpr const char* kBackdrop = "menu_backdrop";
+inline constexpr const char* kGold = "menu_plate_gold";
+inline constexpr const char* kRed = "menu_plate_red";
+inline constexpr const char* kBlue = "menu_plate_blue";
+inline constexpr const char* kGreen = "menu_plate_green";
+inline constexpr const char* kGrey = "menu_plate_grey";
+inline constexpr const char* kCard = "menu_card";
+inline constexpr const char* kRound = "menu_round";
+inline constexpr const char* kCoin = "menu_coin";
+inline constexpr const char* kShield = "menu_shield";
+inline constexpr const char* kStar = "menu_star";
+inline constexpr const char* kLock = "menu_lock";
+inline constexpr const char* kBarTrack = "menu_bar_track";
+inline constexpr const char* kBarFill = "menu_bar_fill";
+
+// The corner size of the sliced plates, card and bars, in picture pixels.
+inline constexpr float kPlateBorder = 30.0f;
+inline constexpr float kBarBorder = 14.0f;
+
+// Draws and registers them; a second call in the same world does nothing.
+void registerAll(engine::World& world);
+
+}  // namespace MenuPictures

@@ -1,0 +1,35 @@
+#pragma once
+// The menu panels whose contents belong to the shop: fighter and weapon selection, the store,
+// level selection and the not-enough-coins notice. The main menu scene makes each panel (an
+// empty full-screen widget under the menu canvas, off) and the panel's builder here fills it.
+// Until the shop's own builders take these over, each shows what the game already has: the
+// chosen fighter, the stored counts, and the unlocked levels as buttons that start them.
+#include <string>
+
+namespace engine {
+class SceneObject;
+class World;
+}  // namespace engine
+
+struct MenuPanelParts {
+    engine::World& world;
+    engine::SceneObject* panel;  // the panel to fill
+    engine::SceneObject* menu;   // carries main_menu_1, the target of the menu's buttons
+    engine::SceneObject* mainPanel;
+    engine::SceneObject* fighterSelection;
+    engine::SceneObject* levelSelection;
+    engine::SceneObject* store;
+    engine::SceneObject* notEnoughCoins;
+};
+
+// Names of the objects the menus and the built-in player find.
+inline constexpr const char* kFighterNextButton = "FighterNextButton";
+inline constexpr const char* kLevelBackButton = "LevelBackButton";
+inline std::string levelButtonName(int level) {
+    return "LevelButton_" + std::to_string(level);
+}
+
+void fillFighterSelection(const MenuPanelParts& parts);
+void fillLevelSelection(const MenuPanelParts& parts);
+void fillStore(const MenuPanelParts& parts);
+void fillNotEnoughCoins(const MenuPanelParts& parts);
