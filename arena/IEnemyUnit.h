@@ -5,6 +5,10 @@
 #include "arena/DIRECTION.h"
 #include "arena/UnitStates.h"
 
+namespace engine {
+class SceneObject;
+}
+
 class IEnemyUnit {
   public:
     virtual ~IEnemyUnit() = default;
@@ -18,6 +22,18 @@ class IEnemyUnit {
     virtual bool isDeadUnit() const = 0;
     virtual void setAIEnabled(bool on) = 0;
     virtual void TurnToDir(DIRECTION dir) = 0;
+
+    // The grabs and the wall slide hold an enemy still, move it and let it go again.
+    virtual bool aiEnabled() const = 0;
+    virtual void setEnemyState(UNITSTATE s) = 0;
+    virtual void setGrabAllowed(bool allowed) = 0;
+    // The full distance to its target (refreshed every frame) and the reach it attacks from.
+    virtual float targetDistance() const = 0;
+    virtual float attackReach() const = 0;
+    // The scene lets this enemy be slid round the fighter to the other side.
+    virtual bool crossesWalls() const = 0;
+    // The glow the magic kick leaves on its victim; null when the model has none.
+    virtual engine::SceneObject* magicKickParticle() const = 0;
 
     // Animation events of the enemy's model land here.
     virtual void Ready() = 0;

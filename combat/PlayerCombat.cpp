@@ -61,9 +61,11 @@ void PlayerCombat::onDisable() {
 }
 
 void PlayerCombat::update() {
+    if (IS_Allow_Move) powerStrikeDashStep();
     isGrounded = animator && animator->GetAnimatorBool("isGrounded");
     // Blocking belongs to the defensive side; it answers by name when it is there.
     callOperation(Op::Defend, InputManager::defendKeyDown);
+    wallSlideStep();
 }
 
 void PlayerCombat::fixedUpdate() {
@@ -113,4 +115,5 @@ void PlayerCombat::bindOperations(engine::Operations<PlayerCombat>& ops) {
     ops.bind<&PlayerCombat::Un_Draw_BaseBallBat>(Op::Un_Draw_BaseBallBat);
     bindFightOperations(ops);
     bindHitOperations(ops);
+    bindSpecialOperations(ops);
 }

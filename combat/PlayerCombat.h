@@ -68,12 +68,32 @@ class PlayerCombat : public engine::Component, public IDamagable {
     static void bindFightOperations(engine::Operations<PlayerCombat>& ops);
     static void bindHitOperations(engine::Operations<PlayerCombat>& ops);
 
+    // The special moves' operations: the grabs letting go, the magic kick's clip events, the
+    // power strike, the wall slide and the hands of each kind of level.
+    struct SpecialOp {
+        KE_NAME(Check_For_Grab_Make_Idle_ENEMY);
+        KE_NAME(Check_For_Grab_Make_Idle_ENEMY_PLAYER);
+        KE_NAME(Check_For_Grab_Make_Idle_ENEMY_PLAYER_Reset_Time);
+        KE_NAME(Make_Joystic_Enable);
+        KE_NAME(Enable_Ai);
+        KE_NAME(Call_DOAttack);
+        KE_NAME(Set_Enemy_POs_Magic_Kick);
+        KE_NAME(Set_Enemy_Pose_For_Magic_Kick);
+        KE_NAME(Make_Enemy_Idle_If_Not_Attacked);
+        KE_NAME(Call_Do_Attack);
+        KE_NAME(Move_Enemy_Both_Sides);
+        KE_NAME(PowerStrike);
+        KE_NAME(Switch_COntrols);
+    };
+    static void bindSpecialOperations(engine::Operations<PlayerCombat>& ops);
+
     void start() override;
     void onEnable() override;
     void onDisable() override;
     void update() override;
     void fixedUpdate() override;
     void lateUpdate() override;
+    void onCollisionEnter(const engine::Collision& collision) override;
 
     // Input: the action dispatcher and the facing from the stick.
     void OnInputEvent(const std::string& action, BUTTONSTATE buttonState);
@@ -123,6 +143,39 @@ class PlayerCombat : public engine::Component, public IDamagable {
     const std::string& lastAttackAction() const { return lastAttackInput; }
     int attackIndex() const { return attackNum; }
     bool lastHitTouchedTarget() const { return targetHit; }
+
+    // The grabs let their enemy go: on another action, at the end of a grab clip, or when the
+    // chain is left alone for two seconds of real time.
+    void Check_For_Grab_Make_Idle_ENEMY();
+    void Check_For_Grab_Make_Idle_ENEMY_PLAYER();
+    engine::Routine Check_For_Grab_Make_Idle_ENEMY_PLAYER_Reset_Time();
+    engine::Routine Make_Joystic_Enable();
+    static constexpr float kGrabHoldRealSeconds = 2.0f;
+
+    // The magic kick's clip events: the victim posed at the kick point, the second attack,
+    // the enemies standing again.
+    void Set_Enemy_Pose_For_Magic_Kick();
+    engine::Routine Call_DOAttack();
+    void Set_Enemy_POs_Magic_Kick();
+    void Make_Enemy_Idle_If_Not_Attacked();
+
+    // The power strike: a dash to the target's running-kick point and a running kick there.
+    void PowerStrike();
+    void Call_Do_Attack();
+    bool powerStrikeDashing() const { return IS_Allow_Move; }
+    static constexpr float kDashStepPerFrame = 2.0f;
+    static constexpr float kArrivedWithin = 0.2f;
+
+    // The wall slide: an attacker behind the fighter is carried to the front wall point.
+    void Move_Enemy_Both_Sides();
+    bool Active_EnemiesMorethanONE(const std::vector<engine::SceneObject*>& enemies) const;
+    engine::Routine Enable_Ai();
+    engine::SceneObject* enemyBeingSlid() const { return Enemy_Near_Player.get(); }
+    static constexpr float kEnableAiRealSeconds = 0.02f;
+
+    // The hands of each kind of level (Level_Type as its number): the gun's controller and
+    // pistol, the sword or the bat.
+    void Switch_COntrols(int leveType);
 
     // The control panel's bat switch calls these; the bat is shown by the level type instead.
     void Draw_BaseBallBat() {}
@@ -207,6 +260,15 @@ class PlayerCombat : public engine::Component, public IDamagable {
     void runningAttack(DamageObject& record, const char* input);
     void clearContinueFlags();
     bool isHoldingTrigger() const;
+    void letHeldEnemiesGo();
+    void startGrabResetTimer();
+    void startJoystickEnable();
+    void startCallDOAttack();
+    void startEnableAi();
+    void powerStrikeDashStep();
+    void wallSlideStep();
+    void slideTowardsWall(engine::SceneObject* enemy);
+    void faceTarget(const engine::SceneObject* target);
     engine::LayerMask hitMask() const { return HitLayerMask; }
 
     engine::Ref<UnitAnimator> animator;

@@ -36,6 +36,12 @@ struct PlayerCombat::ActionRules {
     using Input = PlayerCombat::ActionInput;
     using Rule = bool (*)(PlayerCombat&, Input&);
 
+    // Any action but the grab chain's own lets a held enemy go before it does anything else.
+    static bool anotherActionLetsGo(PlayerCombat& p, Input& in) {
+        if (in.press && in.action != "GRABCOMBO") p.releaseGrab();
+        return false;
+    }
+
     // Fire uses the carried weapon.
     static bool fire(PlayerCombat& p, Input& in) {
         if (in.pressed("Fire") && p.currentWeapon) p.useCurrentWeapon();
@@ -276,6 +282,7 @@ struct PlayerCombat::ActionRules {
     }
 
     static constexpr Rule kInOrder[] = {
+        anotherActionLetsGo,
         fire,
         batSwing,
         swordSwing,

@@ -98,6 +98,8 @@ void PlayerCombat::doAttack(DamageObject& damageObject, UNITSTATE state,
             animator->AddForce(-damageObject.forwardForce);
             currentDirection =
                 currentDirection == DIRECTION::Left ? DIRECTION::Right : DIRECTION::Left;
+            // The blow goes where the fighter turned: the target it turned round to.
+            lastAttackDirection = currentDirection;
         } else {
             animator->AddForce(damageObject.forwardForce);
         }

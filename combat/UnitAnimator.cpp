@@ -56,6 +56,11 @@ void UnitAnimator::bindOperations(engine::Operations<UnitAnimator>& ops) {
         .bind<&UnitAnimator::ShowShoulder_BaseBallBat>(Op::ShowShoulder_BaseBallBat)
         .bind<&UnitAnimator::Set_Enemy_Pose_For_Magic_Kick>(Op::Set_Enemy_Pose_For_Magic_Kick)
         .bind<&UnitAnimator::Reset_After_Magic_Kick>(Op::Reset_After_Magic_Kick)
+        .bind<&UnitAnimator::Call_DOAttack>(Op::Call_DOAttack)
+        .bind<&UnitAnimator::Set_Enemy_POs_Magic_Kick>(Op::Set_Enemy_POs_Magic_Kick)
+        .bind<&UnitAnimator::Make_Enemy_Idle_If_Not_Attacked>(Op::Make_Enemy_Idle_If_Not_Attacked)
+        .bind<&UnitAnimator::Check_For_Grab_Make_Idle_ENEMY_PLAYER>(
+            Op::Check_For_Grab_Make_Idle_ENEMY_PLAYER)
         .field<&UnitAnimator::currentDirection>("currentDirection");
 }
 
@@ -282,6 +287,25 @@ void UnitAnimator::Set_Enemy_Pose_For_Magic_Kick() {
     enemy->TurnToDir(currentDirection);
     if (auto* model = target->getComponentInChildren<UnitAnimator>())
         model->SetAnimatorTrigger("Grabed");
+    // On the fighter's model the fighter also stops the victim and places it at the kick.
+    if (PlayerCombat* player = playerOf(unit())) player->Set_Enemy_Pose_For_Magic_Kick();
+}
+
+void UnitAnimator::Call_DOAttack() {
+    if (PlayerCombat* player = playerOf(unit()))
+        player->callOperation(PlayerCombat::SpecialOp::Call_DOAttack);
+}
+
+void UnitAnimator::Set_Enemy_POs_Magic_Kick() {
+    if (PlayerCombat* player = playerOf(unit())) player->Set_Enemy_POs_Magic_Kick();
+}
+
+void UnitAnimator::Make_Enemy_Idle_If_Not_Attacked() {
+    if (PlayerCombat* player = playerOf(unit())) player->Make_Enemy_Idle_If_Not_Attacked();
+}
+
+void UnitAnimator::Check_For_Grab_Make_Idle_ENEMY_PLAYER() {
+    if (PlayerCombat* player = playerOf(unit())) player->Check_For_Grab_Make_Idle_ENEMY_PLAYER();
 }
 
 void UnitAnimator::Reset_After_Magic_Kick() {

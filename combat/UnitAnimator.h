@@ -40,6 +40,11 @@ class UnitAnimator : public engine::Component {
         KE_NAME(ShowShoulder_BaseBallBat);
         KE_NAME(Set_Enemy_Pose_For_Magic_Kick);
         KE_NAME(Reset_After_Magic_Kick);
+        // The fighter's own special-move events, handed on to its combat component.
+        KE_NAME(Call_DOAttack);
+        KE_NAME(Set_Enemy_POs_Magic_Kick);
+        KE_NAME(Make_Enemy_Idle_If_Not_Attacked);
+        KE_NAME(Check_For_Grab_Make_Idle_ENEMY_PLAYER);
     };
     static void bindOperations(engine::Operations<UnitAnimator>& ops);
 
@@ -72,6 +77,10 @@ class UnitAnimator : public engine::Component {
     void ShowShoulder_BaseBallBat() {}
     void Set_Enemy_Pose_For_Magic_Kick();
     void Reset_After_Magic_Kick();
+    void Call_DOAttack();
+    void Set_Enemy_POs_Magic_Kick();
+    void Make_Enemy_Idle_If_Not_Attacked();
+    void Check_For_Grab_Make_Idle_ENEMY_PLAYER();
 
     bool isPlayerModel() const { return isplayer; }
 

@@ -63,6 +63,15 @@ class EnemyAI : public EnemyActions, public IEnemyUnit, public INamedUnit {
     bool isDeadUnit() const override { return isDead; }
     void setAIEnabled(bool on) override { enableAI = on; }
     void TurnToDir(DIRECTION dir) override { EnemyActions::TurnToDir(dir); }
+    bool aiEnabled() const override { return enableAI; }
+    void setEnemyState(UNITSTATE s) override { EnemyActions::enemyState = s; }
+    void setGrabAllowed(bool allowed) override { Allowed_Grab = allowed; }
+    float targetDistance() const override { return distance; }
+    float attackReach() const override { return attackRangeDistance; }
+    bool crossesWalls() const override { return Allow_Cross_Wall_Enemy; }
+    engine::SceneObject* magicKickParticle() const override {
+        return Partical_For_Magic_Kick.get();
+    }
     void Ready() override { EnemyActions::Ready(); }
     void CheckForHit() override { EnemyActions::CheckForHit(); }
     // INamedUnit.

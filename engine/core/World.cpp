@@ -258,12 +258,17 @@ SceneObject* World::findWithTag(std::string_view tag) const {
 
 std::vector<SceneObject*> World::findAllWithTag(std::string_view tag) const {
     std::vector<SceneObject*> out;
+    findAllWithTag(tag, out);
+    return out;
+}
+
+void World::findAllWithTag(std::string_view tag, std::vector<SceneObject*>& out) const {
+    out.clear();
     for (const auto& o : objects_) {
         if (o->activeInHierarchy() && !o->destroyRequested_ && o->tag() == tag) {
             out.push_back(o.get());
         }
     }
-    return out;
 }
 
 std::vector<SceneObject*> World::objects(bool includeInactive) const {

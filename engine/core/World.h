@@ -61,6 +61,8 @@ class World {
     SceneObject* find(std::string_view name) const;  // first active object by name
     SceneObject* findWithTag(std::string_view tag) const;
     std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
+    // The same into a list kept by the caller, so a search every frame allocates nothing.
+    void findAllWithTag(std::string_view tag, std::vector<SceneObject*>& out) const;
     std::vector<SceneObject*> objects(bool includeInactive = true) const;
     std::size_t objectCount() const { return objects_.size(); }
 

@@ -54,8 +54,13 @@ std::vector<engine::Name> requiredEvents(AttackSlot slot) {
             events.push_back(Ev::CamShake);
             break;
         case AttackSlot::MagicKick:
-            events.insert(events.end(), {Ev::Set_Enemy_Pose_For_Magic_Kick, Ev::CamShake,
-                                         Ev::Reset_After_Magic_Kick});
+            // The victim was posed by the gathering; after the kick the others stand again.
+            events.insert(events.end(), {Ev::CamShake, Ev::Reset_After_Magic_Kick,
+                                         Ev::Make_Enemy_Idle_If_Not_Attacked});
+            break;
+        case AttackSlot::Grab:
+            // The single grab holds its enemy for the length of the clip only.
+            events.push_back(Ev::Check_For_Grab_Make_Idle_ENEMY_PLAYER);
             break;
         case AttackSlot::RunningKick:
             // The power strike leaves the fighter untouchable and the stick held until this.
@@ -87,8 +92,6 @@ engine::ClipPtr buildAttackClip(const DamageObject& record, AttackSlot slot, Fig
     };
 
     if (needs(Ev::Enable_Cameras)) clip.event(0.03f * length, Ev::Enable_Cameras);
-    if (needs(Ev::Set_Enemy_Pose_For_Magic_Kick))
-        clip.event(0.05f * length, Ev::Set_Enemy_Pose_For_Magic_Kick);
     if (slot == AttackSlot::Gun) {
         for (float c : move->contacts)
             clip.event(c * length, Ev::SpawnProjectile, engine::Arg(std::string("Gun")));
@@ -106,5 +109,22 @@ engine::ClipPtr buildAttackClip(const DamageObject& record, AttackSlot slot, Fig
     if (needs(Ev::OFF_ScondCamera)) clip.event(0.85f * length, Ev::OFF_ScondCamera);
     if (needs(Ev::Reset_After_Magic_Kick)) clip.event(0.88f * length, Ev::Reset_After_Magic_Kick);
     if (needs(Ev::Allow_Attack)) clip.event(0.9f * length, Ev::Allow_Attack);
+    if (needs(Ev::Make_Enemy_Idle_If_Not_Attacked))
+        clip.event(0.93f * length, Ev::Make_Enemy_Idle_If_Not_Attacked);
+    if (needs(Ev::Check_For_Grab_Make_Idle_ENEMY_PLAYER))
+        clip.event(0.95f * length, Ev::Check_For_Grab_Make_Idle_ENEMY_PLAYER);
+    return clip.build();
+}
+
+engine::ClipPtr buildMagicKickChargeClip(FightStyle style) {
+    std::optional<MoveShape> move = buildMove(kMagicKickChargeState, style);
+    if (!move) return nullptr;
+    const float length = kMagicKickChargeSeconds;
+    engine::ClipBuilder clip(kMagicKickChargeState, length);
+    writePoses(clip, length, move->keys);
+    clip.event(0.05f * length, Ev::Set_Enemy_Pose_For_Magic_Kick);
+    clip.event(0.1f * length, Ev::PlaySFX, engine::Arg(std::string("MagicCharge")));
+    // A frame later the kick starts for real.
+    clip.event(0.85f * length, Ev::Call_DOAttack);
     return clip.build();
 }

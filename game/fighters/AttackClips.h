@@ -44,3 +44,9 @@ std::vector<engine::Name> requiredEvents(AttackSlot slot);
 
 // Null when the record names no known move or has no trigger.
 engine::ClipPtr buildAttackClip(const DamageObject& record, AttackSlot slot, FightStyle style);
+
+// The magic kick starts with a gathering: its state plays first on the kick's trigger, poses
+// the victim, and hands over to the kick itself, which the same trigger starts a second time.
+inline constexpr const char* kMagicKickChargeState = "MAGICKICK_Charge";
+inline constexpr float kMagicKickChargeSeconds = 0.6f;
+engine::ClipPtr buildMagicKickChargeClip(FightStyle style);

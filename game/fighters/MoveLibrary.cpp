@@ -534,6 +534,30 @@ MoveShape magicKick(FightStyle style) {
             2.2f};
 }
 
+// The magic kick's gathering: a deep crouch, arms swept back, and a rise onto the toes as the
+// power fills; the kick itself follows at once.
+MoveShape magicKickCharge(FightStyle style) {
+    const Pose s = stancePose(style);
+    Pose gather = lowered(with(s, {{J::Spine, {28, 0, 0}},
+                                   {J::Chest, {10, 0, 0}},
+                                   {J::Head, {-20, 0, 0}},
+                                   {J::UpperLegL, {-70, 0, 6}},
+                                   {J::LowerLegL, {100, 0, 0}},
+                                   {J::UpperLegR, {-20, 0, -6}},
+                                   {J::LowerLegR, {95, 0, 0}},
+                                   {J::UpperArmL, {50, 0, 60}},
+                                   {J::LowerArmL, {-30, 0, 0}},
+                                   {J::UpperArmR, {50, 0, -60}},
+                                   {J::LowerArmR, {-30, 0, 0}}}),
+                          -0.32f);
+    Pose rise = lowered(with(gather, {{J::Spine, {6, 0, 0}},
+                                      {J::Head, {-6, 0, 0}},
+                                      {J::UpperArmL, {-150, 0, 30}},
+                                      {J::UpperArmR, {-150, 0, -30}}}),
+                        0.18f);
+    return {{at(0, s), at(0.35f, gather), at(0.7f, gather), at(1, rise, Ease::Linear)}, {}, 0.1f};
+}
+
 // A pistol shot: the arm comes up to aim, kicks with the recoil and settles.
 MoveShape gunShot(FightStyle style) {
     const Pose s = stancePose(style);
@@ -588,6 +612,7 @@ const std::map<std::string, Builder, std::less<>>& moves() {
         {"GRABCOMBOHIT2", [](FightStyle s) { return grabKnee(s, false); }},
         {"GRABCOMBOHIT3KNOCK", grabThrow},
         {"MAGICKICK", magicKick},
+        {"MAGICKICK_Charge", magicKickCharge},
         {"GunShot", gunShot},
     };
     return table;

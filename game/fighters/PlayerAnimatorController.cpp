@@ -127,6 +127,14 @@ std::shared_ptr<engine::AnimatorController> buildController(
             continue;
         }
         c->state(trigger, clip);
+        if (a.slot == AttackSlot::MagicKick) {
+            // The trigger starts the gathering; the same trigger again starts the kick.
+            c->state(kMagicKickChargeState, buildMagicKickChargeClip(style));
+            c->anyState(kMagicKickChargeState).whenTrigger(trigger).blend(0.06f);
+            c->transition(kMagicKickChargeState, trigger).whenTrigger(trigger).blend(0.04f);
+            c->transition(trigger, "Idle").onClipEnd().blend(0.1f);
+            continue;
+        }
         c->anyState(trigger).whenTrigger(trigger).canTransitionToSelf().blend(0.05f);
         if (a.slot == AttackSlot::JumpKick) {
             // Held until the fighter touches down.

@@ -20,6 +20,7 @@ const std::pair<const char*, const char*> kGamepad[] = {
     {"AllinOne", "gamepad b"},
     {"Defend", "gamepad rightshoulder"},
     {"Run", "gamepad leftshoulder"},
+    {"GrabCombo", "gamepad leftstick"},
     {"MAGICKICK", "gamepad rightstick"},
     {"Left", "gamepad dpleft"},
     {"Right", "gamepad dpright"},

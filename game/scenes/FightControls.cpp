@@ -120,8 +120,7 @@ engine::SceneObject* buildFightControls(engine::World& world) {
         {"DefendButton", "GUARD", "Defend", true, {-95, 60}, 100, blue},
         {"JumpButton", "JUMP", "Jump", false, {-95, 370}, 100, green},
         {"BoxingButton", "BOX", "AllinOne", false, {-390, 80}, 100, red},
-        // No grab button yet: a grab holds its enemy until the grab chain lets go, and that
-        // half of the grab is still to come.
+        {"GrabButton", "GRAB", "GrabCombo", false, {-250, 290}, 100, purple},
         {"MagicKickButton", "MAGIC", "MAGICKICK", false, {-395, 220}, 100, purple},
         {"RunButton", "RUN", "Run", false, {-230, 430}, 90, grey},
     };

@@ -4,13 +4,11 @@
 
 std::vector<InputControl> desktopKeyboardControls() {
     const std::pair<const char*, const char*> keys[] = {
-        {"Left", "left"},  {"Left", "a"},         {"Right", "right"},    {"Right", "d"},
-        {"Up", "up"},      {"Up", "w"},           {"Down", "down"},      {"Down", "s"},
-        {"Punch", "j"},    {"Kick", "k"},         {"Defend", "l"},       {"Jump", "space"},
-        {"AllinOne", "u"}, {"MAGICKICK", "o"},    {"Run", "left shift"}, {"runpunch", "h"},
-        {"runKick1", "n"}, {"SpawnEnemies", "e"},
-        // The grabs ("GrabCombo", "GRABCOMBO") get their keys with the grab chain's release:
-        // until then a grab would hold its enemy for good.
+        {"Left", "left"},      {"Left", "a"},      {"Right", "right"}, {"Right", "d"},
+        {"Up", "up"},          {"Up", "w"},        {"Down", "down"},   {"Down", "s"},
+        {"Punch", "j"},        {"Kick", "k"},      {"Defend", "l"},    {"Jump", "space"},
+        {"AllinOne", "u"},     {"GrabCombo", "i"}, {"MAGICKICK", "o"}, {"GRABCOMBO", "p"},
+        {"Run", "left shift"}, {"runpunch", "h"},  {"runKick1", "n"},  {"SpawnEnemies", "e"},
     };
     std::vector<InputControl> out;
     for (const auto& [action, key] : keys)

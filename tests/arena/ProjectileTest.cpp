@@ -29,6 +29,13 @@ class Target : public engine::Component, public IDamagable, public IEnemyUnit {
     bool isDeadUnit() const override { return false; }
     void setAIEnabled(bool on) override { aiOn = on; }
     void TurnToDir(DIRECTION) override {}
+    bool aiEnabled() const override { return aiOn; }
+    void setEnemyState(UNITSTATE) override {}
+    void setGrabAllowed(bool) override {}
+    float targetDistance() const override { return 0.0f; }
+    float attackReach() const override { return 0.0f; }
+    bool crossesWalls() const override { return false; }
+    engine::SceneObject* magicKickParticle() const override { return nullptr; }
     void Ready() override {}
     void CheckForHit() override {}
 

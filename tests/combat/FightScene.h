@@ -55,6 +55,13 @@ class FakeEnemy : public engine::Component, public IEnemyUnit, public IDamagable
     bool isDeadUnit() const override { return dead; }
     void setAIEnabled(bool on) override { aiOn = on; }
     void TurnToDir(DIRECTION dir) override { direction = dir; }
+    bool aiEnabled() const override { return aiOn; }
+    void setEnemyState(UNITSTATE s) override { state = s; }
+    void setGrabAllowed(bool allowed) override { grabAllowed = allowed; }
+    float targetDistance() const override { return distance; }
+    float attackReach() const override { return reach; }
+    bool crossesWalls() const override { return crossWalls; }
+    engine::SceneObject* magicKickParticle() const override { return particle.get(); }
     void Ready() override { ++readyCalls; }
     void CheckForHit() override { ++hitTests; }
     void Hit(DamageObject&) override { ++hits; }
@@ -65,6 +72,11 @@ class FakeEnemy : public engine::Component, public IEnemyUnit, public IDamagable
     bool engage = true;
     bool dead = false;
     bool aiOn = false;
+    bool grabAllowed = true;
+    float distance = 0.0f;
+    float reach = 1.4f;
+    bool crossWalls = false;
+    engine::ObjectRef particle;
     int readyCalls = 0;
     int hitTests = 0;
     int hits = 0;

@@ -107,10 +107,25 @@ TEST(PlayerController, EveryAttackHasItsClipOfTheRecordsLengthWithItsEvents) {
                 EXPECT_LT(eventTimes(*clip, "Enable_Cameras").front(), hits.front());
                 EXPECT_GT(eventTimes(*clip, "OFF_ScondCamera").front(), hits.back());
             }
+            if (a.slot == AttackSlot::Grab) {
+                const std::vector<float> letGo =
+                    eventTimes(*clip, "Check_For_Grab_Make_Idle_ENEMY_PLAYER");
+                ASSERT_EQ(letGo.size(), 1u);
+                EXPECT_GT(letGo.front(), hits.back()) << "the grab lets go after its blow";
+            }
             if (a.slot == AttackSlot::MagicKick) {
                 EXPECT_GT(hits.size(), 1u);
-                EXPECT_LT(eventTimes(*clip, "Set_Enemy_Pose_For_Magic_Kick").front(), hits.front());
+                // The gathering poses the victim, then hands over to the kick.
+                const int charge = c->findState(engine::Name(kMagicKickChargeState));
+                ASSERT_GE(charge, 0);
+                const engine::AnimationClip& gathering = *c->states()[charge].clip;
+                ASSERT_EQ(eventTimes(gathering, "Set_Enemy_Pose_For_Magic_Kick").size(), 1u);
+                ASSERT_EQ(eventTimes(gathering, "Call_DOAttack").size(), 1u);
+                EXPECT_LT(eventTimes(gathering, "Set_Enemy_Pose_For_Magic_Kick").front(),
+                          eventTimes(gathering, "Call_DOAttack").front());
                 EXPECT_GT(eventTimes(*clip, "Reset_After_Magic_Kick").front(), hits.back());
+                EXPECT_GT(eventTimes(*clip, "Make_Enemy_Idle_If_Not_Attacked").front(),
+                          hits.back());
                 // It travels forward, along the facing (the hand-over maps -x to the facing).
                 EXPECT_LT(clip->rootMotionPerPass().x, -1.0f);
             }

@@ -1,0 +1,29 @@
+#pragma once
+// How the fighter's special moves take hold of enemies: the enemies of the scene in the order
+// found, their rules, and the triggers of their models.
+#include <string_view>
+#include <vector>
+
+#include "arena/IEnemyUnit.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+class World;
+}
+
+namespace enemyhandling {
+
+inline constexpr const char* kEnemyTag = "Enemy";
+inline constexpr const char* kHudTag = "ingamegui";
+inline constexpr const char* kShowFightButtons = "Make_Ui_Buttons_True";
+inline constexpr const char* kHideFightButtons = "Remove_Ui_Buttons";
+
+// Every object tagged "Enemy", in the order the scene finds them.
+std::vector<engine::SceneObject*> enemies(engine::World& world);
+IEnemyUnit* unitOf(engine::SceneObject* enemy);
+// Sets a trigger on the enemy's model; an enemy without a model bridge is skipped.
+void trigger(engine::SceneObject* enemy, std::string_view name);
+// Shows or hides the HUD's fight buttons; without a HUD nobody answers.
+void tellHud(engine::World& world, const char* message);
+
+}  // namespace enemyhandling
