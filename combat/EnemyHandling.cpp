@@ -21,7 +21,7 @@ void trigger(engine::SceneObject* enemy, std::string_view name) {
         model->SetAnimatorTrigger(std::string(name));
 }
 
-void tellHud(engine::World& world, const char* message) {
+void tellHud(engine::World& world, engine::Name message) {
     if (engine::SceneObject* hud = world.findWithTag(kHudTag)) hud->sendMessage(message);
 }
 

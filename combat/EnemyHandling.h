@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "arena/IEnemyUnit.h"
+#include "arena/LevelMessages.h"
 #include "engine/core/SceneObject.h"
+#include "engine/script/Name.h"
 
 namespace engine {
 class World;
@@ -15,8 +17,10 @@ namespace enemyhandling {
 
 inline constexpr const char* kEnemyTag = "Enemy";
 inline constexpr const char* kHudTag = "ingamegui";
-inline constexpr const char* kShowFightButtons = "Make_Ui_Buttons_True";
-inline constexpr const char* kHideFightButtons = "Remove_Ui_Buttons";
+// What the special moves ask of the level's objects beyond the HUD's buttons.
+struct Sends {
+    KE_NAME(consume_power_strike);  // the level's stock: one power kill spent
+};
 
 // Every object tagged "Enemy", in the order the scene finds them.
 std::vector<engine::SceneObject*> enemies(engine::World& world);
@@ -24,6 +28,6 @@ IEnemyUnit* unitOf(engine::SceneObject* enemy);
 // Sets a trigger on the enemy's model; an enemy without a model bridge is skipped.
 void trigger(engine::SceneObject* enemy, std::string_view name);
 // Shows or hides the HUD's fight buttons; without a HUD nobody answers.
-void tellHud(engine::World& world, const char* message);
+void tellHud(engine::World& world, engine::Name message);
 
 }  // namespace enemyhandling

@@ -30,7 +30,7 @@ void PlayerCombat::letHeldEnemiesGo() {
     for (engine::SceneObject* e : eh::enemies(world())) {
         IEnemyUnit* enemy = eh::unitOf(e);
         if (!enemy || enemy->isDeadUnit() || enemy->aiEnabled()) continue;
-        eh::tellHud(world(), eh::kShowFightButtons);
+        eh::tellHud(world(), LevelMessages::Make_Ui_Buttons_True);
         enemy->setAIEnabled(true);
         enemy->setGrabAllowed(true);
         enemy->setEnemyState(IDLE);

@@ -17,7 +17,6 @@ namespace eh = enemyhandling;
 namespace {
 
 constexpr const char* kStoreTag = "store_item_controller";
-constexpr const char* kSpendPowerStrike = "consume_power_strike";
 constexpr const char* kMainCameraTag = "MainCamera";
 
 // The point on the enemy's model that the dash runs to; the enemy itself when it has none.
@@ -80,9 +79,9 @@ void PlayerCombat::PowerStrike() {
         if (auto* move = camera->getComponent<engine::Animator>()) move->setEnabled(true);
     }
     if (engine::SceneObject* store = world().findWithTag(kStoreTag))
-        store->sendMessage(kSpendPowerStrike);
+        store->sendMessage(eh::Sends::consume_power_strike);
     if (UIJoystick* stick = joystick()) stick->Stop_JoyStick_During_Grab = true;
-    eh::tellHud(world(), eh::kHideFightButtons);
+    eh::tellHud(world(), LevelMessages::Remove_Ui_Buttons);
     Can_Get_Hit = false;
 
     faceTarget(target);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "arena/LevelMessages.h"
 #include "combat/UIJoystick.h"
 #include "tests/combat/FightScene.h"
 
@@ -22,7 +23,7 @@ class HudRecorder : public engine::Component {
     KE_COMPONENT(HudRecorder, engine::Component)
   public:
     static void bindOperations(engine::Operations<HudRecorder>& ops) {
-        ops.bind<&HudRecorder::show>("Make_Ui_Buttons_True");
+        ops.bind<&HudRecorder::show>(LevelMessages::Make_Ui_Buttons_True);
     }
     void show() { ++shown; }
     int shown = 0;
@@ -36,7 +37,9 @@ struct GrabScene : FightScene {
         c->state("Idle", nullptr);
         for (const char* move : {"GRABCOMBOGRAB", "GRABCOMBOHIT1", "GRABCOMBOHIT2",
                                  "GRABCOMBOHIT3KNOCK", "Punch1", "Kick1"}) {
-            c->state(move, engine::ClipBuilder(move, 0.5f).event(kHitEventTime, "Check4Hit"))
+            c->state(
+                 move,
+                 engine::ClipBuilder(move, 0.5f).event(kHitEventTime, UnitAnimator::Op::Check4Hit))
                 .behaviour(std::make_shared<StateLog>(entered));
             c->anyState(move).whenTrigger(move).canTransitionToSelf();
             c->transition(move, "Idle").onClipEnd();
