@@ -51,7 +51,11 @@ GameSettings GameSettings::checkDataFile() {
                              " is missing; the game settings keep their class defaults");
         return s;
     }
-    const engine::DataFile file = engine::DataReader::open(kFileName);
+    return fromFile(engine::DataReader::open(kFileName));
+}
+
+GameSettings GameSettings::fromFile(const engine::DataFile& file) {
+    GameSettings s;
     readFields(file.root(), s);
     file.check();
     return s;

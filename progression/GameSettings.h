@@ -4,8 +4,9 @@
 #include <optional>
 
 namespace engine {
+class DataFile;
 class World;
-}
+}  // namespace engine
 
 struct GameSettings {
     static constexpr const char* kResourceName = "GameSettings";
@@ -23,4 +24,6 @@ struct GameSettings {
     // throws an engine::DataError naming file and field (the game refuses to start); a missing
     // one is a warning in the log and the class defaults.
     static GameSettings checkDataFile();
+    // The same for a file in hand: throws an engine::DataError listing every fault.
+    static GameSettings fromFile(const engine::DataFile& file);
 };

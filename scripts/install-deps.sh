@@ -12,6 +12,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
   libfribidi-dev libfontconfig-dev libstb-dev libpng-dev libjpeg62-turbo-dev
   libcurl4-openssl-dev libcpp-httplib-dev
+  clang libclang-rt-14-dev
   libgl1-mesa-dri xvfb xauth
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core
 )

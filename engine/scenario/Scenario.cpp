@@ -166,9 +166,8 @@ int ScenarioRunner::runFile(const std::string& path, std::ostream& out) {
     return runText(text, path, out);
 }
 
-int ScenarioRunner::runText(const std::string& text, const std::string& source, std::ostream& out) {
-    // Read and check every line before running any, so a typo at the end does not waste a run.
-    std::vector<ScenarioLine> lines;
+bool ScenarioRunner::readLines(const std::string& text, const std::string& source,
+                               std::ostream& out, std::vector<ScenarioLine>& lines) const {
     std::istringstream in(text);
     std::string raw;
     int number = 0;
@@ -197,10 +196,23 @@ int ScenarioRunner::runText(const std::string& text, const std::string& source, 
         } catch (const MalformedLine& e) {
             out << "scenario " << source << ":" << number << ": malformed: " << e.what() << "\n  "
                 << line.text << "\n";
-            return 2;
+            return false;
         }
         lines.push_back(std::move(line));
     }
+    return true;
+}
+
+int ScenarioRunner::checkText(const std::string& text, const std::string& source,
+                              std::ostream& out) const {
+    std::vector<ScenarioLine> lines;
+    return readLines(text, source, out, lines) ? 0 : 2;
+}
+
+int ScenarioRunner::runText(const std::string& text, const std::string& source, std::ostream& out) {
+    // Read and check every line before running any, so a typo at the end does not waste a run.
+    std::vector<ScenarioLine> lines;
+    if (!readLines(text, source, out, lines)) return 2;
     for (const ScenarioLine& line : lines) {
         const Verb& verb = verbs_.at(line.verb);
         Context ctx{world_, out, line};

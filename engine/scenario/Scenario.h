@@ -67,6 +67,8 @@ class ScenarioRunner {
     // 0: every check held; 1: a check failed; 2: the file is malformed or unreadable.
     int runFile(const std::string& path, std::ostream& out);
     int runText(const std::string& text, const std::string& source, std::ostream& out);
+    // Reads and checks every line as runText does, running none: 0 or 2.
+    int checkText(const std::string& text, const std::string& source, std::ostream& out) const;
 
     // Splits a line into words; "double quoted" words may hold spaces and \" escapes.
     static std::vector<std::string> split(const std::string& line);
@@ -76,6 +78,9 @@ class ScenarioRunner {
 
   private:
     const Verb* resolve(ScenarioLine& line) const;
+    // Every line read and checked; false (with the line reported) at the first malformed one.
+    bool readLines(const std::string& text, const std::string& source, std::ostream& out,
+                   std::vector<ScenarioLine>& lines) const;
     void addCoreVerbs();
 
     World& world_;

@@ -69,6 +69,18 @@ TEST(ScenarioLines, WaitsAndTimeScalesBeyondReasonAreRefusedBeforeAnythingRuns) 
     EXPECT_EQ(runText("timescale 100\nseconds 0.5\n").code, 0);
 }
 
+TEST(ScenarioLines, ACheckReadsEveryLineAndRunsNone) {
+    Log::setEcho(false);
+    World world;
+    ScenarioRunner runner(world);
+    std::ostringstream out;
+    EXPECT_EQ(runner.checkText("set int total_coins 7\nseconds 1\n", "t.scn", out), 0);
+    EXPECT_EQ(world.time().frameCount, 0u);
+    EXPECT_EQ(runner.checkText("set int total_coins 7\nfly away\n", "t.scn", out), 2);
+    EXPECT_NE(out.str().find("t.scn:2: malformed: unknown verb \"fly\""), std::string::npos)
+        << out.str();
+}
+
 class ScenarioFiles : public ::testing::Test {
   protected:
     void SetUp() override {
