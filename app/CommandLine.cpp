@@ -26,6 +26,7 @@ const char* usageText() {
            "  --language N        start with language N (0 none, 1 English ... 9 Japanese)\n"
            "  --screenshot FILE   write a PNG of the last frame\n"
            "  --press KEY@FRAME   press a key through the window's events at that frame\n"
+           "  --window WxH        open the window at this size (default 1280x720)\n"
            "  --data-dir DIR      keep saved settings in DIR\n"
            "  --print-digest      print the final state digest\n"
            "  --help              this text\n";
@@ -122,6 +123,16 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
                 return r;
             }
             o.level = n;
+        } else if (a == "--window") {
+            if (!value(v)) return r;
+            const std::size_t x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !parseNumber(v.substr(0, x), w) ||
+                !parseNumber(v.substr(x + 1), h) || w < 320 || w > 7680 || h < 240 || h > 4320) {
+                r.error = "--window needs a size like 2400x1080 (320x240 to 7680x4320), got " + v;
+                return r;
+            }
+            o.windowSize = {w, h};
         } else if (a == "--frames" || a == "--enemies") {
             int n = 0;
             if (!value(v)) return r;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct CommandLine {
@@ -20,6 +21,7 @@ struct CommandLine {
     std::optional<int> enemies;
     std::optional<int> language;  // stored as the chosen language before the first scene
     std::optional<int> level;
+    std::optional<std::pair<int, int>> windowSize;  // width, height of the window
     // Keys pressed through the window's own event queue at a frame: "j@30" (picture tests).
     struct KeyPress {
         std::string key;

@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <set>
+#include <tuple>
 
 #include "app/Game.h"
 #include "engine/audio/AudioSystem.h"
@@ -46,6 +47,7 @@ int runWindowed(const CommandLine& options) {
     platform::WindowApp app;
     platform::WindowOptions window;
     window.vsync = !options.screenshot;  // a picture run goes as fast as it can
+    if (options.windowSize) std::tie(window.width, window.height) = *options.windowSize;
     if (!app.open(window)) {
         std::cerr << "kestrava: no window could be opened (see the log); try --headless\n";
         return 1;

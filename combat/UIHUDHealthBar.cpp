@@ -37,7 +37,17 @@ void UIHUDHealthBar::OnHealthChange(float percentage, engine::SceneObject* unit)
         if (unit->compareTag("Player") && HpSlider) HpSlider->setValue(percentage);
         return;
     }
+    // The killing blow retags its enemy "dead" before this last event: the bar of the enemy it
+    // shows drops to empty and goes, instead of keeping its last value for good.
+    if (unit->compareTag("dead") && percentage == 0.0f && unit == shownUnit_.get()) {
+        if (HpSlider) HpSlider->setValue(0.0f);
+        invoke(Op::HideOnDestroy, 2.0f);
+        return;
+    }
     if (!unit->compareTag("Enemy")) return;
+    shownUnit_.reset(unit);
+    // A living enemy hit after one went down keeps its bar.
+    if (percentage > 0.0f) cancelInvoke(Op::HideOnDestroy);
     if (HpSlider) {
         HpSlider->object().setActive(true);
         HpSlider->setValue(percentage);

@@ -2,6 +2,7 @@
 // A HUD health bar: the player's own, or the bar of the enemy that was hit last. It follows
 // the class-wide health event.
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -30,4 +31,6 @@ class UIHUDHealthBar : public engine::Component {
 
   private:
     void OnHealthChange(float percentage, engine::SceneObject* unit);
+
+    engine::ObjectRef shownUnit_;  // the enemy whose health the bar shows
 };

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilders.h"
+#include "level/IngameGui.h"
 #include "localization/TextBinding.h"
 
 namespace {
@@ -127,7 +128,15 @@ void ControlsHelpPanel::start() {
 }
 
 void ControlsHelpPanel::update() {
-    if (world().input().keyDown(toggleKey)) Toggle();
+    if (!world().input().keyDown(toggleKey)) return;
+    // With a HUD the key opens its help panel, which pauses; this card only makes way.
+    engine::SceneObject* hud = world().findWithTag(IngameGui::kTag);
+    const IngameGui* gui = hud ? hud->getComponent<IngameGui>() : nullptr;
+    if (gui && gui->help_panel) {
+        Hide();
+        return;
+    }
+    Toggle();
 }
 
 engine::Routine ControlsHelpPanel::autoHide() {

@@ -4,12 +4,9 @@
 
 #include "combat/InputManager.h"
 #include "engine/core/World.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/UiBuilders.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
-#include "level/CamSlowMotionDelay.h"
-#include "localization/TextBinding.h"
+#include "level/IngameGui.h"
 
 namespace {
 // A layout brawler players know: face buttons strike, shoulders guard and run.
@@ -52,39 +49,53 @@ bool DesktopControls::directionKeyHeld() const {
     return false;
 }
 
+IngameGui* DesktopControls::hud() const {
+    engine::SceneObject* holder = world().findWithTag(IngameGui::kTag);
+    return holder ? holder->getComponent<IngameGui>() : nullptr;
+}
+
+bool DesktopControls::paused() const {
+    const IngameGui* gui = hud();
+    return gui && gui->isPaused();
+}
+
 void DesktopControls::togglePause() {
-    engine::Time& time = world().time();
-    paused_ = !paused_;
-    if (paused_) {
-        scaleBeforePause_ = time.timeScale;
-        time.timeScale = 0.0f;
-    } else {
-        // What the game would run at now: a slow motion that ran out meanwhile is over.
-        time.timeScale = CamSlowMotionDelay::paceAfterPause(world(), scaleBeforePause_);
+    IngameGui* gui = hud();
+    if (!gui) return;
+    if (gui->isHelpOpen()) {
+        gui->resume_help();
+        return;
     }
-    if (!pausedBanner_) {
-        engine::SceneObject* banner = engine::createWidget(world(), "PausedBanner", &object());
-        engine::layOut(*banner, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {420, 120});
-        banner->addComponent<engine::Image>()->color = {0.05f, 0.05f, 0.08f, 0.8f};
-        engine::SceneObject* text = engine::createWidget(world(), "PausedText", banner);
-        engine::layOut(*text, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-        auto* label = text->addComponent<engine::Label>();
-        label->text = "PAUSED";
-        bindKeyText(*label);
-        label->fontSize = 48;
-        label->fontStyle = engine::FontStyle::Bold;
-        label->alignment = engine::TextAlignment::MiddleCenter;
-        pausedBanner_.reset(banner);
+    if (gui->isPaused()) {
+        gui->resume_pressed();
+        return;
     }
-    pausedBanner_->setActive(paused_);
+    // Only where a finger could press it: not behind the start panel or the results.
+    engine::SceneObject* button = gui->pause_button.get();
+    if (!button || !button->activeInHierarchy() || world().time().timeScale == 0.0f) return;
+    if (auto* press = button->getComponent<engine::Button>()) press->press();
+}
+
+void DesktopControls::toggleHelp() {
+    IngameGui* gui = hud();
+    if (!gui) return;
+    if (gui->isHelpOpen()) {
+        gui->resume_help();
+    } else if (!gui->game_ended_bool) {
+        gui->open_help_panel();
+    }
 }
 
 void DesktopControls::update() {
     if (world().input().keyDown("escape")) togglePause();
+    if (world().input().keyDown("f1")) toggleHelp();
     if (world().input().keyDown("r")) {
         // A fresh start after a knock-out, or whenever the player wants one.
-        if (paused_) togglePause();
-        world().reloadActiveScene();
+        if (IngameGui* gui = hud()) {
+            gui->restart_btn_pressed();
+        } else {
+            world().reloadActiveScene();
+        }
         return;
     }
     // Runs after the input manager's own pass this frame, so its direction is the last word.

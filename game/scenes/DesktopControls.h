@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Subsystem.h"
 
+class IngameGui;
 class InputManager;
 namespace engine {
 class World;
@@ -32,17 +33,16 @@ class DesktopControls : public engine::Component {
     void start() override;
     void update() override;
 
-    // Esc pauses and resumes; resuming gives back the pace the game would have now (the one
-    // in force before the pause, unless that was a slow motion which ran out meanwhile). R
-    // starts the scene again.
+    // The keys of the scene's HUD: Esc presses its pause button and resumes from the pause
+    // panel (or closes the help), F1 opens and closes the help panel, R is the pause panel's
+    // restart. A scene without a HUD starts again at once on R.
     void togglePause();
-    bool paused() const { return paused_; }
+    bool paused() const;
 
   private:
     bool directionKeyHeld() const;
+    IngameGui* hud() const;
+    void toggleHelp();
 
     engine::Ref<InputManager> manager_;
-    engine::ObjectRef pausedBanner_;
-    bool paused_ = false;
-    float scaleBeforePause_ = 1.0f;
 };

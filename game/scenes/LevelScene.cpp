@@ -14,16 +14,20 @@
 #include "engine/ui/UiBuilders.h"
 #include "game/enemies/EnemyTemplates.h"
 #include "game/fighters/FighterTemplates.h"
+#include "game/hud/IngameHud.h"
 #include "game/props/PropTemplates.h"
 #include "game/sceneries/Sceneries.h"
 #include "game/scenes/FightControls.h"
+#include "game/scenes/LanguageManagerObject.h"
 #include "game/scenes/LevelPanels.h"
 #include "game/scenes/LevelTemplates.h"
 #include "game/scenes/LevelWaves.h"
+#include "game/scenes/TrainingScene.h"
 #include "game/sounds/SoundCatalogue.h"
 #include "level/Fade_Manager_F.h"
 #include "level/FollowCameraRig.h"
 #include "level/GameManager.h"
+#include "level/IngameGui.h"
 #include "level/LevelInit.h"
 #include "level/game_starter.h"
 #include "progression/game_data.h"
@@ -70,6 +74,7 @@ engine::AudioSource* audioObject(engine::World& world, const char* name, const c
 }  // namespace
 
 void buildLevelScene(engine::World& world) {
+    placeLanguageManager(world);
     const int level = engine::SingleInstance<game_data>::instance(world).level_no;
     setUpPhysics(world);
     if (!world.service<SoundCatalogue>()) installGameSounds(world);
@@ -98,24 +103,32 @@ void buildLevelScene(engine::World& world) {
     engine::SceneObject* joyStickHandler = controls->findChild("Joy_Stick");
     if (joyStick) joyStick->setActive(false);
 
-    // The HUD object: the level controller, the result card, the strip and the fade.
+    engine::SceneObject* crowd = nullptr;
+    audioObject(world, "Crowd", "Crowd", true, &crowd);
+    crowd->setActive(false);
+
+    // The HUD object: the level controller, the level strip, the HUD and its screens under
+    // the fade. Asleep until it is complete.
     engine::SceneObject* gui = engine::createCanvas(world, "InGameGui", kHudSortOrder);
     gui->setTag(GameManager::kHudTag);
-    engine::SceneObject* strip = buildLevelHudStrip(world, gui, level);
-    strip->setActive(false);
+    gui->setActive(false);
+    IngameHudParts hudParts;
+    hudParts.canvas = gui;
+    hudParts.levelNumber = level;
+    hudParts.fightControls = controls;
+    hudParts.vocals = crowd;
+    hudParts.roster = &roster;
+    hudParts.homeStandIn = kTrainingSceneName;
+    IngameGui* hud = buildIngameHud(world, hudParts);
+    engine::SceneObject* strip = buildLevelHudStrip(world, hud->ingame_panel.get(), level);
     buildHandPointer(world, gui);
     engine::SceneObject* fadeObject = buildFadeImage(world, gui, "Fade");
     auto* fade = fadeObject->addComponent<Fade_Manager_F>();
     fade->fadeImage = fadeObject->getComponent<engine::Image>();
-    auto* result = gui->addComponent<LevelResultCard>();
-    result->card = buildResultCard(world, gui);
-    result->levelNumber = level;
     auto* manager = gui->addComponent<GameManager>();
     manager->fade_image = fade;
+    gui->setActive(true);
 
-    engine::SceneObject* crowd = nullptr;
-    audioObject(world, "Crowd", "Crowd", true, &crowd);
-    crowd->setActive(false);
     engine::SceneObject* vocals = nullptr;
     engine::AudioSource* bell = audioObject(world, "InGameVocals", "Bell", false, &vocals);
 
@@ -152,7 +165,7 @@ void buildLevelScene(engine::World& world) {
     starter->vocals_sound = crowd;
     starter->camera_obj = camera;
     starter->level_start_panel = startPanel;
-    starter->ingame_panel = strip;
+    starter->ingame_panel = hud->ingame_panel;
     starter->PlayerPrefab = fighterTemplates(roster);
     starter->levels = sceneryTemplates();
     starter->info = info;

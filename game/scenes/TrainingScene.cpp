@@ -10,9 +10,11 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/UiBuilders.h"
 #include "game/enemies/EnemySparring.h"
 #include "game/enemies/EnemyTemplates.h"
 #include "game/fighters/FighterTemplates.h"
+#include "game/hud/IngameHud.h"
 #include "game/props/PropTemplates.h"
 #include "game/props/TrainingGym.h"
 #include "game/sceneries/Sceneries.h"
@@ -23,12 +25,14 @@
 #include "game/sounds/SoundCatalogue.h"
 #include "level/ControlsHelpPanel.h"
 #include "level/FollowCameraRig.h"
+#include "level/IngameGui.h"
 #include "progression/game_data.h"
 #include "sound/AudioPlayer.h"
 
 namespace {
 
 const glm::quat kNoTurn(1.0f, 0.0f, 0.0f, 0.0f);
+constexpr int kYardHudSortOrder = 20;  // over the fight controls, under the controls card
 
 int chosenFighter(engine::World& world, const FighterRoster& roster) {
     const int chosen = game_data::Instance().get_ist_character_no();
@@ -108,10 +112,21 @@ void buildYard(engine::World& world, std::string_view scenery) {
     addEnemySparring(world);
 
     buildFollowCameraRig(world);
-    buildFightControls(world);
+    engine::SceneObject* controls = buildFightControls(world);
     std::vector<ControlsHelpRow> helpRows = ControlsHelpPanel::desktopLayout();
     helpRows.push_back({"E", "Send in sparring partners"});
     helpRows.push_back({"R", "Start the yard again"});
+
+    // The yard pauses, helps and restarts like a level, without a level's results.
+    IngameHudParts hud;
+    hud.canvas = engine::createCanvas(world, "InGameGui", kYardHudSortOrder);
+    hud.canvas->setTag(IngameGui::kTag);
+    hud.isLevel = false;
+    hud.fightControls = controls;
+    hud.roster = &roster;
+    hud.homeStandIn = kTrainingSceneName;
+    hud.helpRows = helpRows;
+    buildIngameHud(world, hud);
     ControlsHelpPanel::create(world, std::move(helpRows));
 }
 

@@ -63,7 +63,7 @@ TEST_F(HudFixture, PlayerBarShowsPortraitNameAndOnlyThePlayersHealth) {
     EXPECT_FLOAT_EQ(hud->HpSlider->value, 0.75f);
 }
 
-TEST_F(HudFixture, EnemyBarShowsTheLastEnemyHitAndKeepsItsLastValueWhenItDies) {
+TEST_F(HudFixture, EnemyBarShowsTheLastEnemyHitAndGoesWhenThatEnemyDies) {
     HealthSystem* first = fighter("Enemy", "Bruno");
     HealthSystem* second = fighter("Enemy", "Vasko");
     HealthSystem* player = fighter("Player");
@@ -81,11 +81,33 @@ TEST_F(HudFixture, EnemyBarShowsTheLastEnemyHitAndKeepsItsLastValueWhenItDies) {
     player->SubstractHealth(10);
     EXPECT_EQ(hud->nameField->text, "Vasko") << "the player's damage is not shown here";
 
-    // The killing blow retags the enemy first, so the bar keeps the last value it saw.
+    // The killing blow retags the enemy before its last event: the bar still empties and goes.
     second->SubstractHealth(50);
-    EXPECT_FLOAT_EQ(hud->HpSlider->value, 0.25f);
-    world.advance(3.0f, kFrame);
+    ASSERT_TRUE(second->object().compareTag("dead"));
+    EXPECT_FLOAT_EQ(hud->HpSlider->value, 0.0f);
+    world.advance(2.1f, kFrame);
+    EXPECT_FALSE(hud->HpSlider->object().activeSelf());
+    EXPECT_EQ(hud->nameField->text, "");
+}
+
+TEST_F(HudFixture, EnemyBarStaysForTheEnemyHitAfterTheOneThatDied) {
+    HealthSystem* first = fighter("Enemy", "Bruno");
+    HealthSystem* second = fighter("Enemy", "Vasko");
+    HealthSystem* third = fighter("Enemy", "Rudi");
+    UIHUDHealthBar* hud = bar("EnemyBar", false);
+    world.runFrames(2);
+    second->SubstractHealth(5);
+    first->SubstractHealth(50);  // dies while the bar shows another enemy: the bar stays
+    world.advance(2.1f, kFrame);
     EXPECT_TRUE(hud->HpSlider->object().activeSelf());
+    EXPECT_EQ(hud->nameField->text, "Vasko");
+
+    second->SubstractHealth(50);
+    world.advance(1.0f, kFrame);
+    third->SubstractHealth(2);  // the next enemy is hit before the dead one's bar went
+    world.advance(2.0f, kFrame);
+    EXPECT_TRUE(hud->HpSlider->object().activeSelf());
+    EXPECT_EQ(hud->nameField->text, "Rudi");
 }
 
 TEST_F(HudFixture, EnemyBarHidesTwoSecondsAfterAnEnemyReportsZero) {

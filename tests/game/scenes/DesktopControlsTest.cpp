@@ -4,10 +4,13 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UiBuilders.h"
 #include "engine/ui/UiSystem.h"
+#include "game/hud/IngameHud.h"
 #include "game/scenes/DesktopControls.h"
 #include "game/scenes/FightControls.h"
 #include "level/CamSlowMotionDelay.h"
+#include "level/IngameGui.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
@@ -18,12 +21,19 @@ struct Desk : ::testing::Test {
         manager = world.createObject("InputManager")->addComponent<InputManager>();
         controls = buildFightControls(world);
         desk = controls->getComponent<DesktopControls>();
+        IngameHudParts hud;
+        hud.canvas = engine::createCanvas(world, "InGameGui", 20);
+        hud.canvas->setTag(IngameGui::kTag);
+        hud.isLevel = false;
+        hud.fightControls = controls;
+        gui = buildIngameHud(world, hud);
         world.step(kFrame);
     }
     engine::World world;
     InputManager* manager = nullptr;
     engine::SceneObject* controls = nullptr;
     DesktopControls* desk = nullptr;
+    IngameGui* gui = nullptr;
 };
 }  // namespace
 
@@ -59,14 +69,27 @@ TEST_F(Desk, EscapePausesAndGivesBackTheTimeScaleItFound) {
     world.step(kFrame);
     EXPECT_TRUE(desk->paused());
     EXPECT_EQ(world.time().timeScale, 0.0f);
-    EXPECT_NE(world.find("PausedBanner"), nullptr);
+    EXPECT_NE(world.find(kPausePanelName), nullptr) << "Esc pressed the HUD's pause button";
     world.input().release("escape");
     world.step(kFrame);
     world.input().press("escape");
     world.step(kFrame);
     EXPECT_FALSE(desk->paused());
     EXPECT_FLOAT_EQ(world.time().timeScale, 0.3f);
-    EXPECT_EQ(world.find("PausedBanner"), nullptr);
+    EXPECT_EQ(world.find(kPausePanelName), nullptr);
+}
+
+TEST_F(Desk, F1OpensTheHelpPanelWhichStopsTimeAndEscClosesIt) {
+    world.input().press("f1");
+    world.step(kFrame);
+    world.input().release("f1");
+    EXPECT_TRUE(gui->isHelpOpen());
+    EXPECT_EQ(world.time().timeScale, 0.0f);
+    world.input().press("escape");
+    world.step(kFrame);
+    EXPECT_FALSE(gui->isHelpOpen());
+    EXPECT_FALSE(desk->paused()) << "Esc closed the help, it did not pause";
+    EXPECT_EQ(world.time().timeScale, 1.0f);
 }
 
 TEST_F(Desk, ResumingAfterAStrongHitsSlowMotionRanOutGivesBackThePaceOfPlay) {

@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/LanguageManagerObject.h"
+#include "game/scenes/LevelScene.h"
 #include "game/scenes/TrainingScene.h"
 #include "localization/Langauge_Changer_UI_Text.h"
 #include "localization/LanguageFile.h"
@@ -23,19 +24,27 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// The keys of every key-bound label of the training yard, the pause banner's too.
+// The keys of every key-bound label of the training yard and the level scene, the screens
+// that are off too.
 std::set<std::string> trainingKeys() {
-    engine::World world;
-    registerGameScenes(world);
-    EXPECT_TRUE(world.loadScene(kTrainingSceneName));
-    world.step(kFrame);
-    world.input().press("escape");
-    world.step(kFrame);
     std::set<std::string> keys;
-    for (Langauge_Changer_UI_Text* bound :
-         world.findObjectsOfType<Langauge_Changer_UI_Text>(true)) {
-        EXPECT_TRUE(bound->save_orignal_word) << bound->object().name();
-        keys.insert(bound->temp);
+    for (const char* scene : {kTrainingSceneName, kLevelSceneName}) {
+        engine::World world;
+        registerGameScenes(world);
+        EXPECT_TRUE(world.loadScene(scene));
+        world.step(kFrame);
+        for (Langauge_Changer_UI_Text* bound :
+             world.findObjectsOfType<Langauge_Changer_UI_Text>(true)) {
+            EXPECT_TRUE(bound->save_orignal_word || !bound->object().activeInHierarchy())
+                << bound->object().name();
+            Langauge_Changer_UI_Text* b = bound;
+            if (!b->save_orignal_word) {
+                if (auto* label = b->object().getComponent<engine::Label>())
+                    keys.insert(label->text);
+            } else {
+                keys.insert(b->temp);
+            }
+        }
     }
     return keys;
 }
@@ -43,8 +52,8 @@ std::set<std::string> trainingKeys() {
 TEST(SceneLanguages, EveryLanguageFileHoldsEveryKeyOfTheScenesLabels) {
     engine::Log::setEcho(false);
     const std::set<std::string> keys = trainingKeys();
-    for (const char* key :
-         {"PUNCH", "Controls", "Send in sparring partners", "PAUSED", "Enemies (E)"}) {
+    for (const char* key : {"PUNCH", "Controls", "Send in sparring partners", "PAUSED",
+                            "Enemies (E)", "LEVEL COMPLETE!", "KNOCKED OUT", "RESUME"}) {
         EXPECT_TRUE(keys.contains(key)) << key << " is not bound";
     }
     const std::vector<std::string>& files = gameLanguageFiles();
