@@ -22,4 +22,19 @@ bool GlApi::load() {
     return true;
 }
 
+void describeFloatAttributes(std::initializer_list<int> sizes) {
+    GLsizei stride = 0;
+    for (int n : sizes)
+        stride += static_cast<GLsizei>(n * sizeof(float));
+    std::size_t offset = 0;
+    GLuint attribute = 0;
+    for (int n : sizes) {
+        gl.EnableVertexAttribArray(attribute);
+        gl.VertexAttribPointer(attribute, n, GL_FLOAT, GL_FALSE, stride,
+                               reinterpret_cast<const void*>(offset * sizeof(float)));
+        offset += static_cast<std::size_t>(n);
+        ++attribute;
+    }
+}
+
 }  // namespace platform

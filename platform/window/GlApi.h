@@ -1,6 +1,8 @@
 #pragma once
 // The OpenGL functions the renderer uses, loaded by name from the context (no libGL link).
 // One context per program, so one table: platform::gl.
+#include <initializer_list>
+
 #include <SDL2/SDL_opengl.h>
 
 namespace platform {
@@ -80,5 +82,9 @@ struct GlApi {
 };
 
 extern GlApi gl;
+
+// Describes the bound vertex buffer as interleaved floats, one attribute per entry of
+// `sizes` (its float count), in order from attribute 0.
+void describeFloatAttributes(std::initializer_list<int> sizes);
 
 }  // namespace platform

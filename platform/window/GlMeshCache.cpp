@@ -75,15 +75,7 @@ void GlMeshCache::upload(const engine::Mesh& mesh, GlMesh& out) {
     gl.BufferData(GL_ELEMENT_ARRAY_BUFFER,
                   static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
                   mesh.indices.data(), GL_STATIC_DRAW);
-    const GLsizei stride = kFloatsPerVertex * sizeof(float);
-    const int sizes[4] = {3, 3, 4, 2};
-    std::size_t offset = 0;
-    for (GLuint a = 0; a < 4; ++a) {
-        gl.EnableVertexAttribArray(a);
-        gl.VertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride,
-                               reinterpret_cast<const void*>(offset * sizeof(float)));
-        offset += static_cast<std::size_t>(sizes[a]);
-    }
+    describeFloatAttributes({3, 3, 4, 2});
     gl.BindVertexArray(0);
     out.indexCount = static_cast<GLsizei>(mesh.indices.size());
     out.revision = mesh.revision();

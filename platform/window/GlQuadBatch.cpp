@@ -58,15 +58,7 @@ void GlQuadBatch::flush() {
         gl.GenBuffers(1, &ibo_);
         gl.BindVertexArray(vao_);
         gl.BindBuffer(GL_ARRAY_BUFFER, vbo_);
-        const GLsizei stride = kFloatsPerVertex * sizeof(float);
-        const int sizes[4] = {3, 2, 4, 2};
-        std::size_t offset = 0;
-        for (GLuint a = 0; a < 4; ++a) {
-            gl.EnableVertexAttribArray(a);
-            gl.VertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride,
-                                   reinterpret_cast<const void*>(offset * sizeof(float)));
-            offset += static_cast<std::size_t>(sizes[a]);
-        }
+        describeFloatAttributes({3, 2, 4, 2});
     }
     gl.BindVertexArray(vao_);
     ensureIndices(quads_);
