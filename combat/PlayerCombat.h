@@ -171,6 +171,7 @@ class PlayerCombat : public engine::Component, public IDamagable {
     bool Active_EnemiesMorethanONE(const std::vector<engine::SceneObject*>& enemies) const;
     engine::Routine Enable_Ai();
     engine::SceneObject* enemyBeingSlid() const { return Enemy_Near_Player.get(); }
+    bool wallSliding() const { return Move_Towards_Front || Move_Towards_Back; }
     static constexpr float kEnableAiRealSeconds = 0.02f;
 
     // The hands of each kind of level (Level_Type as its number): the gun's controller and
