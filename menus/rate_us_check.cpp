@@ -4,7 +4,6 @@
 #include "engine/core/World.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
 #include "localization/Language_Changer_Manager.h"
 #include "progression/StoredKeys.h"
 
@@ -13,7 +12,7 @@ bool rate_us_check::showsMoreGames() const {
 }
 
 void rate_us_check::onEnable() {
-    auto* label = object().getComponentInChildren<engine::Label>(true);
+    if (!label) label.reset(object().getComponentInChildren<engine::Label>(true));
     const bool moreGames = showsMoreGames();
     if (label) {
         std::string text = moreGames ? kMoreGames : kRateUs;

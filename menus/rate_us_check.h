@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "menus/MenuLinks.h"
 
 class rate_us_check : public engine::Component {
@@ -18,8 +19,9 @@ class rate_us_check : public engine::Component {
     void onEnable() override;
 
     engine::Ref<engine::Image> icon;
-    std::string rate_us;     // picture of the rating icon
-    std::string more_Games;  // picture of the more-games icon
+    engine::Ref<engine::Label> label;  // when unset, the first label among its children
+    std::string rate_us;               // picture of the rating icon
+    std::string more_Games;            // picture of the more-games icon
     MenuLinks links;
 
     // Whether the icon now stands for more games.

@@ -115,11 +115,14 @@ engine::SceneObject* buildMainPanel(engine::World& world, engine::SceneObject* c
     language.onClick.bind(menu, main_menu_1::Op::language_change);
 
     engine::Button& rate = roundButton(world, row, kRateUsButton, {-gap, 16.0f}, "★", "");
+    rate.object().setActive(false);  // it reads its fields as it is enabled
     auto* check = rate.object().addComponent<rate_us_check>();
     check->icon.reset(rate.object().getComponent<engine::Image>());
+    check->label.reset(rate.object().findChild("Caption")->getComponent<engine::Label>());
     check->rate_us = MenuPictures::kRound;
     check->more_Games = MenuPictures::kRound;
     check->links = links;
+    rate.object().setActive(true);
 
     engine::Button& share = roundButton(world, row, "ShareButton", {0.0f, 16.0f}, "➦", "");
     word(*share.object().findChild("Caption")->getComponent<engine::Label>(), Word_is::Share);
@@ -150,7 +153,8 @@ engine::SceneObject* buildLoadingPanel(engine::World& world) {
     word(text(world, words, "Loading", {-20.0f, 0.0f}, {300.0f, 44.0f}, "", 34, kWhite),
          Word_is::loading);
     engine::Label& dots =
-        text(world, words, "Dots", {150.0f, 0.0f}, {80.0f, 44.0f}, " .", 34, kWhite);
+        text(world, words, "Dots", {128.0f, 0.0f}, {80.0f, 44.0f}, " .", 34, kWhite);
+    dots.alignment = engine::TextAlignment::MiddleLeft;
     engine::SceneObject* track = widget(world, "Track", strip, {0.0f, -10.0f}, {720.0f, 34.0f});
     picture(*track, MenuPictures::kBarTrack, MenuPictures::kBarBorder);
     engine::SceneObject* fillObject = widget(world, "Fill", track, {0.0f, 0.0f}, {712.0f, 26.0f});

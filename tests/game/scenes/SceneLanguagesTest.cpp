@@ -12,6 +12,8 @@
 #include "engine/resources/DataReader.h"
 #include "engine/resources/DataRoot.h"
 #include "engine/ui/Label.h"
+#include "game/menus/MainMenuScene.h"
+#include "game/menus/StartupScene.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/LanguageManagerObject.h"
 #include "game/scenes/LevelScene.h"
@@ -49,9 +51,31 @@ std::set<std::string> trainingKeys() {
     return keys;
 }
 
+// The keys of every key-bound label of the start-up and main menu scenes, every panel's.
+std::set<std::string> menuKeys() {
+    std::set<std::string> keys;
+    for (const char* scene : {kStartupSceneName, kMainMenuSceneName}) {
+        engine::World world;
+        registerGameScenes(world);
+        EXPECT_TRUE(world.loadScene(scene));
+        world.step(kFrame);
+        // A label of a panel not opened yet still holds its key as its text.
+        for (Langauge_Changer_UI_Text* bound :
+             world.findObjectsOfType<Langauge_Changer_UI_Text>(true))
+            keys.insert(bound->save_orignal_word
+                            ? bound->temp
+                            : bound->object().getComponent<engine::Label>()->text);
+    }
+    return keys;
+}
+
 TEST(SceneLanguages, EveryLanguageFileHoldsEveryKeyOfTheScenesLabels) {
     engine::Log::setEcho(false);
-    const std::set<std::string> keys = trainingKeys();
+    std::set<std::string> keys = trainingKeys();
+    const std::set<std::string> menus = menuKeys();
+    for (const char* key : {"YOUR PRIVACY", "NO, THANKS", "FIGHTERS", "TRAINING", "RANK"})
+        EXPECT_TRUE(menus.contains(key)) << key << " is not bound";
+    keys.insert(menus.begin(), menus.end());
     for (const char* key : {"PUNCH", "Controls", "Send in sparring partners", "PAUSED",
                             "Enemies (E)", "LEVEL COMPLETE!", "KNOCKED OUT", "RESUME"}) {
         EXPECT_TRUE(keys.contains(key)) << key << " is not bound";
@@ -111,6 +135,41 @@ TEST(SceneLanguages, TheYardShowsItsLabelsInTheStoredLanguage) {
     }
     for (const engine::LogLine& l : engine::Log::lines())
         EXPECT_NE(l.level, engine::LogLevel::Error) << l.text;
+    engine::Log::setEcho(true);
+}
+
+TEST(SceneLanguages, TheMenusShowTheirLabelsInTheStoredLanguage) {
+    engine::Log::setEcho(false);
+    const struct {
+        int language;
+        const char* consent;   // the start-up's consent title, a key of the language files
+        const char* training;  // the menu's training button, a key too
+        const char* play;      // the menu's play button, a word of the tables
+    } cases[] = {
+        {LanguageNumber::None, "YOUR PRIVACY", "TRAINING", "PLAY"},
+        {LanguageNumber::Turkish, "GİZLİLİĞİNİZ", "ANTRENMAN", "Oyun"},
+        {LanguageNumber::Chinese, "您的隐私", "训练", "玩"},
+        {LanguageNumber::Spanish, "TU PRIVACIDAD", "ENTRENAR", "Jugar"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        engine::World world;
+        LanguageNumber::store(world, c.language);
+        registerGameScenes(world);
+        ASSERT_TRUE(world.loadScene(kStartupSceneName));
+        engine::SceneObject* dialog = world.find("StartupCanvas");
+        ASSERT_NE(dialog, nullptr);
+        engine::SceneObject* title = dialog->findChild("ConsentDialog/Card/Ribbon/Title");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->getComponent<engine::Label>()->text, c.consent);
+        ASSERT_TRUE(world.loadScene(kMainMenuSceneName));
+        engine::SceneObject* training = world.find("TrainingButton");
+        ASSERT_NE(training, nullptr);
+        EXPECT_EQ(training->findChild("Text")->getComponent<engine::Label>()->text, c.training);
+        EXPECT_EQ(
+            world.find("MenuPlayButton")->findChild("Text")->getComponent<engine::Label>()->text,
+            c.play);
+    }
     engine::Log::setEcho(true);
 }
 

@@ -1,0 +1,62 @@
+// The built-in player of the whole game, from a fresh install's start-up scene to the end of
+// its first level and back into the menu.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "autoplay/GameAutoplay.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/storage/Settings.h"
+#include "game/menus/MainMenuScene.h"
+#include "game/menus/StartupScene.h"
+#include "game/scenes/GameScenes.h"
+#include "game/sounds/SoundCatalogue.h"
+#include "progression/SceneFlow.h"
+#include "progression/StoredKeys.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+TEST(GameAutoplay, AFreshInstallIsAnsweredPlayedThroughItsFirstLevelAndLeftAfterTheResult) {
+    engine::Log::setEcho(false);
+    engine::World world;
+    installGameSounds(world);
+    registerGameScenes(world);
+    ASSERT_TRUE(world.loadScene(kStartupSceneName));
+    std::vector<std::string> reports;
+    GameAutoplay& player = GameAutoplay::startIn(world);
+    player.report = [&](const std::string& line) { reports.push_back(line); };
+    std::vector<std::string> scenes;
+    for (int i = 0; i < 60 * 240 && reports.empty(); ++i) {
+        world.step(kFrame);
+        if (scenes.empty() || scenes.back() != world.activeScene())
+            scenes.push_back(world.activeScene());
+    }
+    ASSERT_EQ(reports.size(), 1u) << "no level ended";
+    EXPECT_TRUE(std::regex_match(reports[0], std::regex("level 1: (won|lost) after .*")))
+        << reports[0];
+    const std::vector<std::string> road = {kStartupSceneName, kMainMenuSceneName,
+                                           SceneFlow::kLevelScene};
+    EXPECT_EQ(scenes, road);
+    const engine::SettingsStore& store = engine::settings(world);
+    EXPECT_EQ(store.getInt(StoredKeys::UserConsent), 1);
+    EXPECT_EQ(store.getInt(StoredKeys::language_selected), 1);
+
+    // After a look at the result it leaves the finished level (for the menu, or the next level).
+    int loads = 0;
+    world.sceneLoaded.add(&loads, [&](const std::string&) { ++loads; });
+    for (int i = 0; i < 60 * 30 && loads == 0; ++i)
+        world.step(kFrame);
+    EXPECT_EQ(loads, 1);
+    world.sceneLoaded.remove(&loads);
+    EXPECT_EQ(player.levelsPlayed(), 1);
+    EXPECT_NE(player.summary().find("game: reached level "), std::string::npos);
+    SceneFlow::coming_from_inner_scene = false;
+    engine::Log::setEcho(true);
+}
+
+}  // namespace
