@@ -82,10 +82,11 @@ void GameAutoplay::onMenu() {
     tapActive(kMainPanelName, kMenuPlayButton);
 }
 
-bool GameAutoplay::tapBoundTo(engine::Name operation) {
+bool GameAutoplay::tapBoundTo(engine::Name operation, std::optional<int> arg) {
     for (engine::Button* button : world().findObjectsOfType<engine::Button>()) {
         for (const engine::BoundOperation& b : button->onClick.bindings) {
             if (b.operation != operation || !button->interactable) continue;
+            if (arg && !(b.arg.isInt() && b.arg.asInt() == *arg)) continue;
             if (InputDriving::tapButton(world(), button->object().name())) {
                 lastTap_ = world().time().unscaledTime;
                 engine::Log::info("autoplay: tapped " + button->object().name());
@@ -103,6 +104,8 @@ void GameAutoplay::onLevel() {
             const double now = world().time().unscaledTime;
             if (lastTap_ < 0.0) lastTap_ = now;
             if (now - lastTap_ < kResultLook) return;
+            // "Do you like the game?" over the result: a player in a hurry says no.
+            if (tapBoundTo(IngameGui::Op::yes_or_no, 0)) return;
             if (tapBoundTo(lastWon_ ? IngameGui::Op::next_btn_pressed
                                     : IngameGui::Op::home_btn_pressed))
                 return;

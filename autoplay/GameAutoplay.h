@@ -7,6 +7,7 @@
 // down") goes to `report` as it ends; summary() is the run's last line, "game: reached level
 // 4 with 230 coins" (the highest unlocked level and the stored coins).
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -37,7 +38,8 @@ class GameAutoplay : public engine::Component {
     void onMenu();
     void onLevel();
     bool tapActive(const char* panel, const std::string& button);
-    bool tapBoundTo(engine::Name operation);
+    // Taps the first shown button bound to `operation` (with that argument, when given).
+    bool tapBoundTo(engine::Name operation, std::optional<int> arg = std::nullopt);
     bool waited();
 
     std::string scene_;
