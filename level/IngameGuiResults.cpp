@@ -92,6 +92,8 @@ void IngameGui::results() {
     showCount(game_end_total_coins, level_coins);
     if (game_end_total_time) game_end_total_time->text = minutesAndSeconds(fight_seconds);
     if (game_end_enemies_killed) game_end_enemies_killed->text = std::to_string(enemies_killed);
+    // The rank the player holds; the rank-up step raises it when the points reach the next.
+    if (rank_number) rank_number->text = std::to_string(store.getInt(StoredKeys::current_rank, 1));
 
     oprn_rate_check();
     world().time().timeScale = 1.0f;

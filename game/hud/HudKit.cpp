@@ -185,8 +185,8 @@ engine::SceneObject* button(engine::World& world, const std::string& name,
     b->getComponent<engine::Image>()->raycastTarget = true;
     auto* press = b->addComponent<engine::Button>();
     if (target) press->onClick.bind(target, operation, std::move(argument));
-    const bool light = colour.r + colour.g + colour.b > 2.0f;
-    const int fontSize = size.y >= 90.0f ? 40 : (size.y >= 70.0f ? 32 : 26);
+    const bool light = colour.r + colour.g + colour.b > 1.9f;  // gold and white carry dark text
+    const int fontSize = size.y >= 90.0f ? 40 : (size.y >= 70.0f && size.x >= 260.0f ? 32 : 28);
     if (!text.empty())
         label(world, "Text", b, {0.0f, 0.0f}, size, text, fontSize, light ? kDarkText : kWhite);
     return b;

@@ -130,16 +130,16 @@ void buildSuccess(engine::World& world, IngameGui& gui, engine::SceneObject* can
     engine::SceneObject* self = &gui.object();
     button(world, "NextButton", card, kMiddle, {0.0f, -120.0f}, {420.0f, 96.0f}, "NEXT LEVEL",
            hud::kGold, self, Op::next_btn_pressed);
-    button(world, "RestartButton", card, kMiddle, {-200.0f, -240.0f}, {180.0f, 70.0f}, "RESTART",
+    button(world, "RestartButton", card, kMiddle, {-222.0f, -240.0f}, {210.0f, 70.0f}, "RESTART",
            hud::kBlue, self, Op::restart_btn_pressed);
     engine::SceneObject* share = button(world, "ShareButton", card, kMiddle, {0.0f, -240.0f},
-                                        {180.0f, 70.0f}, "SHARE +100", hud::kGreen, nullptr, {});
+                                        {210.0f, 70.0f}, "SHARE +100", hud::kGreen, nullptr, {});
     // The offer opens first; sharing pays once per level, so the button goes with it.
     share->getComponent<engine::Button>()->onClick.add(share, [&gui, share] {
         if (gui.share_us_panel) gui.share_us_panel->setActive(true);
         share->setActive(false);
     });
-    button(world, "HomeButton", card, kMiddle, {200.0f, -240.0f}, {180.0f, 70.0f}, "HOME",
+    button(world, "HomeButton", card, kMiddle, {222.0f, -240.0f}, {210.0f, 70.0f}, "HOME",
            hud::kSlate, self, Op::home_btn_pressed);
     gui.level_success_panel = panel;
 }

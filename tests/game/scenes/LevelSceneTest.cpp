@@ -7,13 +7,17 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiSystem.h"
+#include "game/hud/IngameHud.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/LevelPanels.h"
 #include "game/scenes/LevelScene.h"
 #include "level/GameManager.h"
+#include "level/IngameGui.h"
+#include "level/Ingame_Player_Image_Name.h"
 #include "level/LevelInit.h"
 #include "level/UIManager.h"
 #include "level/game_starter.h"
+#include "menus/loading_text.h"
 #include "progression/game_data.h"
 
 namespace {
@@ -81,6 +85,52 @@ TEST_F(LevelScene, TheScreensSurviveAReloadAndAreNotMadeTwice) {
     world.step(kFrame);
     EXPECT_EQ(world.findObjectsOfType<UIManager>(true).size(), 1u);
     EXPECT_EQ(world.findObjectOfType<UIManager>(true), screens);
+}
+
+// The HUD of a level: both bars, the counters and the pause button over the fight; the pause
+// button stops time and its restart loads the level again through the loading panel.
+TEST_F(LevelScene, TheFightShowsTheHudAndThePauseButtonRestartsThroughTheLoadingPanel) {
+    open(2);
+    ASSERT_TRUE(InputDriving::tapButton(world, kPlayButtonName));
+    world.step(kFrame);
+    for (const char* name : {kPlayerBarName, kEnemyBarName, kPauseButtonName, "MedicButton",
+                             "ButtKickButton", "PowerKills"})
+        EXPECT_NE(world.find(name), nullptr) << name;
+    auto* gui = world.findWithTag(GameManager::kHudTag)->getComponent<IngameGui>();
+    ASSERT_NE(gui, nullptr);
+    EXPECT_EQ(gui->Butt_Kick_Text->text, "2") << "a fresh install's first level";
+    auto* portrait = world.find(kPlayerBarName)->getComponentInChildren<Ingame_Player_Image_Name>();
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_EQ(portrait->character_number, 1);
+    EXPECT_TRUE(world.system<engine::Resources>().picture(portrait->Players_Images[1]));
+
+    ASSERT_TRUE(InputDriving::tapButton(world, kPauseButtonName));
+    world.step(kFrame);
+    EXPECT_EQ(world.time().timeScale, 0.0f);
+    ASSERT_NE(world.find(kPausePanelName), nullptr);
+    const std::uint64_t playerBefore = world.findWithTag("Player")->id();
+    ASSERT_TRUE(InputDriving::tapButton(world, "RestartButton"));
+    int frames = 0;
+    while (world.findWithTag("Player") && world.findWithTag("Player")->id() == playerBefore &&
+           frames < 300) {
+        world.step(kFrame);
+        ++frames;
+    }
+    EXPECT_GT(frames, loading_text::kHeldFrames) << "the loading panel showed first";
+    EXPECT_LT(frames, 300);
+    EXPECT_NE(world.find(kStartPanelName), nullptr) << "the level opens again";
+}
+
+TEST_F(LevelScene, ALostLevelShowsOnlyTheFailPanel) {
+    open(2);
+    ASSERT_TRUE(InputDriving::tapButton(world, kPlayButtonName));
+    world.step(kFrame);
+    world.findWithTag(GameManager::kHudTag)->sendMessage(GameManager::Op::game_lost_called);
+    world.step(kFrame);
+    EXPECT_NE(world.find(kFailPanelName), nullptr);
+    EXPECT_EQ(world.find(kSuccessPanelName), nullptr);
+    world.findWithTag(GameManager::kHudTag)->sendMessage(IngameGui::Op::game_pause);
+    EXPECT_EQ(world.find(kPausePanelName), nullptr) << "no pausing a finished level";
 }
 
 }  // namespace
