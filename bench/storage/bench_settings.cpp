@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BestTime.h"
 #include "engine/core/Log.h"
 #include "engine/storage/SettingsStore.h"
 
@@ -146,6 +147,27 @@ BENCHMARK(settingsCommit1000)->Name("settings_commit_1000")->UseRealTime()->MinT
 BENCHMARK(bareSqliteCommit1000)->Name("bare_sqlite_commit_1000")->UseRealTime()->MinTime(0.5);
 BENCHMARK(pairedCommit1000)->Name("paired_commit_1000")->UseRealTime()->MinTime(2.0);
 
+// A frame's change and commit while another process holds the file's write lock, against the
+// same frame with the file free. The locked frame must not wait for the lock: its changes are
+// kept and tried again later, so it costs less than a frame that really writes.
+double lockedFrameRatio() {
+    const auto file = benchDir() / "locked.db";
+    auto store = engine::SettingsStore::openFile(file);
+    int n = 0;
+    auto frame = [&] {
+        store->setInt("total_coins", ++n);
+        store->commit();
+    };
+    const double free = bestSeconds(frame, 60, 5);
+    sqlite3* other = nullptr;
+    sqlite3_open(file.c_str(), &other);
+    exec(other, "BEGIN IMMEDIATE");
+    const double locked = bestSeconds(frame, 60, 5);
+    exec(other, "ROLLBACK");
+    sqlite3_close(other);
+    return locked / free;
+}
+
 // Keeps the paired benchmark's median ratio for the last line.
 class RecordingReporter : public benchmark::ConsoleReporter {
   public:
@@ -170,6 +192,7 @@ int main(int argc, char** argv) {
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    const double locked = lockedFrameRatio();
     std::error_code ec;
     std::filesystem::remove_all(benchDir(), ec);
 
@@ -178,5 +201,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("RATIO settings_commit_1000 %.3f target<=1.5\n", reporter.ratio);
+    std::printf("RATIO settings_frame_while_locked %.4f target<=1.0\n", locked);
     return 0;
 }

@@ -264,6 +264,8 @@ SettingsDatabase::Reopened SettingsDatabase::reopenForWriting(const std::filesys
         reopened.reason = std::string(sqlite3_errstr(rc)) + " (code " + std::to_string(rc) + ")";
         return reopened;
     }
+    // Tried from a frame: a lock held elsewhere fails it at once, never holds the frame.
+    sqlite3_busy_timeout(connection.get(), 0);
     std::string journalMode;
     if (Finding failure = makeWritable(connection.get(), journalMode)) {
         reopened.reason = failure.reason;
