@@ -45,6 +45,8 @@ void UIHUDHealthBar::OnHealthChange(float percentage, engine::SceneObject* unit)
         return;
     }
     if (!unit->compareTag("Enemy")) return;
+    // An enemy coming in at full health has not been hit: the bar stays with the last one.
+    if (percentage >= 1.0f && unit != shownUnit_.get()) return;
     shownUnit_.reset(unit);
     // A living enemy hit after one went down keeps its bar.
     if (percentage > 0.0f) cancelInvoke(Op::HideOnDestroy);

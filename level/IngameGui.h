@@ -75,7 +75,6 @@ class IngameGui : public engine::Component {
     static constexpr const char* kStoreControllerTag = "store_item_controller";
     static constexpr const char* kTimeControllerTag = "Time_Controller";
     static constexpr const char* kSwordTimeControllerTag = "Time_Controller_sword";
-    static inline const engine::Name kStartWork{"Start_Work"};  // to a power's countdown
     static constexpr const char* kRankRoutine = "check_for_rank";
     static constexpr float kRankStepDelay = 0.4f;
     static constexpr float kBossBarHideDelay = 2.0f;

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/storage/Settings.h"
 #include "level/IngameGui.h"
+#include "level/PowerCountdown.h"
 #include "progression/StoredKeys.h"
 #include "sound/AudioSwitchNames.h"
 
@@ -35,7 +36,7 @@ void IngameGui::refresh(const CoolDown& c) {
     }
     *c.remaining = *c.length;
     if (engine::SceneObject* countdown = world().findWithTag(c.timeControllerTag))
-        countdown->sendMessage(kStartWork);
+        countdown->sendMessage(PowerCountdown::Op::Start_Work);
     *c.once = false;
     *c.waiting = true;
 }

@@ -7,6 +7,7 @@
 
 #include "arena/DamageObject.h"
 #include "arena/IDamagable.h"
+#include "combat/EnemyHandling.h"
 #include "combat/HealthSystem.h"
 #include "engine/core/World.h"
 #include "engine/storage/Settings.h"
@@ -113,7 +114,8 @@ void store_item_controller::kickAround() {
 }
 
 void store_item_controller::bindOperations(engine::Operations<store_item_controller>& ops) {
-    ops.bind<&store_item_controller::consume_power_strike>(Op::consume_power_strike);
+    ops.bind<&store_item_controller::consume_power_strike>(
+        enemyhandling::Sends::consume_power_strike);
     ops.bind<&store_item_controller::use_medic_kit>(Op::use_medic_kit);
     ops.bind<&store_item_controller::use_Butt_Kick>(Op::use_Butt_Kick);
     ops.bind<&store_item_controller::calculate_variable_values>(Op::calculate_variable_values);

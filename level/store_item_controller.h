@@ -14,8 +14,9 @@ class store_item_controller : public engine::Component {
     KE_COMPONENT(store_item_controller, engine::Component)
 
   public:
+    // "consume_power_strike" is bound through the fight's declaration (enemyhandling::Sends),
+    // the power running kick sends it.
     struct Op {
-        KE_NAME(consume_power_strike);
         KE_NAME(use_medic_kit);
         KE_NAME(use_Butt_Kick);
         KE_NAME(calculate_variable_values);

@@ -102,6 +102,10 @@ TEST_F(HudFixture, EnemyBarStaysForTheEnemyHitAfterTheOneThatDied) {
     EXPECT_TRUE(hud->HpSlider->object().activeSelf());
     EXPECT_EQ(hud->nameField->text, "Vasko");
 
+    HealthSystem* fourth = fighter("Enemy", "Kasimir");
+    fourth->SendHealthUpdateEvent();  // a new enemy at full health is not one hit
+    EXPECT_EQ(hud->nameField->text, "Vasko");
+
     second->SubstractHealth(50);
     world.advance(1.0f, kFrame);
     third->SubstractHealth(2);  // the next enemy is hit before the dead one's bar went
