@@ -28,6 +28,21 @@ void inventory::fill() {
         showNextUpgrade(level, final_value, upgrade_prices, upgrade_btn, upgrade_price_text.get());
 }
 
+namespace {
+engine::SceneObject* findNamed(engine::Transform& t, std::string_view name) {
+    for (engine::Transform* c : t.children()) {
+        if (c->object().name() == name) return &c->object();
+        if (engine::SceneObject* found = findNamed(*c, name)) return found;
+    }
+    return nullptr;
+}
+}  // namespace
+
+engine::SceneObject* inventory::weaponPanel() const {
+    // Right under the root, or deeper where a menu nests its panels.
+    return findNamed(*transform().root(), kWeaponPanelName);
+}
+
 void inventory::upgrade_pressed() {
     const std::optional<int> price = priceOnLabel(upgrade_price_text.get());
     if (!price) return;
@@ -37,9 +52,8 @@ void inventory::upgrade_pressed() {
         store.setInt(key(), next_invent_no);
         fill();
         store.setInt(StoredKeys::total_coins, coins - *price);
-        engine::Transform* root = transform().root();
-        if (engine::Transform* panel = root->find(kWeaponPanelName))
-            panel->object().sendMessage(Weapon_selection::Op::show_total_coins);
+        if (engine::SceneObject* panel = weaponPanel())
+            panel->sendMessage(Weapon_selection::Op::show_total_coins);
     } else if (not_enough_coinobj) {
         not_enough_coinobj->setActive(true);
     }

@@ -38,4 +38,7 @@ class inventory : public engine::Component {
     void upgrade_pressed();
     void fill();
     std::string key() const;
+
+  private:
+    engine::SceneObject* weaponPanel() const;
 };

@@ -2,9 +2,10 @@
 // The menu panels whose contents belong to the shop: fighter and weapon selection, the store,
 // level selection and the not-enough-coins notice. The main menu scene makes each panel (an
 // empty full-screen widget under the menu canvas, off) and the panel's builder here fills it.
-// Until the shop's own builders take these over, each shows what the game already has: the
-// chosen fighter, the stored counts, and the unlocked levels as buttons that start them.
+// The shop's own builders (game/shop/ShopPanels.h) fill them; the names below are theirs.
 #include <string>
+
+#include "game/shop/ShopPanels.h"
 
 namespace engine {
 class SceneObject;
@@ -23,11 +24,11 @@ struct MenuPanelParts {
 };
 
 // Names of the objects the menus and the built-in player find.
-inline constexpr const char* kFighterNextButton = "FighterNextButton";
-inline constexpr const char* kLevelBackButton = "LevelBackButton";
-inline std::string levelButtonName(int level) {
-    return "LevelButton_" + std::to_string(level);
-}
+using shop::fighterCardButtonName;
+using shop::kFighterBuyButton;
+using shop::kFighterNextButton;
+using shop::kLevelBackButton;
+using shop::levelButtonName;
 
 void fillFighterSelection(const MenuPanelParts& parts);
 void fillLevelSelection(const MenuPanelParts& parts);

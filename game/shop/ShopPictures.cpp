@@ -1,0 +1,240 @@
+#include "game/shop/ShopPictures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/World.h"
+#include "engine/picture/RgbaPicture.h"
+#include "engine/resources/Resources.h"
+
+namespace ShopPictures {
+namespace {
+
+using Colour = glm::vec4;
+
+struct Canvas {
+    Canvas(int w, int h)
+        : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, Colour(0)) {}
+    int width, height;
+    std::vector<Colour> pixels;
+
+    // Paints every pixel for which `shape` gives a coverage above 0 (1 inside, soft at the edge).
+    void paint(const std::function<float(float, float)>& shape,
+               const std::function<Colour(float, float)>& colour) {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const float px = x + 0.5f, py = y + 0.5f;
+                const float a = std::clamp(shape(px, py), 0.0f, 1.0f);
+                if (a <= 0.0f) continue;
+                Colour c = colour(px, py);
+                c.a *= a;
+                Colour& d = pixels[static_cast<std::size_t>(y) * width + x];
+                const float out = c.a + d.a * (1.0f - c.a);
+                if (out > 0.0f)
+                    d = Colour(glm::vec3(c) * c.a + glm::vec3(d) * d.a * (1.0f - c.a), 0) / out;
+                d.a = out;
+            }
+        }
+    }
+    engine::RgbaPicture picture() const {
+        std::vector<std::uint8_t> bytes(pixels.size() * 4);
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            for (int k = 0; k < 4; ++k)
+                bytes[i * 4 + k] =
+                    static_cast<std::uint8_t>(std::clamp(pixels[i][k], 0.0f, 1.0f) * 255.0f + 0.5f);
+        return engine::RgbaPicture(width, height, std::move(bytes));
+    }
+};
+
+// Signed distance to a rounded rectangle centred in a w x h box (negative inside).
+float roundedBox(float x, float y, float w, float h, float inset, float r) {
+    const float qx = std::abs(x - w * 0.5f) - (w * 0.5f - inset - r);
+    const float qy = std::abs(y - h * 0.5f) - (h * 0.5f - inset - r);
+    return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) -
+           r;
+}
+float inside(float d) {
+    return 0.5f - d;
+}  // coverage from a signed distance, one pixel soft
+
+Colour mixed(Colour a, Colour b, float t) {
+    return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
+
+// A glossy plate: dark rim, a vertical gradient and a light band along its top.
+engine::RgbaPicture plate(int w, int h, float radius, Colour top, Colour bottom, Colour rim) {
+    Canvas c(w, h);
+    c.paint([&](float x, float y) { return inside(roundedBox(x, y, w, h, 1, radius)); },
+            [&](float, float) { return rim; });
+    c.paint([&](float x, float y) { return inside(roundedBox(x, y, w, h, 5, radius - 4)); },
+            [&](float, float y) { return mixed(top, bottom, y / h); });
+    c.paint(
+        [&](float x, float y) {
+            return y < h * 0.45f ? inside(roundedBox(x, y * 1.9f, w, h, 9, radius - 8)) * 0.22f
+                                 : 0.0f;
+        },
+        [&](float, float) { return Colour(1); });
+    return c.picture();
+}
+
+engine::RgbaPicture disc(int size, Colour inner, Colour outer, Colour rim) {
+    Canvas c(size, size);
+    const float r = size * 0.5f;
+    c.paint([&](float x, float y) { return r - 1 - std::hypot(x - r, y - r); },
+            [&](float, float) { return rim; });
+    c.paint([&](float x, float y) { return r - 6 - std::hypot(x - r, y - r); },
+            [&](float x, float y) {
+                return mixed(inner, outer, std::hypot(x - r * 0.8f, y - r * 0.7f) / r);
+            });
+    return c.picture();
+}
+
+engine::RgbaPicture coin() {
+    Canvas c(128, 128);
+    c.paint([](float x, float y) { return 63 - std::hypot(x - 64, y - 64); },
+            [](float, float) { return Colour(0.55f, 0.33f, 0.04f, 1); });
+    c.paint([](float x, float y) { return 57 - std::hypot(x - 64, y - 64); },
+            [](float x, float y) {
+                return mixed(Colour(1.0f, 0.92f, 0.45f, 1), Colour(0.92f, 0.6f, 0.08f, 1),
+                             (x + y) / 256.0f);
+            });
+    c.paint([](float x, float y) { return 3 - std::abs(std::hypot(x - 64, y - 64) - 44); },
+            [](float, float) { return Colour(0.7f, 0.42f, 0.05f, 0.8f); });
+    // A star struck in the middle.
+    c.paint(
+        [](float x, float y) {
+            const float a = std::atan2(y - 64, x - 64) + 1.5708f;
+            const float spike = 0.5f + 0.5f * std::cos(5 * a);
+            return (14 + 16 * spike * spike) - std::hypot(x - 64, y - 64);
+        },
+        [](float, float) { return Colour(0.78f, 0.48f, 0.06f, 1); });
+    return c.picture();
+}
+
+engine::RgbaPicture padlock() {
+    Canvas c(96, 96);
+    const Colour steel(0.78f, 0.8f, 0.86f, 1), dark(0.18f, 0.18f, 0.24f, 1);
+    c.paint(
+        [](float x, float y) {
+            return 6 - std::abs(std::hypot(x - 48, y - 40) - 20) - (y > 44 ? 99 : 0);
+        },
+        [&](float, float) { return steel; });
+    c.paint([](float x, float y) { return inside(roundedBox(x, y - 18, 96, 52, 14, 8)); },
+            [&](float, float y) {
+                return mixed(Colour(1.0f, 0.8f, 0.3f, 1), Colour(0.8f, 0.5f, 0.1f, 1),
+                             (y - 40) / 52);
+            });
+    c.paint([](float x, float y) { return 7 - std::hypot(x - 48, y - 60); },
+            [&](float, float) { return dark; });
+    c.paint([](float x, float y) { return inside(roundedBox(x - 44, y - 60, 8, 18, 0, 3)); },
+            [&](float, float) { return dark; });
+    return c.picture();
+}
+
+// A white round icon plate with a symbol drawn by `symbol`.
+engine::RgbaPicture icon(Colour back, const std::function<float(float, float)>& symbol,
+                         Colour ink) {
+    Canvas c(160, 160);
+    c.paint([](float x, float y) { return 79 - std::hypot(x - 80, y - 80); },
+            [](float, float) { return Colour(1, 1, 1, 1); });
+    c.paint([](float x, float y) { return 72 - std::hypot(x - 80, y - 80); },
+            [&](float x, float y) {
+                return mixed(back, back * 0.7f + Colour(0, 0, 0, 0.3f), (x + y) / 320.0f);
+            });
+    c.paint(symbol, [&](float, float) { return ink; });
+    return c.picture();
+}
+
+float medicCross(float x, float y) {
+    const float v = inside(roundedBox(x - 58, y - 28, 44, 104, 0, 6));
+    const float h = inside(roundedBox(x - 28, y - 58, 104, 44, 0, 6));
+    return std::max(v, h);
+}
+
+float lightning(float x, float y) {
+    // Two slanted strips meeting in the middle: a bolt.
+    auto strip = [](float x, float y, float x0, float y0, float x1, float y1, float half) {
+        const glm::vec2 p(x, y), a(x0, y0), b(x1, y1);
+        const float t = std::clamp(glm::dot(p - a, b - a) / glm::dot(b - a, b - a), 0.0f, 1.0f);
+        return half - glm::length(p - (a + t * (b - a)));
+    };
+    return std::max({strip(x, y, 96, 28, 66, 84, 12), strip(x, y, 60, 80, 100, 80, 12),
+                     strip(x, y, 96, 78, 64, 134, 12)});
+}
+
+float boot(float x, float y) {
+    const float leg = inside(roundedBox(x - 54, y - 30, 40, 80, 0, 8));
+    const float foot = inside(roundedBox(x - 44, y - 92, 84, 40, 0, 16));
+    return std::max(leg, foot);
+}
+
+engine::RgbaPicture glow() {
+    Canvas c(128, 128);
+    c.paint([](float x, float y) { return 1.0f - std::hypot(x - 64, y - 64) / 64; },
+            [](float x, float y) {
+                const float d = std::hypot(x - 64, y - 64) / 64;
+                return Colour(1.0f, 0.85f, 0.3f, 1.0f - d);
+            });
+    return c.picture();
+}
+
+engine::RgbaPicture arrow() {
+    Canvas c(96, 96);
+    c.paint(
+        [](float x, float y) {
+            // A right-pointing chevron.
+            const float t = std::abs(y - 48);
+            return 9 - std::abs((x - 30) - (44 - t));
+        },
+        [](float, float) { return Colour(1, 1, 1, 1); });
+    return c.picture();
+}
+
+}  // namespace
+
+void registerAll(engine::World& world) {
+    engine::Resources& r = world.system<engine::Resources>();
+    if (r.picture(kCard)) return;
+    r.registerPicture(kCard, plate(128, 128, 22, {0.14f, 0.13f, 0.24f, 0.96f},
+                                   {0.07f, 0.06f, 0.13f, 0.96f}, {0.95f, 0.72f, 0.22f, 1}));
+    r.registerPicture(kGold, plate(128, 96, 22, {1.0f, 0.85f, 0.3f, 1}, {0.9f, 0.52f, 0.08f, 1},
+                                   {0.42f, 0.22f, 0.02f, 1}));
+    r.registerPicture(kGreen, plate(128, 96, 22, {0.45f, 0.9f, 0.35f, 1}, {0.12f, 0.55f, 0.14f, 1},
+                                    {0.04f, 0.25f, 0.06f, 1}));
+    r.registerPicture(kBlue, plate(128, 96, 22, {0.35f, 0.65f, 1.0f, 1}, {0.1f, 0.3f, 0.75f, 1},
+                                   {0.03f, 0.1f, 0.32f, 1}));
+    r.registerPicture(kRed, plate(128, 96, 22, {1.0f, 0.38f, 0.3f, 1}, {0.72f, 0.08f, 0.08f, 1},
+                                  {0.32f, 0.02f, 0.02f, 1}));
+    r.registerPicture(kBlack, plate(128, 96, 22, {0.3f, 0.3f, 0.36f, 1}, {0.1f, 0.1f, 0.13f, 1},
+                                    {0.02f, 0.02f, 0.03f, 1}));
+    r.registerPicture(kTab, plate(128, 96, 22, {0.22f, 0.22f, 0.32f, 1}, {0.12f, 0.12f, 0.2f, 1},
+                                  {0.4f, 0.4f, 0.5f, 1}));
+    r.registerPicture(
+        kTabLit, plate(128, 96, 22, {1.0f, 0.85f, 0.3f, 1}, {0.9f, 0.52f, 0.08f, 1}, {1, 1, 1, 1}));
+    r.registerPicture(kLevelOpen, plate(128, 128, 26, {0.45f, 0.85f, 1.0f, 1},
+                                        {0.12f, 0.4f, 0.85f, 1}, {1, 1, 1, 1}));
+    r.registerPicture(kLevelLocked, plate(128, 128, 26, {0.34f, 0.34f, 0.4f, 1},
+                                          {0.16f, 0.16f, 0.2f, 1}, {0.08f, 0.08f, 0.1f, 1}));
+    r.registerPicture(kMissionOpen,
+                      disc(128, {1.0f, 0.8f, 0.3f, 1}, {0.8f, 0.3f, 0.05f, 1}, {1, 1, 1, 1}));
+    r.registerPicture(kMissionLocked, disc(128, {0.4f, 0.4f, 0.46f, 1}, {0.16f, 0.16f, 0.2f, 1},
+                                           {0.1f, 0.1f, 0.12f, 1}));
+    r.registerPicture(kGlow, glow());
+    r.registerPicture(kCoin, coin());
+    r.registerPicture(kLock, padlock());
+    r.registerPicture(kMedic, icon({0.2f, 0.75f, 0.35f, 1}, medicCross, {1, 1, 1, 1}));
+    r.registerPicture(kPower, icon({0.55f, 0.25f, 0.9f, 1}, lightning, {1.0f, 0.9f, 0.3f, 1}));
+    r.registerPicture(kButtKick, icon({0.9f, 0.35f, 0.15f, 1}, boot, {1, 1, 1, 1}));
+    r.registerPicture(kBarTrack, plate(96, 32, 14, {0.05f, 0.05f, 0.08f, 1},
+                                       {0.15f, 0.15f, 0.2f, 1}, {0.4f, 0.4f, 0.5f, 1}));
+    r.registerPicture(kBarFill, plate(96, 32, 14, {0.6f, 1.0f, 0.4f, 1}, {0.15f, 0.65f, 0.1f, 1},
+                                      {0.1f, 0.35f, 0.05f, 1}));
+    r.registerPicture(
+        kPip, disc(48, {1.0f, 0.9f, 0.4f, 1}, {0.9f, 0.5f, 0.05f, 1}, {0.3f, 0.15f, 0.0f, 1}));
+    r.registerPicture(kArrow, arrow());
+}
+
+}  // namespace ShopPictures
