@@ -113,10 +113,10 @@ TEST(MainMenu, PlayLeadsToTheOpenLevelsAndALevelButtonStartsItsLevel) {
     m.open();
     EXPECT_TRUE(m.tap(kMenuPlayButton));
     ASSERT_TRUE(m.shown(kLevelPanelName));
-    engine::SceneObject* locked = m.world.find(levelButtonName(4));
-    ASSERT_NE(locked, nullptr);
-    EXPECT_FALSE(locked->getComponent<engine::Button>()->interactable);
-    m.tap(levelButtonName(4));
+    // A locked level shows its padlock plate in place of its button.
+    EXPECT_EQ(m.world.find(levelButtonName(4)), nullptr);
+    EXPECT_NE(m.world.find("Locked4"), nullptr);
+    EXPECT_FALSE(m.tap(levelButtonName(4)));
     EXPECT_EQ(m.world.activeScene(), kMainMenuSceneName);
 
     EXPECT_TRUE(m.tap(levelButtonName(3)));
