@@ -1,10 +1,10 @@
 #include "menus/level_selection_locking.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/storage/Settings.h"
+#include "engine/core/SingleInstance.h"
 #include "menus/LevelMission.h"
 #include "menus/MenuClick.h"
-#include "progression/StoredKeys.h"
+#include "progression/game_data.h"
 
 int level_selection_locking::playableInMission(int unlocked, int mission) {
     const int holding = unlocked / LevelMission::levels_in_mission;
@@ -14,7 +14,9 @@ int level_selection_locking::playableInMission(int unlocked, int mission) {
 }
 
 void level_selection_locking::onEnable() {
-    const int stored = engine::settings(world()).getInt(StoredKeys::levels_unlocked, 0);
+    // Through the selection record, which writes 1 when the key is missing: a fresh install
+    // opens with level 1 playable, never with every button locked.
+    const int stored = engine::SingleInstance<game_data>::instance(world()).get_level_no();
     levels_unlocked = stored;
     mission_selected = LevelMission::mission_no;
     const int playable = playableInMission(stored, mission_selected);

@@ -94,7 +94,7 @@ TEST_F(LevelList, PlayableLockedAndHighlightedButtonsFollowTheUnlockedLevels) {
         std::vector<bool> missionsOpen;
     };
     const Case cases[] = {
-        {"fresh install", std::nullopt, 0, 0, {true, false, false}},
+        {"fresh install", std::nullopt, 1, 1, {true, false, false}},
         {"first launch after the default", 1, 1, 1, {true, false, false}},
         {"five unlocked", 5, 5, 5, {true, false, false}},
         {"twenty unlocked", 20, 20, 20, {true, false, false}},
