@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/storage/Settings.h"
 #include "level/CamSlowMotionDelay.h"
+#include "level/ControlsHelpPanel.h"
 #include "level/GameManager.h"
 #include "level/store_item_controller.h"
 #include "progression/SceneFlow.h"
@@ -114,7 +115,13 @@ void IngameGui::game_pause() {
     scale_before_pause_ = world().time().timeScale;
     world().time().timeScale = 0.0f;
     paused_ = true;
+    hideControlsCard();
     show(pause_panel);
+}
+
+void IngameGui::hideControlsCard() {
+    // The first-run controls card sits over everything; a screen the player opened wins.
+    if (auto* card = world().findObjectOfType<ControlsHelpPanel>()) card->Hide();
 }
 
 void IngameGui::resume_pressed() {
@@ -137,6 +144,7 @@ bool IngameGui::isHelpOpen() const {
 void IngameGui::open_help_panel() {
     if (isHelpOpen()) return;
     world().time().timeScale = 0.0f;
+    hideControlsCard();
     show(help_panel);
 }
 

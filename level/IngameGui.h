@@ -198,6 +198,7 @@ class IngameGui : public engine::Component {
     void results();
     void showCount(const engine::Ref<engine::Label>& label, int value);
     void clickSound();
+    void hideControlsCard();
     void setJoystickInput(bool on);
     void setJoystickImagesTakeTouches(bool on);
     engine::Routine rankStep();

@@ -63,7 +63,8 @@ EnemySparring* addEnemySparring(engine::World& world) {
 
     engine::SceneObject* canvas = engine::createCanvas(world, "SparringCanvas", 5);
     engine::SceneObject* button = engine::createWidget(world, "SpawnEnemiesButton", canvas);
-    engine::layOut(*button, {1, 1}, {1, 1}, {1, 1}, {-24, -24}, {190, 64});
+    // Top centre: the corners hold the fighter's bar and the pause button.
+    engine::layOut(*button, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -24}, {190, 64});
     button->addComponent<engine::Image>()->color = {0.55f, 0.1f, 0.08f, 0.85f};
     button->addComponent<engine::Button>()->onClick.bind(corner, EnemySparring::Op::SpawnEnemies);
     engine::SceneObject* text = engine::createWidget(world, "Label", button);

@@ -66,24 +66,23 @@ void buildPause(engine::World& world, IngameGui& gui, engine::SceneObject* canva
 
 void buildHelp(engine::World& world, IngameGui& gui, engine::SceneObject* canvas,
                const std::vector<ControlsHelpRow>& rows) {
-    constexpr float kRow = 36.0f;
-    const float height = 200.0f + kRow * static_cast<float>(rows.size());
+    constexpr float kRow = 30.0f;
+    const float height = 190.0f + kRow * static_cast<float>(rows.size());
     engine::SceneObject* card = nullptr;
     engine::SceneObject* panel =
         modal(world, kHelpPanelName, canvas, {760.0f, height}, "HOW TO FIGHT", hud::kGold, &card);
-    const float top = height / 2.0f - 120.0f;
+    const float top = height / 2.0f - 116.0f;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const float y = top - kRow * static_cast<float>(i);
-        engine::SceneObject* badge =
-            panelBox(world, "Keys", card, kMiddle, {-190.0f, y}, {250.0f, kRow - 6.0f},
-                     {0.24f, 0.27f, 0.34f, 1.0f}, hud::kRound);
-        label(world, "Text", badge, {0.0f, 0.0f}, {250.0f, kRow - 6.0f}, rows[i].keys, 22,
+        engine::SceneObject* badge = panelBox(world, "Keys", card, kMiddle, {-190.0f, y},
+                                              {250.0f, kRow - 4.0f}, {0.24f, 0.27f, 0.34f, 1.0f});
+        label(world, "Text", badge, {0.0f, 0.0f}, {250.0f, kRow - 4.0f}, rows[i].keys, 20,
               {1.0f, 0.86f, 0.35f, 1.0f});
         engine::Label& action = label(world, "Action", card, {150.0f, y}, {400.0f, kRow},
-                                      rows[i].action, 22, hud::kWhite, true, false);
+                                      rows[i].action, 20, hud::kWhite, true, false);
         action.alignment = engine::TextAlignment::MiddleLeft;
     }
-    button(world, "BackButton", card, kMiddle, {0.0f, -height / 2.0f + 52.0f}, {300.0f, 70.0f},
+    button(world, "BackButton", card, kMiddle, {0.0f, -height / 2.0f + 44.0f}, {300.0f, 64.0f},
            "BACK", hud::kGreen, &gui.object(), Op::resume_help);
     gui.help_panel = panel;
 }

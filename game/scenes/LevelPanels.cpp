@@ -6,7 +6,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilders.h"
-#include "level/GameManager.h"
 #include "level/HandPointer.h"
 #include "level/game_starter.h"
 
@@ -136,34 +135,4 @@ engine::SceneObject* buildFadeImage(engine::World& world, engine::SceneObject* c
     image->raycastTarget = false;
     fade->setActive(false);
     return fade;
-}
-
-void LevelResultCard::bindOperations(engine::Operations<LevelResultCard>& ops) {
-    ops.bind<&LevelResultCard::game_ended>(GameManager::kGameEnded);
-}
-
-engine::SceneObject* buildResultCard(engine::World& world, engine::SceneObject* canvas) {
-    engine::SceneObject* card = fullScreen(world, kResultCardName, canvas);
-    auto* shade = card->addComponent<engine::Image>();
-    shade->color = kShade;
-    shade->raycastTarget = false;
-    box(world, "Band", card, {0.0f, 20.0f}, {1280.0f, 260.0f}, {0.0f, 0.0f, 0.0f, 0.6f});
-    text(world, "Result", card, {0.0f, 60.0f}, {1100.0f, 130.0f}, "", 110, kGold);
-    text(world, "Detail", card, {0.0f, -50.0f}, {1100.0f, 60.0f}, "", 38, kWhite, false);
-    card->setActive(false);
-    return card;
-}
-
-void LevelResultCard::game_ended(bool won) {
-    shown_ = true;
-    won_ = won;
-    if (!card) return;
-    auto* result = card->findChild("Result")->getComponent<engine::Label>();
-    auto* detail = card->findChild("Detail")->getComponent<engine::Label>();
-    result->text = won ? "YOU WIN!" : "KNOCKED OUT";
-    result->color = won ? kGold : kRed;
-    const int downed = GameManager::total_enemies_killed;
-    detail->text = "Level " + std::to_string(levelNumber) + "  -  " + std::to_string(downed) +
-                   (downed == 1 ? " enemy down" : " enemies down");
-    card->setActive(true);
 }

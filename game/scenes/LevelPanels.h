@@ -1,8 +1,8 @@
 #pragma once
 // The level's own panels, sized for a phone held sideways (1280x720 reference): the start
 // panel with its big "TAP TO START" button, the first level's instructions, the HUD strip
-// with the level's name and the level bar, the fade to black, and the result card that comes
-// up when the level ends.
+// with the level's name and the level bar, and the fade to black. The HUD's own screens
+// (game/hud) show how the level ended.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -15,7 +15,6 @@ class World;
 inline constexpr const char* kPlayButtonName = "PlayButton";
 inline constexpr const char* kStartPanelName = "LevelStartPanel";
 inline constexpr const char* kInfoPanelName = "InfoPanel";
-inline constexpr const char* kResultCardName = "ResultCard";
 
 // The start panel over the whole screen; its button runs `start_the_game` on `starter`.
 engine::SceneObject* buildLevelStartPanel(engine::World& world, engine::SceneObject* canvas,
@@ -30,25 +29,3 @@ engine::SceneObject* buildHandPointer(engine::World& world, engine::SceneObject*
 // A black full-screen image, off; returns its object.
 engine::SceneObject* buildFadeImage(engine::World& world, engine::SceneObject* canvas,
                                     const std::string& name);
-
-// Shows the result card when "game_ended" reaches the HUD object: the level's result in big
-// letters and the count of enemies down. The HUD's own results screen takes this over.
-class LevelResultCard : public engine::Component {
-    KE_COMPONENT(LevelResultCard, engine::Component)
-
-  public:
-    static void bindOperations(engine::Operations<LevelResultCard>& ops);
-
-    engine::ObjectRef card;
-    int levelNumber = 1;
-
-    void game_ended(bool won);
-    bool shown() const { return shown_; }
-    bool won() const { return won_; }
-
-  private:
-    bool shown_ = false;
-    bool won_ = false;
-};
-
-engine::SceneObject* buildResultCard(engine::World& world, engine::SceneObject* canvas);
