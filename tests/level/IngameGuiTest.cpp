@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "arena/DamageObject.h"
+#include "arena/IDamagable.h"
 #include "arena/LevelMessages.h"
 #include "combat/HealthSystem.h"
 #include "engine/core/Random.h"
@@ -364,6 +366,45 @@ TEST(StoreItemController, AMedicKitHealsAShareAndAPressWithNoneWritesNothing) {
     EXPECT_EQ(s.stock->medic_pack_count, 0);
     EXPECT_EQ(s.health->CurrentHp, 13);
     EXPECT_EQ(s.store().getString(StoredKeys::Player_Medic), "untouched");
+}
+
+// An enemy that records the blows it takes.
+class Target : public engine::Component, public IDamagable {
+    KE_COMPONENT(Target, engine::Component)
+  public:
+    void Hit(DamageObject& d) override {
+        ++blows;
+        knockedDown = d.knockDown;
+        unblockable = d.DefenceOverride;
+    }
+    int blows = 0;
+    bool knockedDown = false;
+    bool unblockable = false;
+};
+
+TEST(StoreItemController, AButtKickFloorsTheEnemiesCloseAroundTheFighter) {
+    StockScene s;
+    s.store().setInt(StoredKeys::Butt_Kicks, 1);
+    auto enemyAt = [&](float x) {
+        engine::SceneObject* e = s.world.createObject("Enemy");
+        e->setTag("Enemy");
+        e->transform().setPosition({x, 0.0f, 0.0f});
+        return e->addComponent<Target>();
+    };
+    Target* behind = enemyAt(-1.5f);
+    Target* ahead = enemyAt(2.5f);
+    Target* far = enemyAt(6.0f);
+    s.addStock();
+    for (int press = 0; press < 2; ++press)
+        s.stock->object().sendMessage(store_item_controller::Op::use_Butt_Kick);
+    EXPECT_EQ(s.store().getInt(StoredKeys::Butt_Kicks), 0);
+    EXPECT_EQ(s.gui->Butt_Kick_Text->text, "0");
+    for (Target* near : {behind, ahead}) {
+        EXPECT_EQ(near->blows, 1) << "the second press had no kick left";
+        EXPECT_TRUE(near->knockedDown);
+        EXPECT_TRUE(near->unblockable);
+    }
+    EXPECT_EQ(far->blows, 0);
 }
 
 TEST(StoreItemController, APowerKillIsSpentOnlyWhileThereIsOne) {
