@@ -21,6 +21,7 @@
 #include "progression/StartupDefaults.h"
 #include "progression/StoredKeys.h"
 #include "progression/game_data.h"
+#include "sound/AudioSwitchNames.h"
 #include "tests/level/LevelTestScene.h"
 
 namespace {
@@ -317,6 +318,52 @@ TEST(IngameGui, TheFightButtonsHideAndComeBackForScriptedMoves) {
     s.gui->object().sendMessage(LevelMessages::Make_Ui_Buttons_True);
     EXPECT_TRUE(punch->activeSelf());
     EXPECT_TRUE(kick->activeSelf());
+}
+
+TEST(IngameGui, TheAudioSwitchesFlipTheStoredSwitchesAndTellTheirButton) {
+    HudScene s;
+    s.store().setString(StoredKeys::Music, "yes");
+    s.frames(1);
+    engine::SceneObject* button = s.world.createObject("MusicSwitch");
+    struct Swaps : engine::Component {
+        KE_COMPONENT(Swaps, engine::Component)
+      public:
+        static void bindOperations(engine::Operations<Swaps>& ops) {
+            ops.bind<&Swaps::music>(AudioSwitch::Op::sprite_swap);
+            ops.bind<&Swaps::sound>(AudioSwitch::Op::sprite_swap2);
+        }
+        void music() { ++musicSwaps; }
+        void sound() { ++soundSwaps; }
+        int musicSwaps = 0, soundSwaps = 0;
+    };
+    auto* swaps = button->addComponent<Swaps>();
+    s.gui->music_clicked(button->shared_from_this());
+    EXPECT_EQ(s.store().getString(StoredKeys::Music), "no") << "muted at the start, now on";
+    s.gui->sound_clicked(button->shared_from_this());
+    s.gui->sound_clicked(button->shared_from_this());
+    EXPECT_EQ(s.store().getString(StoredKeys::Sound), "no");
+    s.gui->sound_clicked(button->shared_from_this());
+    EXPECT_EQ(s.store().getString(StoredKeys::Sound), "yes");
+    EXPECT_EQ(swaps->musicSwaps, 1);
+    EXPECT_EQ(swaps->soundSwaps, 3);
+}
+
+TEST(IngameGui, TheBossBarFollowsTheBossAndGoesTwoSecondsAfterItIsEmpty) {
+    HudScene s;
+    engine::SceneObject* bar = s.world.createObject("Boss", &s.gui->object());
+    bar->setActive(false);
+    s.gui->BossHealthBar = bar;
+    s.gui->boss_image_bar_to_fill = bar->addComponent<engine::Image>();
+    s.frames(1);
+    s.gui->object().sendMessage(IngameGui::Op::ShowBossHealthBar);
+    s.gui->object().sendMessage(IngameGui::Op::UpdateBossHealthBar, 0.25f);
+    EXPECT_TRUE(bar->activeSelf());
+    EXPECT_FLOAT_EQ(s.gui->boss_image_bar_to_fill->fillAmount, 0.25f);
+    s.gui->UpdateBossHealthBar(0.0f);
+    s.frames(110);
+    EXPECT_TRUE(bar->activeSelf());
+    s.frames(15);
+    EXPECT_FALSE(bar->activeSelf());
 }
 
 // --- Consumables ---------------------------------------------------------------------------
