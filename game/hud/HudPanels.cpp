@@ -237,10 +237,26 @@ void buildLoading(engine::World& world, IngameGui& gui, const IngameHudParts& p)
 
 }  // namespace
 
+// On a touch screen the help names the on-screen controls instead of keys.
+const std::vector<ControlsHelpRow>& touchRows() {
+    static const std::vector<ControlsHelpRow> rows = {
+        {"STICK", "Move"},       {"PUNCH", "Punch"}, {"KICK", "Kick"},
+        {"GUARD", "Defend"},     {"JUMP", "Jump"},   {"RUN", "Run"},
+        {"BOX", "Boxing punch"}, {"GRAB", "Grab"},   {"MAGIC", "Magic kick"},
+    };
+    return rows;
+}
+
 void buildHudPanels(engine::World& world, IngameGui& gui, const IngameHudParts& parts) {
     engine::SceneObject* canvas = parts.canvas;
     buildPause(world, gui, canvas, parts.isLevel);
-    buildHelp(world, gui, canvas, parts.helpRows);
+    std::vector<ControlsHelpRow> rows = world.input().touchSupported ? touchRows() : parts.helpRows;
+    if (parts.isLevel) {
+        // What the item buttons do, which no key says.
+        rows.push_back({"MEDIC", "Heals 40% of your health"});
+        rows.push_back({"BUTT KICK", "Knocks down the enemies around you"});
+    }
+    buildHelp(world, gui, canvas, rows);
     if (parts.isLevel) {
         buildFail(world, gui, canvas);
         buildSuccess(world, gui, canvas);
