@@ -1,6 +1,7 @@
 #include "app/HeadlessRun.h"
 
 #include <iostream>
+#include <memory>
 
 #include "app/Game.h"
 #include "app/ScenarioVerbs.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scenario/Scenario.h"
+#include "engine/storage/Settings.h"
 #include "game/scenes/GameScenes.h"
 
 namespace {
@@ -25,16 +27,37 @@ int runHeadless(const CommandLine& options) {
                      "scenario's key verb\n";
         return 2;
     }
-    engine::World world;
-    if (!setUpWorld(world, options)) return 2;
+    auto game = std::make_unique<engine::World>();
+    if (!setUpWorld(*game, options)) return 2;
 
     if (options.scenario) {
-        engine::ScenarioRunner runner(world);
+        engine::ScenarioRunner runner(*game);
         addGameVerbs(runner);
+        runner.addVerb(
+            "relaunch",
+            {0, 0, "relaunch",
+             [&](engine::ScenarioRunner::Context&, const std::vector<std::string>&) {
+                 // The game closes as a quitting program does (its writes
+                 // committed) and starts again on the same store: the same file, or
+                 // the same in-memory store carried over.
+                 std::unique_ptr<engine::SettingsStore> store =
+                     game->system<engine::Settings>().install(engine::SettingsStore::inMemory());
+                 game.reset();
+                 auto next = std::make_unique<engine::World>();
+                 if (!options.dataDir) {
+                     next->system<engine::Settings>().install(std::move(store));
+                 }
+                 store.reset();  // closes the file before the new game opens it
+                 if (!setUpWorld(*next, options))
+                     throw engine::CheckFailed("the game did not start again");
+                 runner.switchTo(*next);
+                 game = std::move(next);
+             }});
         const int code = runner.runFile(*options.scenario, std::cout);
-        if (options.printDigest) std::cout << "digest " << world.digest() << "\n";
+        if (options.printDigest) std::cout << "digest " << game->digest() << "\n";
         return code;
     }
+    engine::World& world = *game;
 
     const std::string scene = startSceneName(world, options);
     if (!world.hasScene(scene)) {

@@ -1,9 +1,17 @@
 #include "app/ScenarioVerbs.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "app/LevelVerbs.h"
 #include "app/UnitVerbs.h"
 #include "autoplay/InputDriving.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/World.h"
 #include "engine/scenario/Scenario.h"
+#include "game/scenes/DesktopControls.h"
+#include "game/scenes/KeyboardControls.h"
 
 namespace {
 
@@ -20,6 +28,21 @@ Runner::Validate floatsAt(std::vector<std::size_t> at) {
             if (i < a.size()) engine::parseFloat(a[i]);
         }
     };
+}
+
+// The keys a desktop player has: those of the keyboard controls, pause, restart and help.
+std::vector<std::string> desktopKeys() {
+    std::vector<std::string> keys = {DesktopControls::kPauseKey, DesktopControls::kRestartKey,
+                                     DesktopControls::kHelpKey};
+    for (const InputControl& c : desktopKeyboardControls()) {
+        if (std::find(keys.begin(), keys.end(), c.key) == keys.end()) keys.push_back(c.key);
+    }
+    return keys;
+}
+
+std::size_t soundCount(engine::World& world, const std::string& clip) {
+    auto* audio = world.service<engine::AudioSystem>();
+    return audio ? audio->playCount(clip) : 0;
 }
 
 }  // namespace
@@ -67,6 +90,51 @@ void addGameVerbs(Runner& runner) {
                                 "no slider named " + a[0]);
                     },
                     floatsAt({1})});
+    runner.addVerb("key",
+                   {2, 2, "key DOWN|UP NAME (a desktop key: j, k, l, space, left, a, escape, ...)",
+                    [](Runner::Context& c, const Args& a) {
+                        if (a[0] == "DOWN") {
+                            c.world.input().press(a[1]);
+                        } else {
+                            c.world.input().release(a[1]);
+                        }
+                    },
+                    [](const Args& a) {
+                        if (a[0] != "DOWN" && a[0] != "UP")
+                            throw engine::MalformedLine("DOWN or UP, got " + a[0]);
+                        const std::vector<std::string> keys = desktopKeys();
+                        if (std::find(keys.begin(), keys.end(), a[1]) == keys.end()) {
+                            std::string list;
+                            for (const std::string& k : keys)
+                                list += (list.empty() ? "" : ", ") + ("\"" + k + "\"");
+                            throw engine::MalformedLine("no desktop key \"" + a[1] +
+                                                        "\"; the keys are " + list);
+                        }
+                    }});
+    runner.addVerb("expect no-sound",
+                   {0, 0, "expect no-sound", [](Runner::Context& c, const Args&) {
+                        auto* audio = c.world.service<engine::AudioSystem>();
+                        if (!audio || audio->history().empty()) return;
+                        std::string heard;
+                        for (const auto& played : audio->history())
+                            heard += (heard.empty() ? "" : ", ") + played.clip;
+                        throw engine::CheckFailed("sounds played: " + heard);
+                    }});
+    runner.addVerb("expect sound-count",
+                   {2, 2, "expect sound-count NAME N",
+                    [](Runner::Context& c, const Args& a) {
+                        const std::size_t got = soundCount(c.world, a[0]);
+                        require(got == static_cast<std::size_t>(engine::parseInt(a[1])),
+                                "the sound " + a[0] + " played " + std::to_string(got) +
+                                    " times, expected " + a[1]);
+                    },
+                    [](const Args& a) {
+                        if (engine::parseInt(a[1]) < 0) throw engine::MalformedLine("N is a count");
+                    }});
+    runner.addVerb("clear sounds", {0, 0, "clear sounds", [](Runner::Context& c, const Args&) {
+                                        if (auto* audio = c.world.service<engine::AudioSystem>())
+                                            audio->clearHistory();
+                                    }});
     runner.addVerb("expect sound",
                    {1, 1, "expect sound NAME", [](Runner::Context& c, const Args& a) {
                         require(InputDriving::soundPlayed(c.world, a[0]),

@@ -3,10 +3,13 @@
 #include <cmath>
 #include <string>
 
+#include "arena/DamageObject.h"
+#include "arena/IDamagable.h"
 #include "combat/HealthSystem.h"
 #include "combat/UnitState.h"
 #include "combat/UnitStateNames.h"
 #include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scenario/Scenario.h"
 
 namespace {
@@ -36,6 +39,44 @@ std::string text(float v) {
 }  // namespace
 
 void addUnitVerbs(Runner& runner) {
+    runner.addVerb(
+        "hit", {2, 4, "hit OBJECT DAMAGE [from OBJECT]",
+                [](Runner::Context& c, const Args& a) {
+                    engine::SceneObject& victim = target(c.world, a[0]);
+                    engine::SceneObject* from = a.size() == 4 ? &target(c.world, a[3]) : nullptr;
+                    for (const auto& comp : victim.components()) {
+                        if (auto* damagable = dynamic_cast<IDamagable*>(comp.get())) {
+                            DamageObject blow(engine::parseInt(a[1]), from);
+                            damagable->Hit(blow);
+                            return;
+                        }
+                    }
+                    throw engine::CheckFailed(a[0] + " takes no hits");
+                },
+                [](const Args& a) {
+                    engine::parseInt(a[1]);
+                    if (a.size() == 3 || (a.size() == 4 && a[2] != "from")) {
+                        throw engine::MalformedLine("usage: hit OBJECT DAMAGE [from OBJECT]");
+                    }
+                }});
+    runner.addVerb("expect velocity",
+                   {4, 5, "expect velocity OBJECT X Y Z [TOLERANCE]",
+                    [](Runner::Context& c, const Args& a) {
+                        auto* body = target(c.world, a[0]).getComponent<engine::Rigidbody>();
+                        if (!body) throw engine::CheckFailed(a[0] + " has no rigid body");
+                        const glm::vec3 v = body->velocity();
+                        const glm::vec3 want{engine::parseFloat(a[1]), engine::parseFloat(a[2]),
+                                             engine::parseFloat(a[3])};
+                        const float tol = a.size() > 4 ? engine::parseFloat(a[4]) : 0.1f;
+                        if (glm::length(v - want) > tol) {
+                            throw engine::CheckFailed(a[0] + " moves at (" + text(v.x) + ", " +
+                                                      text(v.y) + ", " + text(v.z) + ")");
+                        }
+                    },
+                    [](const Args& a) {
+                        for (std::size_t i = 1; i < a.size(); ++i)
+                            engine::parseFloat(a[i]);
+                    }});
     runner.addVerb("place",
                    {4, 4, "place OBJECT X Y Z",
                     [](Runner::Context& c, const Args& a) {

@@ -69,7 +69,10 @@ void InputManager::pollKeyboard() {
             if (control.Action == "Up") dir.y = 1.0f;
             if (control.Action == "Down") dir.y = -1.0f;
         }
-        if (control.Action == "Defend") defendKeyDown = held;
+        // Only the key's own edges move the guard, so a touch or a scripted press of Defend
+        // stays up while the keyboard is the device in use.
+        if (control.Action == "Defend" && (input.keyDown(control.key) || input.keyUp(control.key)))
+            defendKeyDown = held;
     }
     DirectionEvent(dir, doubleTap);
 }

@@ -39,7 +39,10 @@ void Component::setEnabled(bool on) {
 bool Component::callOperation(Name name, const Arg& arg) {
     OperationFn fn = operations().find(name);
     if (!fn) return false;
+    // The operation may destroy this component: read what the watch needs first.
+    const SceneObject& receiver = object();
     fn(*this, arg);
+    if (detail::operationWatch) detail::operationWatch(receiver, name);
     return true;
 }
 

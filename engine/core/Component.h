@@ -4,6 +4,7 @@
 // it becomes enabled and active, start once before its first update, then update /
 // fixedUpdate / lateUpdate, onDisable, and onDestroy at the end of the frame it was
 // destroyed in.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -102,6 +103,17 @@ class Component : public std::enable_shared_from_this<Component> {
 
 template <class T>
 using ComponentRef = Ref<T>;
+
+// Sees every operation that runs by name on a component (messages, bindings, delayed calls,
+// clip events), after it ran; scenarios check deliveries with it. One watch at a time; an
+// empty one watches nothing and costs a test per call.
+using OperationWatch = std::function<void(const SceneObject& receiver, Name operation)>;
+namespace detail {
+inline OperationWatch operationWatch;
+}
+inline void watchOperations(OperationWatch watch) {
+    detail::operationWatch = std::move(watch);
+}
 
 }  // namespace engine
 

@@ -92,6 +92,7 @@ bool SceneObject::deliver(Name name, const Arg& arg) {
             any = true;
         }
     }
+    if (any && detail::operationWatch) detail::operationWatch(*this, name);
     return any;
 }
 

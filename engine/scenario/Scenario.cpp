@@ -19,22 +19,6 @@ std::string quote(const std::string& s) {
     return "\"" + s + "\"";
 }
 
-Arg parseArg(const std::string& word) {
-    auto typed = [&](const char* prefix) { return word.rfind(prefix, 0) == 0; };
-    if (typed("int:")) return Arg(parseInt(word.substr(4)));
-    if (typed("float:")) return Arg(parseFloat(word.substr(6)));
-    if (typed("bool:")) return Arg(word.substr(5) == "true");
-    if (typed("string:")) return Arg(word.substr(7));
-    if (word == "true" || word == "false") return Arg(word == "true");
-    int i = 0;
-    auto [p, ec] = std::from_chars(word.data(), word.data() + word.size(), i);
-    if (ec == std::errc() && p == word.data() + word.size()) return Arg(i);
-    float f = 0;
-    auto [pf, ecf] = std::from_chars(word.data(), word.data() + word.size(), f);
-    if (ecf == std::errc() && pf == word.data() + word.size()) return Arg(f);
-    return Arg(word);
-}
-
 void runFramesUntilGameSeconds(World& world, float seconds, float frame) {
     const double end = world.time().time + seconds;
     // Paused worlds would never get there: bound the wait by real frames as well. The verbs
@@ -65,8 +49,44 @@ bool isBlank(const std::string& line) {
 }  // namespace
 
 SceneObject* findScenarioTarget(World& world, const std::string& who) {
-    if (who.rfind("tag:", 0) == 0) return world.findWithTag(who.substr(4));
-    return world.find(who);
+    // "NAME#N": the Nth active object of that name (or tag), counted from 1.
+    const std::size_t hash = who.rfind('#');
+    int nth = 1;
+    std::string base = who;
+    if (hash != std::string::npos && hash > 0 && hash + 1 < who.size()) {
+        int n = 0;
+        auto [p, ec] = std::from_chars(who.data() + hash + 1, who.data() + who.size(), n);
+        if (ec == std::errc() && p == who.data() + who.size() && n >= 1) {
+            nth = n;
+            base = who.substr(0, hash);
+        }
+    }
+    const bool byTag = base.rfind("tag:", 0) == 0;
+    if (nth == 1) return byTag ? world.findWithTag(base.substr(4)) : world.find(base);
+    if (byTag) {
+        const std::vector<SceneObject*> tagged = world.findAllWithTag(base.substr(4));
+        return static_cast<std::size_t>(nth) <= tagged.size() ? tagged[nth - 1] : nullptr;
+    }
+    for (SceneObject* o : world.objects(false)) {
+        if (o->name() == base && --nth == 0) return o;
+    }
+    return nullptr;
+}
+
+Arg parseArg(const std::string& word) {
+    auto typed = [&](const char* prefix) { return word.rfind(prefix, 0) == 0; };
+    if (typed("int:")) return Arg(parseInt(word.substr(4)));
+    if (typed("float:")) return Arg(parseFloat(word.substr(6)));
+    if (typed("bool:")) return Arg(word.substr(5) == "true");
+    if (typed("string:")) return Arg(word.substr(7));
+    if (word == "true" || word == "false") return Arg(word == "true");
+    int i = 0;
+    auto [p, ec] = std::from_chars(word.data(), word.data() + word.size(), i);
+    if (ec == std::errc() && p == word.data() + word.size()) return Arg(i);
+    float f = 0;
+    auto [pf, ecf] = std::from_chars(word.data(), word.data() + word.size(), f);
+    if (ecf == std::errc() && pf == word.data() + word.size()) return Arg(f);
+    return Arg(word);
 }
 
 int parseInt(const std::string& word) {
@@ -87,8 +107,13 @@ float parseFloat(const std::string& word) {
     return v;
 }
 
-ScenarioRunner::ScenarioRunner(World& world) : world_(world) {
+ScenarioRunner::ScenarioRunner(World& world) : world_(&world) {
     addCoreVerbs();
+    addObjectVerbs(*this);
+}
+
+ScenarioRunner::~ScenarioRunner() {
+    watchOperations({});
 }
 
 void ScenarioRunner::addVerb(const std::string& name, Verb verb) {
@@ -215,7 +240,7 @@ int ScenarioRunner::runText(const std::string& text, const std::string& source, 
     if (!readLines(text, source, out, lines)) return 2;
     for (const ScenarioLine& line : lines) {
         const Verb& verb = verbs_.at(line.verb);
-        Context ctx{world_, out, line};
+        Context ctx{*world_, out, line};
         try {
             verb.run(ctx, line.args);
         } catch (const CheckFailed& e) {
@@ -397,32 +422,6 @@ void ScenarioRunner::addCoreVerbs() {
                                      }
                                  },
                                  ints({1})});
-    addVerb("expect field",
-            {3, 4, "expect field OBJECT|tag:TAG FIELD VALUE [TOLERANCE]",
-             [](Context& c, const auto& a) {
-                 SceneObject* o = findScenarioTarget(c.world, a[0]);
-                 if (!o) throw CheckFailed("no object " + quote(a[0]));
-                 for (const auto& comp : o->components()) {
-                     FieldFn fn = comp->operations().findField(Name(a[1]));
-                     if (!fn) continue;
-                     Arg got = fn(*comp);
-                     Arg want = parseArg(a[2]);
-                     bool same;
-                     if (got.isString() || want.isString()) {
-                         same = got.asString() == want.asString();
-                     } else {
-                         const float tol = a.size() > 3 ? parseFloat(a[3]) : 1e-3f;
-                         same = std::fabs(got.asFloat() - want.asFloat()) <= tol;
-                     }
-                     if (!same) {
-                         throw CheckFailed(
-                             a[0] + "." + a[1] + ": expected " + a[2] + ", got " +
-                             (got.isFloat() ? std::to_string(got.asFloat()) : got.asString()));
-                     }
-                     return;
-                 }
-                 throw CheckFailed(quote(a[0]) + " has no field " + quote(a[1]));
-             }});
     addVerb("print digest", {0, 0, "print digest", [](Context& c, const auto&) {
                                  c.out << "digest " << c.world.digest() << "\n";
                              }});

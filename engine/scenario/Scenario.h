@@ -59,6 +59,9 @@ class ScenarioRunner {
     };
 
     explicit ScenarioRunner(World& world);
+    ~ScenarioRunner();  // stops watching the world's messages
+    ScenarioRunner(const ScenarioRunner&) = delete;
+    ScenarioRunner& operator=(const ScenarioRunner&) = delete;
 
     // A verb may have sub-verbs ("expect int", "expect log"): register "expect int".
     void addVerb(const std::string& name, Verb verb);
@@ -76,6 +79,9 @@ class ScenarioRunner {
     // Frames run by "seconds" and friends.
     float frameSeconds = 1.0f / 60.0f;
 
+    // The lines after this one run in `world` (a relaunched game); the old world may go.
+    void switchTo(World& world) { world_ = &world; }
+
   private:
     const Verb* resolve(ScenarioLine& line) const;
     // Every line read and checked; false (with the line reported) at the first malformed one.
@@ -83,13 +89,22 @@ class ScenarioRunner {
                    std::vector<ScenarioLine>& lines) const;
     void addCoreVerbs();
 
-    World& world_;
+    World* world_;
     std::map<std::string, Verb> verbs_;
 };
 
 class SceneObject;
-// An object named in a line: its name, or "tag:TAG" for the first active object so tagged.
+class Arg;
+// An object named in a line: its name, or "tag:TAG" for the first active object so tagged;
+// "NAME#2" (or "tag:TAG#2") is the second active one, in scene order.
 SceneObject* findScenarioTarget(World& world, const std::string& who);
+
+// An operation's or field's argument as written: int:3, float:0.5, bool:true, string:x, or a
+// bare number, true/false or word.
+Arg parseArg(const std::string& word);
+
+// The verbs on objects' fields, the time scale and delivered messages (ObjectVerbs.cpp).
+void addObjectVerbs(ScenarioRunner& runner);
 
 // Number parsing shared by verbs: throws MalformedLine naming the bad word.
 int parseInt(const std::string& word);

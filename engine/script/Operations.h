@@ -20,6 +20,8 @@ class Component;
 using OperationFn = void (*)(Component&, const Arg&);
 // Reads a field a class exposes by name (scenario checks, debugging, state dumps).
 using FieldFn = Arg (*)(const Component&);
+// Writes it, converting the argument as an operation's argument is converted.
+using FieldSetFn = void (*)(Component&, const Arg&);
 
 class OperationTable {
   public:
@@ -46,14 +48,16 @@ class OperationTable {
 
     std::vector<Name> names() const;
 
-    void addField(Name name, FieldFn fn) { fields_.push_back(FieldEntry{name.id(), fn}); }
+    void addField(Name name, FieldFn read, FieldSetFn write = nullptr) {
+        fields_.push_back(FieldEntry{name.id(), read, write});
+    }
     FieldFn findField(Name name) const {
-        for (const OperationTable* t = this; t; t = t->base_) {
-            for (const FieldEntry& f : t->fields_) {
-                if (f.id == name.id()) return f.fn;
-            }
-        }
-        return nullptr;
+        const FieldEntry* f = fieldEntry(name);
+        return f ? f->fn : nullptr;
+    }
+    FieldSetFn findFieldSetter(Name name) const {
+        const FieldEntry* f = fieldEntry(name);
+        return f ? f->set : nullptr;
     }
 
   private:
@@ -64,7 +68,16 @@ class OperationTable {
     struct FieldEntry {
         std::uint32_t id;
         FieldFn fn;
+        FieldSetFn set;
     };
+    const FieldEntry* fieldEntry(Name name) const {
+        for (const OperationTable* t = this; t; t = t->base_) {
+            for (const FieldEntry& f : t->fields_) {
+                if (f.id == name.id()) return &f;
+            }
+        }
+        return nullptr;
+    }
     std::vector<Entry> entries_;
     std::vector<FieldEntry> fields_;
     const OperationTable* base_;
@@ -95,6 +108,24 @@ Arg readField(const Component& self) {
     }
 }
 
+template <class T, auto Member>
+void writeField(Component& self, const Arg& value) {
+    T& target = static_cast<T&>(self);
+    auto& v = target.*Member;
+    using V = std::decay_t<decltype(v)>;
+    if constexpr (std::is_same_v<V, bool>) {
+        v = value.asBool();
+    } else if constexpr (std::is_enum_v<V>) {
+        v = static_cast<V>(value.asInt());
+    } else if constexpr (std::is_integral_v<V>) {
+        v = static_cast<V>(value.asInt());
+    } else if constexpr (std::is_floating_point_v<V>) {
+        v = static_cast<V>(value.asFloat());
+    } else {
+        v = value.asString();
+    }
+}
+
 template <class T, auto Method>
 void callOperation(Component& self, const Arg& arg) {
     T& target = static_cast<T&>(self);
@@ -121,11 +152,12 @@ class Operations {
         table_.add(name, &detail::callOperation<T, Method>);
         return *this;
     }
-    // Exposes a data member (bool, number, enum or string) for reading by name; fields are
-    // read by scenarios and state dumps, never called, so their names stay plain text.
+    // Exposes a data member (bool, number, enum or string) for reading and writing by name;
+    // fields are read and set by scenarios and state dumps, never called, so their names stay
+    // plain text.
     template <auto Member>
     Operations& field(std::string_view name) {
-        table_.addField(Name(name), &detail::readField<T, Member>);
+        table_.addField(Name(name), &detail::readField<T, Member>, &detail::writeField<T, Member>);
         return *this;
     }
 

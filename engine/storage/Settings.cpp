@@ -11,10 +11,11 @@ Settings::~Settings() {
     if (store_) store_->commit();
 }
 
-void Settings::install(std::unique_ptr<SettingsStore> store) {
-    if (!store) return;
+std::unique_ptr<SettingsStore> Settings::install(std::unique_ptr<SettingsStore> store) {
+    if (!store) return nullptr;
     if (store_) store_->commit();
-    store_ = std::move(store);
+    std::swap(store_, store);
+    return store;
 }
 
 void Settings::frameEnd() {

@@ -18,8 +18,8 @@ class Settings : public Subsystem {
 
     SettingsStore& store() { return *store_; }
     // Swaps in another store (the program installs the file store at start); the old one
-    // commits what it holds first.
-    void install(std::unique_ptr<SettingsStore> store);
+    // commits what it holds first and is handed back (a relaunch carries it to a new world).
+    std::unique_ptr<SettingsStore> install(std::unique_ptr<SettingsStore> store);
 
     void frameEnd() override;
     void digest(Digest& d) const override;

@@ -87,9 +87,9 @@ void DesktopControls::toggleHelp() {
 }
 
 void DesktopControls::update() {
-    if (world().input().keyDown("escape")) togglePause();
-    if (world().input().keyDown("f1")) toggleHelp();
-    if (world().input().keyDown("r")) {
+    if (world().input().keyDown(kPauseKey)) togglePause();
+    if (world().input().keyDown(kHelpKey)) toggleHelp();
+    if (world().input().keyDown(kRestartKey)) {
         // A fresh start after a knock-out, or whenever the player wants one.
         if (IngameGui* gui = hud()) {
             gui->restart_btn_pressed();

@@ -30,6 +30,10 @@ class DesktopControls : public engine::Component {
     KE_COMPONENT(DesktopControls, engine::Component)
 
   public:
+    static constexpr const char* kPauseKey = "escape";
+    static constexpr const char* kRestartKey = "r";
+    static constexpr const char* kHelpKey = "f1";
+
     void start() override;
     void update() override;
 
