@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 
@@ -28,7 +29,10 @@ void HealthSystem::SubstractHealth(int damage) {
         if (CurrentHp == 0) {
             // Retagged first, so every later search for enemies (and the enemy bar) skips it.
             if (object().compareTag("Enemy")) object().setTag("dead");
+            const engine::Ref<HealthSystem> self(this);
             object().sendMessage(Sends::Death);
+            // Outside a frame the death can take this object with it at once.
+            if (!self) return;
         }
     }
     currentHp_Float = static_cast<float>(CurrentHp);

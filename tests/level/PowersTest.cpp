@@ -256,9 +256,16 @@ TEST(Powers, ABurningPieceKillsTheEnemyItTouchesAndLetsItFloat) {
     engine::SceneObject* meteor = s.world.createObject("Meteor");
     auto* burn = meteor->addComponent<PowerBurn>();
     engine::ObjectRef ref(victim);
+    // Held alive for a moment, so the body can be read after the flames touched it (outside a
+    // frame a death takes the object with it at once).
+    auto* health = victim->getComponent<HealthSystem>();
+    ASSERT_NE(health, nullptr);
+    health->invulnerable = true;
     burn->onCollisionEnter(engine::Collision{nullptr, victim});
     EXPECT_FALSE(body->detectCollisions());
     EXPECT_FALSE(body->useGravity());
+    health->invulnerable = false;
+    burn->onCollisionEnter(engine::Collision{nullptr, victim});
     s.world.runFrames(1);
     EXPECT_FALSE(ref);
     EXPECT_EQ(GameManager::total_enemies_killed, 1);
