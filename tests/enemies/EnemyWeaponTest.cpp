@@ -141,6 +141,35 @@ TEST_F(Weapons, AnArmedEnemyDoesNotPunchAndThrowsFromCloseRange) {
     EXPECT_EQ(hits->triggers.size(), 1u);  // never punched
 }
 
+// Standing within striking reach (its throw kept for later), an armed enemy never punches;
+// the same enemy unarmed does, so the reach and the interval are those of a fight.
+TEST_F(Weapons, AnArmedEnemyWithinReachNeverPunches) {
+    for (const bool armed : {false, true}) {
+        SCOPED_TRACE(armed ? "armed" : "unarmed");
+        EnemyManager::Reset();
+        for (EnemyAI* old : world.findObjectsOfType<EnemyAI>())
+            world.destroy(&old->object());
+        if (!player) addPlayer({0, 0, 0});
+        hits->triggers.clear();
+        EnemyAI* ai = addEnemy({1.0f, 0, 0});
+        ai->Min_Dist_Throw = 0.0f;  // never close enough to throw
+        frames(1);
+        if (armed) ai->equipWeapon(knife());
+        ASSERT_EQ(ai->Picked_Item, armed);
+        int framesAttacking = 0;
+        for (int i = 0; i < 240; ++i) {
+            frames(1);
+            if (ai->EnemyActions::enemyState == UNITSTATE::ATTACK) {
+                ++framesAttacking;
+                ai->CheckForHit();  // the attack clip's hit event
+            }
+        }
+        EXPECT_LT(ai->distance, ai->attackRangeDistance + 0.1f) << "stood within reach";
+        EXPECT_EQ(framesAttacking > 0, !armed);
+        EXPECT_EQ(hits->triggers.empty(), armed);
+    }
+}
+
 TEST_F(Weapons, AThrowerStruckDuringItsThrowIsLeftUnarmedAndFightsOn) {
     for (const bool struck : {false, true}) {
         SCOPED_TRACE(struck ? "struck 0.2 s into the throw" : "left alone");

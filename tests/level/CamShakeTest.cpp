@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "engine/script/RoutineScheduler.h"
 #include "level/CamShake.h"
 #include "tests/level/LevelTestScene.h"
 
@@ -118,7 +119,13 @@ TEST(CamShake, OverlappingShakesBothRunAndTheCameraEndsAtRest) {
     scene.world.step(kShakeFrame);
     scene.shake->DoShake(0.1f);
     EXPECT_NEAR(scene.offset().y, 0.1f, 1e-5f);  // the newest wrote last
+    // The first shake goes on beside the new one rather than being replaced by it.
+    const auto* owner = static_cast<const engine::Component*>(scene.shake);
+    EXPECT_EQ(scene.world.routines().countFor(owner), 2u);
+    scene.world.step(kShakeFrame);
+    EXPECT_EQ(scene.world.routines().countFor(owner), 2u);
     scene.world.runFrames(30);
+    EXPECT_EQ(scene.world.routines().countFor(owner), 0u);
     EXPECT_EQ(scene.offset(), glm::vec3(0.0f));
 }
 

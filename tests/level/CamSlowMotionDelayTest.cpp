@@ -90,9 +90,17 @@ TEST(CamSlowMotionDelay, EndAnimSwitchesOffTheCamerasOwnAnimator) {
     EXPECT_FALSE(animator->enabled());
 }
 
-TEST(CamSlowMotionDelay, EndAnimWithoutAnAnimatorIsHarmless) {
+TEST(CamSlowMotionDelay, EndAnimWithoutAnAnimatorOfItsOwnLeavesEverythingElseRunning) {
     SlowMotionScene scene;
+    // Another animator under the camera (a cinematic rig) is none of End_Anim's business.
+    engine::SceneObject* rig = scene.world.createObject("CutRig", scene.cam);
+    auto* other = rig->addComponent<engine::Animator>();
+    scene.slow->StartSlowMotionDelay(0.3f);
     EXPECT_TRUE(scene.cam->sendMessage(engine::Name("End_Anim")));
+    EXPECT_TRUE(other->enabled());
+    EXPECT_TRUE(scene.slow->inSlowMotion()) << "the slow motion runs on";
+    scene.realSeconds(0.4f);
+    EXPECT_FLOAT_EQ(scene.timeScale(), 1.0f);
 }
 
 }  // namespace
