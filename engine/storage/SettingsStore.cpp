@@ -248,12 +248,20 @@ void SettingsStore::tryToSave() {
     int code = SQLITE_OK;
     if (!writePending(all, reason, code)) {
         if ((code & 0xff) == SQLITE_FULL && kept > 1) {
-            // One by one, so that a change too big for the space left does not hold back the
-            // small ones that still fit.
+            // One by one, smallest first, so that a change too big for the space left does not
+            // hold back the small ones that still fit; a few a try, so the frame is not held.
+            std::vector<std::size_t> bySize = all;
+            const auto size = [this](std::size_t i) {
+                return pending_[i]->first.size() + pending_[i]->second.stringValue.size();
+            };
+            std::stable_sort(bySize.begin(), bySize.end(),
+                             [&](std::size_t a, std::size_t b) { return size(a) < size(b); });
+            bySize.resize(std::min(bySize.size(), kMostSingleWritesPerTry));
             std::vector<std::size_t> saved;
             std::string oneReason;
-            for (std::size_t i = 0; i < kept; ++i) {
-                if (writePending({i}, oneReason, code)) saved.push_back(i);
+            int oneCode = SQLITE_OK;
+            for (const std::size_t i : bySize) {
+                if (writePending({i}, oneReason, oneCode)) saved.push_back(i);
             }
             markSaved(saved);
         }

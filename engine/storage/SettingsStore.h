@@ -70,6 +70,8 @@ class SettingsStore {
     void setClock(Clock clock) { clock_ = std::move(clock); }
     static constexpr std::chrono::milliseconds kFirstRetryDelay{250};
     static constexpr std::chrono::milliseconds kLongestRetryDelay{8000};
+    // On a full disk, the most changes tried one by one in one try.
+    static constexpr std::size_t kMostSingleWritesPerTry = 16;
     // Sorted by key.
     std::vector<SettingEntry> entries() const;
 
