@@ -39,8 +39,15 @@ void PlayerCombat::Set_Enemy_Pose_For_Magic_Kick() {
     if (engine::SceneObject* glow = enemy->magicKickParticle()) glow->setActive(true);
     show(Partical_After_Player_Reached, true);
     if (PLayer_Magic_Kick_Pos_OBJ) {
-        PLayer_Magic_Kick_Pos_OBJ->transform().setParent(&transform(), false);
+        engine::Transform& closeUp = PLayer_Magic_Kick_Pos_OBJ->transform();
+        closeUp.setParent(&transform(), false);
+        closeUp.setLocalPosition(glm::vec3(0.0f));
+        closeUp.setLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         show(PLayer_Magic_Kick_Pos_OBJ, true);
+        // Its cameras look at the victim, a little above the waist.
+        const glm::vec3 aim = target->transform().position() + glm::vec3(0.0f, 1.0f, 0.0f);
+        for (engine::Transform* c : closeUp.children())
+            c->lookAt(aim);
     }
 }
 

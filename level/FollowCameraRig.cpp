@@ -47,8 +47,18 @@ engine::SceneObject* buildFollowCameraRig(engine::World& world, const FollowCame
     cameraObject->addComponent<CamSlowMotionDelay>();
     cameraObject->addComponent<engine::AudioListener>();
 
-    follow->Player_Pos_For_Magic_Kick.reset(
-        addPoint(world, "Player_Pos_For_Magic_Kick", rig, {0.0f, 0.0f, 0.0f}));
+    // The magic kick's close-up: carried by the fighter while the kick gathers, low beside
+    // it and drawn over the follow view.
+    engine::SceneObject* kickPoint = addPoint(world, "Player_Pos_For_Magic_Kick", rig, {0, 0, 0});
+    follow->Player_Pos_For_Magic_Kick.reset(kickPoint);
+    engine::SceneObject* closeUp = world.createObject("MagicKickCloseUp", kickPoint);
+    closeUp->transform().setLocalPosition({-1.2f, 1.0f, 3.6f});
+    auto* closeCamera = closeUp->addComponent<engine::Camera>();
+    closeCamera->fieldOfView = look.fieldOfView * 0.8f;
+    closeCamera->nearClip = look.nearClip;
+    closeCamera->farClip = look.farClip;
+    closeCamera->depth = 5;
+    kickPoint->setActive(false);
     const float halfHeight =
         follow->distanceToTarget * std::tan(glm::radians(look.fieldOfView) / 2.0f);
     const float spawnX = halfHeight * kWidestAspect + look.spawnMargin;

@@ -15,6 +15,7 @@
 #include "engine/physics/Layers.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/resources/Resources.h"
 #include "game/effects/EffectTemplates.h"
 #include "game/enemies/EnemyAnimatorController.h"
@@ -85,6 +86,31 @@ void applyType(EnemyAI& ai, const EnemyType& t) {
     ai.canDefendDuringAttack = t.canDefendDuringAttack;
 }
 
+// A violet glow that gathers round the magic kick's victim while the kick winds up.
+engine::SceneObject* addMagicKickGlow(engine::World& world, engine::SceneObject* enemy, float h) {
+    engine::SceneObject* glow = world.createObject("MagicKickGlow", enemy);
+    glow->transform().setLocalPosition({0.0f, 0.5f * h, 0.0f});
+    auto* e = glow->addComponent<engine::ParticleEmitter>();
+    e->loop = true;
+    e->burstCount = 6;
+    e->emissionRate = 40.0f;
+    e->maxParticles = 60;
+    e->lifetimeMin = 0.35f;
+    e->lifetimeMax = 0.6f;
+    e->speedMin = 0.4f;
+    e->speedMax = 1.4f;
+    e->startRadius = 0.45f;
+    e->direction = {0.0f, 1.0f, 0.0f};
+    e->spreadAngle = 60.0f;
+    e->startColour = {0.75f, 0.45f, 1.0f, 0.9f};
+    e->endColour = {0.35f, 0.2f, 1.0f, 0.0f};
+    e->startSize = 0.45f;
+    e->endSize = 0.1f;
+    e->additive = true;
+    glow->setActive(false);
+    return glow;
+}
+
 engine::SceneObject* buildEnemy(engine::World& world, const EnemyType& t,
                                 const engine::ControllerPtr& controller) {
     const float h = 1.8f * t.look.height;
@@ -112,6 +138,13 @@ engine::SceneObject* buildEnemy(engine::World& world, const EnemyType& t,
     ai->animator = bridge;
     if (engine::SceneObject* hand = findJoint(model, rig::kHandR)) ai->weaponBone = hand;
     takeVisibleMesh(*ai, model);
+    // A power strike dashes to this point in front of the enemy and kicks from there.
+    engine::SceneObject* kickPoint = world.createObject("RunningKickPoint", model);
+    kickPoint->transform().setLocalPosition({0.0f, 0.0f, 1.2f});
+    bridge->Pos_For_Running_Kick = kickPoint;
+    // Every street enemy may be walked round the fighter; the magic kick's glow rides on it.
+    ai->Allow_Cross_Wall_Enemy = true;
+    ai->Partical_For_Magic_Kick = addMagicKickGlow(world, enemy, h);
     return enemy;
 }
 

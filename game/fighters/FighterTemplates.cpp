@@ -23,6 +23,9 @@
 
 namespace {
 
+// The wall walk reads as a quick side-step round the fighter, about a second long.
+constexpr float kWallWalkSpeed = 2.5f;
+
 engine::SceneObject* findJoint(engine::SceneObject* root, std::string_view name) {
     if (root->name() == name) return root;
     for (engine::Transform* c : root->transform().children())
@@ -92,6 +95,12 @@ engine::SceneObject* buildFighter(engine::World& world, const FighterData& f, co
     state->move_Position = marker(world, "MovePosition", model, {0.0f, 0.0f, 1.2f});
     combat->BulletSpawnPos = marker(world, "BulletSpawnPos", model, {0.0f, 0.72f * h, 0.6f});
     combat->Knee_Point = marker(world, "KneePoint", model, {0.0f, 0.3f * h, 0.45f});
+    // Where an attacker from behind is walked round to, and where one in front would go:
+    // fixed to the fighter's sides of the street, a step towards the camera so the walk
+    // passes in front of the fighter instead of through it.
+    state->Front_Wall_Pos = marker(world, "FrontWallPos", player, {-1.3f, 0.0f, 1.6f});
+    state->Back_Wall_Pos = marker(world, "BackWallPos", player, {1.3f, 0.0f, 1.6f});
+    combat->speed = kWallWalkSpeed;
 
     if (engine::SceneObject* hand = findJoint(model, rig::kHandR)) {
         combat->weaponBone = hand;
