@@ -3,6 +3,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "localization/Langauge_Changer_UI_Text.h"
+#include "localization/LanguageNumber.h"
+#include "localization/LanguageTables.h"
 #include "localization/Language_Changer.h"
 
 Langauge_Changer_UI_Text& bindKeyText(engine::Label& label) {
@@ -11,4 +13,17 @@ Langauge_Changer_UI_Text& bindKeyText(engine::Label& label) {
 
 Language_Changer& bindWord(engine::Label& label, Word_is word, std::vector<std::string> ownTexts) {
     return *label.object().addComponent<Language_Changer>(word, std::move(ownTexts));
+}
+
+Language_Changer& bindNumberedWord(engine::Label& label, Word_is word, int number) {
+    const int row = static_cast<int>(word);
+    const std::string suffix = " " + std::to_string(number);
+    std::vector<std::string> own(LanguageNumber::Highest + 1);
+    own[LanguageNumber::None] = label.text;
+    for (int language = LanguageNumber::English; language <= LanguageNumber::Highest; ++language) {
+        std::string_view text = tableWord(language, row);
+        if (text.empty()) text = tableWord(LanguageNumber::English, row);
+        own[static_cast<std::size_t>(language)] = std::string(text) + suffix;
+    }
+    return bindWord(label, word, std::move(own));
 }

@@ -2,6 +2,7 @@
 // Binding a label to the chosen language, one line where the label is made:
 //   bindKeyText(*label);                   its text ("PAUSED") is the language files' key
 //   bindWord(*label, Word_is::Victory);    a word of the translation tables
+//   bindNumberedWord(*label, Word_is::Level, 3);   "LEVEL 3" in every language
 // The label must have its authored text already; it translates at once and again each time
 // it is enabled.
 #include <string>
@@ -19,3 +20,7 @@ Langauge_Changer_UI_Text& bindKeyText(engine::Label& label);
 // `ownTexts`, when given, are the label's texts by language number (0 to 9).
 Language_Changer& bindWord(engine::Label& label, Word_is word,
                            std::vector<std::string> ownTexts = {});
+// The word followed by a number, as the label's own texts: each language's word from its
+// table, the label's authored text for language 0. A language whose table is missing shows
+// the English word.
+Language_Changer& bindNumberedWord(engine::Label& label, Word_is word, int number);

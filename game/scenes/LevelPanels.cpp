@@ -8,6 +8,7 @@
 #include "engine/ui/UiBuilders.h"
 #include "level/HandPointer.h"
 #include "level/game_starter.h"
+#include "localization/TextBinding.h"
 
 namespace {
 
@@ -60,10 +61,12 @@ engine::SceneObject* buildLevelStartPanel(engine::World& world, engine::SceneObj
     shade->raycastTarget = false;
     box(world, "Band", panel, {0.0f, 40.0f}, {1280.0f, 300.0f}, {0.0f, 0.0f, 0.0f, 0.55f});
     box(world, "TopRule", panel, {0.0f, 190.0f}, {760.0f, 6.0f}, kGold);
-    text(world, "Level", panel, {0.0f, 120.0f}, {900.0f, 110.0f},
-         "LEVEL " + std::to_string(levelNumber), 96, kWhite);
-    text(world, "Goal", panel, {0.0f, 30.0f}, {1000.0f, 60.0f},
-         "Knock out every wave to win the fight", 36, {0.85f, 0.87f, 0.92f, 1.0f}, false);
+    bindNumberedWord(text(world, "Level", panel, {0.0f, 120.0f}, {900.0f, 110.0f},
+                          "LEVEL " + std::to_string(levelNumber), 96, kWhite),
+                     Word_is::Level, levelNumber);
+    bindKeyText(text(world, "Goal", panel, {0.0f, 30.0f}, {1000.0f, 60.0f},
+                     "Knock out every wave to win the fight", 36, {0.85f, 0.87f, 0.92f, 1.0f},
+                     false));
 
     // The whole screen takes the tap; the gold plate shows where a thumb expects it.
     engine::SceneObject* button = fullScreen(world, kPlayButtonName, panel);
@@ -73,8 +76,9 @@ engine::SceneObject* buildLevelStartPanel(engine::World& world, engine::SceneObj
     press->onClick.bind(starter, game_starter::kStartTheGame);
     engine::SceneObject* plate =
         box(world, "Plate", button, {0.0f, -150.0f}, {560.0f, 130.0f}, kGold);
-    text(world, "Text", plate, {0.0f, 0.0f}, {560.0f, 130.0f}, "TAP TO START", 64,
-         {0.12f, 0.08f, 0.02f, 1.0f});
+    bindWord(text(world, "Text", plate, {0.0f, 0.0f}, {560.0f, 130.0f}, "TAP TO START", 64,
+                  {0.12f, 0.08f, 0.02f, 1.0f}),
+             Word_is::taptostart);
     return panel;
 }
 
@@ -85,13 +89,15 @@ engine::SceneObject* buildInfoPanel(engine::World& world, engine::SceneObject* c
     auto* card = panel->addComponent<engine::Image>();
     card->color = kCard;
     card->raycastTarget = false;
-    text(world, "Title", panel, {0.0f, 66.0f}, {1000.0f, 56.0f}, "HOW TO FIGHT", 44, kGold);
-    text(world, "Move", panel, {-260.0f, -6.0f}, {500.0f, 50.0f}, "Left thumb: move and run", 32,
-         kWhite, false);
-    text(world, "Hit", panel, {260.0f, -6.0f}, {500.0f, 50.0f}, "Right thumb: punch, kick, jump",
-         32, kWhite, false);
-    text(world, "Guard", panel, {0.0f, -64.0f}, {1000.0f, 50.0f},
-         "Hold DEFEND to block  -  chain your hits for combos", 32, kWhite, false);
+    bindKeyText(
+        text(world, "Title", panel, {0.0f, 66.0f}, {1000.0f, 56.0f}, "HOW TO FIGHT", 44, kGold));
+    bindKeyText(text(world, "Move", panel, {-260.0f, -6.0f}, {500.0f, 50.0f},
+                     "Left thumb: move and run", 32, kWhite, false));
+    bindKeyText(text(world, "Hit", panel, {260.0f, -6.0f}, {500.0f, 50.0f},
+                     "Right thumb: punch, kick, jump", 32, kWhite, false));
+    // The guard button reads GUARD, so the instruction names it so.
+    bindKeyText(text(world, "Guard", panel, {0.0f, -64.0f}, {1000.0f, 50.0f},
+                     "Hold GUARD to block - chain your hits for combos", 32, kWhite, false));
     panel->setActive(false);
     return panel;
 }
@@ -101,8 +107,9 @@ engine::SceneObject* buildLevelHudStrip(engine::World& world, engine::SceneObjec
     engine::SceneObject* strip = engine::createWidget(world, "LevelStrip", canvas);
     engine::layOut(*strip, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -14.0f},
                    {520.0f, 84.0f});
-    text(world, "Level", strip, {0.0f, 18.0f}, {520.0f, 44.0f},
-         "LEVEL " + std::to_string(levelNumber), 36, kWhite);
+    bindNumberedWord(text(world, "Level", strip, {0.0f, 18.0f}, {520.0f, 44.0f},
+                          "LEVEL " + std::to_string(levelNumber), 36, kWhite),
+                     Word_is::Level, levelNumber);
     box(world, "BarBack", strip, {0.0f, -24.0f}, {440.0f, 22.0f}, {0.0f, 0.0f, 0.0f, 0.6f});
     engine::SceneObject* bar = box(world, "LevelBar", strip, {0.0f, -24.0f}, {432.0f, 14.0f}, kRed);
     bar->setTag("level_bar");
@@ -119,7 +126,7 @@ engine::SceneObject* buildHandPointer(engine::World& world, engine::SceneObject*
                    {300.0f, 120.0f});
     engine::SceneObject* hand =
         box(world, "Hand", holder, {0.0f, 0.0f}, {300.0f, 120.0f}, {0.0f, 0.0f, 0.0f, 0.45f});
-    text(world, "Text", hand, {0.0f, 0.0f}, {300.0f, 120.0f}, "<<  GO", 64, kGold);
+    bindKeyText(text(world, "Text", hand, {0.0f, 0.0f}, {300.0f, 120.0f}, "<<  GO", 64, kGold));
     hand->setActive(false);
     auto* pointer = holder->addComponent<HandPointer>();
     pointer->sprite = hand->getComponent<engine::Image>();

@@ -14,6 +14,7 @@
 #include "level/LevelInit.h"
 #include "level/UIFader.h"
 #include "level/UIManager.h"
+#include "localization/TextBinding.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ engine::SceneObject* screen(engine::World& world, engine::SceneObject* canvas, c
     label->alignment = engine::TextAlignment::MiddleCenter;
     label->color = titleColour;
     label->raycastTarget = false;
+    bindKeyText(*label);
     return panel;
 }
 
