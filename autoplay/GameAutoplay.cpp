@@ -14,7 +14,6 @@
 #include "game/menus/StartupScene.h"
 #include "level/GameManager.h"
 #include "level/IngameGui.h"
-#include "localization/LanguageNumber.h"
 #include "progression/SceneFlow.h"
 #include "progression/StoredKeys.h"
 #include "progression/game_data.h"
@@ -74,7 +73,7 @@ void GameAutoplay::onStartup() {
 }
 
 void GameAutoplay::onMenu() {
-    if (tapActive(kLanguagePanelName, languageButtonName(LanguageNumber::English))) return;
+    if (tapActive(kLanguagePanelName, languageButtonName(firstLanguage))) return;
     if (tapActive(kFighterPanelName, kFighterNextButton)) return;
     const int unlocked = engine::settings(world()).getInt(StoredKeys::levels_unlocked, 1);
     const int newest = std::clamp(unlocked, 1, kListedLevels);

@@ -1,8 +1,8 @@
 #pragma once
 // Plays the whole game by itself, from the start-up scene on, through the same taps a player
-// makes: it accepts the consent question, picks English on a first launch, goes from the
-// menu to level selection, starts the newest open level and hands the fight to the level
-// autoplay. When the level ends it takes "next" after a win and "home" after a loss, and so
+// makes: it accepts the consent question, picks a language (English unless told) on a first launch,
+// goes from the menu to level selection, starts the newest open level and hands the fight to the
+// level autoplay. When the level ends it takes "next" after a win and "home" after a loss, and so
 // on until the run is stopped. Each level's account ("level 2: won after 84 s, 9 enemies
 // down") goes to `report` as it ends; summary() is the run's last line, "game: reached level
 // 4 with 230 coins" (the highest unlocked level and the stored coins).
@@ -12,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "localization/LanguageNumber.h"
 
 class LevelAutoplay;
 
@@ -25,6 +26,7 @@ class GameAutoplay : public engine::Component {
     static GameAutoplay& startIn(engine::World& world);
 
     float lookFor = 0.6f;  // real seconds a player looks at a screen before tapping it
+    int firstLanguage = LanguageNumber::English;  // picked on a first launch's language panel
     std::function<void(const std::string&)> report;
 
     void update() override;
