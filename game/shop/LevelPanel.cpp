@@ -52,21 +52,20 @@ void fillLevelSelection(const ShopPanelParts& parts) {
     panel->setActive(false);
 
     engine::SceneObject* title =
-        anchored(world, "Title", panel, {0.5f, 1.0f}, {0.0f, -56.0f}, {640.0f, 70.0f});
+        anchored(world, "Title", panel, {0.5f, 1.0f}, {0.0f, -140.0f}, {640.0f, 70.0f});
     word(text(world, title, "Text", {0.0f, 0.0f}, {640.0f, 70.0f}, "", 50, kWhite),
          Word_is::LevelSelection);
-    coinCounter(world, panel, {1.0f, 1.0f}, {-140.0f, -56.0f});
 
     // Mission badges above the list: the first open, the others once their levels are reached.
     auto* missions = panel->addComponent<mission_sel_locking>();
     for (int m = 0; m < mission_sel_locking::kMissions; ++m) {
-        const glm::vec2 at{-170.0f + 170.0f * static_cast<float>(m), 150.0f};
+        const glm::vec2 at{-120.0f + 120.0f * static_cast<float>(m), 122.0f};
         engine::SceneObject* open =
-            widget(world, "MissionOpen" + std::to_string(m + 1), panel, at, {120.0f, 120.0f});
+            widget(world, "MissionOpen" + std::to_string(m + 1), panel, at, {100.0f, 100.0f});
         picture(*open, ShopPictures::kMissionOpen);
         text(world, open, "Number", {0.0f, 0.0f}, {100.0f, 90.0f}, std::to_string(m + 1), 56, kInk);
         engine::SceneObject* shut =
-            widget(world, "MissionLocked" + std::to_string(m + 1), panel, at, {120.0f, 120.0f});
+            widget(world, "MissionLocked" + std::to_string(m + 1), panel, at, {100.0f, 100.0f});
         picture(*shut, ShopPictures::kMissionLocked);
         picture(*widget(world, "Lock", shut, {0.0f, 0.0f}, {64.0f, 64.0f}), ShopPictures::kLock);
         missions->mission_unlocked[static_cast<std::size_t>(m)].reset(open);
@@ -123,7 +122,7 @@ void fillLevelSelection(const ShopPanelParts& parts) {
     glide->Com1.reset(marker);
 
     engine::SceneObject* corner =
-        anchored(world, "BackCorner", panel, {0.0f, 1.0f}, {130.0f, -56.0f}, {200.0f, 76.0f});
+        anchored(world, "BackCorner", panel, {0.0f, 0.0f}, {130.0f, 60.0f}, {200.0f, 76.0f});
     engine::Button& back = button(world, corner, kLevelBackButton, {0.0f, 0.0f}, {200.0f, 76.0f},
                                   ShopPictures::kBlue, "", 34);
     word(caption(back.object()), Word_is::back);

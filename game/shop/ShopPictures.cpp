@@ -57,7 +57,7 @@ float roundedBox(float x, float y, float w, float h, float inset, float r) {
            r;
 }
 float inside(float d) {
-    return 0.5f - d;
+    return std::clamp(0.5f - d, 0.0f, 1.0f);
 }  // coverage from a signed distance, one pixel soft
 
 Colour mixed(Colour a, Colour b, float t) {
