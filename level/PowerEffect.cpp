@@ -16,6 +16,10 @@ void PowerEffect::strike(engine::SceneObject& enemy) {
     if (auto* health = enemy.getComponent<HealthSystem>()) health->SubstractHealth(kKillDamage);
 }
 
+void PowerEffect::start() {
+    GlobalAudioPlayer::PlaySFXAtPosition(startSound, transform().position());
+}
+
 void PowerEffect::update() {
     if (stopped_) return;
     age_ += world().time().deltaTime;

@@ -12,6 +12,7 @@ class PowerEffect : public engine::Component {
   public:
     static constexpr int kKillDamage = 600000;
 
+    void start() override;
     void update() override;
 
     // The power's damage to one enemy, through its health system's own rules.
@@ -22,6 +23,7 @@ class PowerEffect : public engine::Component {
     float startTime = 0.0f;  // seconds before the pieces catch fire
     float lifetime = 3.0f;   // seconds the power burns
     float stopTime = 1.0f;   // seconds its flames take to die down
+    std::string startSound;  // played as the power breaks out
     std::string stopSound;   // played as the flames die down
 
   private:

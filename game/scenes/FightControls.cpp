@@ -9,11 +9,17 @@
 #include "combat/UIJoystick.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilders.h"
+#include "game/effects/PowerEffects.h"
 #include "game/scenes/DesktopControls.h"
+#include "level/Allow_Power_Punch.h"
+#include "level/ExtraPowerButtonHandler.h"
+#include "level/PowerCountdown.h"
+#include "level/PowerLauncher.h"
 #include "localization/TextBinding.h"
 
 namespace {
@@ -72,6 +78,91 @@ engine::SceneObject* actionButton(engine::World& world, engine::SceneObject* can
     return b;
 }
 
+// A power button: a press launches its power, which the HUD then cools down; the label
+// over it counts the seconds until the power is back.
+struct PowerLayout {
+    const char* name;
+    const char* label;
+    std::string_view effect;
+    glm::vec2 position;
+    glm::vec4 colour;
+    bool singleEnemyOnly;
+    const char* refreshOnHud;
+};
+
+void powerButton(engine::World& world, engine::SceneObject* canvas, const PowerLayout& layout) {
+    engine::SceneObject* b = engine::createWidget(world, layout.name, canvas);
+    engine::layOut(*b, {1, 0}, {1, 0}, {0.5f, 0.5f}, layout.position, {104, 104});
+    auto* image = b->addComponent<engine::Image>();
+    image->sprite = kDisc;
+    image->color = layout.colour;
+    auto* launcher = b->addComponent<PowerLauncher>();
+    launcher->effectTemplate = std::string(layout.effect);
+    launcher->placement = PowerLauncher::Placement::AheadOfPlayer;
+    launcher->refreshOnHud = engine::Name(layout.refreshOnHud);
+    b->addComponent<engine::Button>()->onClick.bind(b, PowerLauncher::Op::Launch);
+
+    engine::SceneObject* text = engine::createWidget(world, std::string(layout.name) + "Label", b);
+    engine::layOut(*text, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* label = text->addComponent<engine::Label>();
+    label->text = layout.label;
+    label->fontSize = 19;
+    label->fontStyle = engine::FontStyle::Bold;
+    label->alignment = engine::TextAlignment::MiddleCenter;
+    label->color = {1, 1, 1, 0.95f};
+    label->raycastTarget = false;
+    bindKeyText(*label);
+    if (layout.singleEnemyOnly) {
+        b->addComponent<ExtraPowerButtonHandler>()->Text = text;
+    } else {
+        b->addComponent<Allow_Power_Punch>()->Text = text;
+    }
+
+    // The seconds until the power is back, over the button.
+    engine::SceneObject* count =
+        engine::createWidget(world, std::string(layout.name) + "Count", canvas);
+    engine::layOut(*count, {1, 0}, {1, 0}, {0.5f, 0.5f}, layout.position + glm::vec2(0, 72),
+                   {120, 40});
+    auto* seconds = count->addComponent<engine::Label>();
+    seconds->fontSize = 30;
+    seconds->fontStyle = engine::FontStyle::Bold;
+    seconds->alignment = engine::TextAlignment::MiddleCenter;
+    seconds->color = {1.0f, 0.92f, 0.6f, 1.0f};
+    seconds->raycastTarget = false;
+    PowerCountdown* countdown = nullptr;
+    if (layout.singleEnemyOnly) {
+        count->setTag("Time_Controller_sword");
+        countdown = count->addComponent<TimeControllerSwordAttack>();
+    } else {
+        count->setTag("Time_Controller");
+        countdown = count->addComponent<time_controller_for_freez>();
+    }
+    countdown->Hurricane_Time = seconds;
+}
+
+void buildPowerButtons(engine::World& world, engine::SceneObject* canvas) {
+    registerPowerEffectTemplates(world);
+    const PowerLayout powers[] = {
+        // The fire storm needs room only; the meteors are for a last enemy alone on screen.
+        {"FirePowerButton",
+         "FIRE",
+         effects::kPowerFire,
+         {-560, 120},
+         {0.95f, 0.35f, 0.05f, 0.7f},
+         false,
+         "Refresh_Hurricane"},
+        {"MeteorPowerButton",
+         "METEOR",
+         effects::kPowerMeteor,
+         {-560, 250},
+         {0.6f, 0.2f, 0.85f, 0.7f},
+         true,
+         "Refresh_Sword"},
+    };
+    for (const PowerLayout& layout : powers)
+        powerButton(world, canvas, layout);
+}
+
 }  // namespace
 
 void registerControlPictures(engine::World& world) {
@@ -123,9 +214,12 @@ engine::SceneObject* buildFightControls(engine::World& world) {
         {"GrabButton", "GRAB", "GrabCombo", false, {-250, 290}, 100, purple},
         {"MagicKickButton", "MAGIC", "MAGICKICK", false, {-395, 220}, 100, purple},
         {"RunButton", "RUN", "Run", false, {-230, 430}, 90, grey},
+        // The power strike: spends a stored power kill on a dash and a flying kick.
+        {"PowerKickButton", "POWER KICK", "runkick", false, {-395, 360}, 90, orange},
     };
     for (const ButtonLayout& layout : buttons)
         actionButton(world, canvas, layout);
+    buildPowerButtons(world, canvas);
     canvas->addComponent<DesktopControls>();
     return canvas;
 }
