@@ -1,5 +1,7 @@
 #include "engine/core/SceneObject.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/script/RoutineScheduler.h"
@@ -10,6 +12,12 @@ SceneObject::SceneObject(World& world, std::string name, std::uint64_t id)
     : world_(world), id_(id), name_(std::move(name)) {}
 
 SceneObject::~SceneObject() = default;
+
+void SceneObject::setTag(std::string tag) {
+    if (tag == tag_) return;
+    const std::string from = std::exchange(tag_, std::move(tag));
+    world_.tagChanged(this, from);
+}
 
 SceneObject* SceneObject::parent() const {
     Transform* p = transform_.parent();

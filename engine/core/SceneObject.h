@@ -30,10 +30,15 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    void setTag(std::string tag);
+    static constexpr std::string_view kUntagged = "Untagged";  // every object's tag at first
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void setLayer(int layer) { layer_ = layer; }
+    void setLayer(int layer) {
+        if (layer == layer_) return;
+        layer_ = layer;
+        transform_.touchWatchedAbove();  // the physics filters by layer
+    }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -133,7 +138,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     World& world_;
     std::uint64_t id_;
     std::string name_;
-    std::string tag_ = "Untagged";
+    std::string tag_{kUntagged};
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;

@@ -6,6 +6,7 @@
 #include <glm/gtx/euler_angles.hpp>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -18,6 +19,7 @@ glm::vec3 Transform::localEulerAngles() const {
 void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
     glm::vec3 r = glm::radians(degrees);
     localRotation_ = glm::quat_cast(glm::eulerAngleYXZ(r.y, r.x, r.z));
+    changed();
 }
 
 glm::vec3 Transform::eulerAngles() const {
@@ -66,17 +68,19 @@ glm::vec3 Transform::lossyScale() const {
 void Transform::setPosition(const glm::vec3& world) {
     if (!parent_) {
         localPosition_ = world;
-        return;
+    } else {
+        localPosition_ = glm::vec3(parent_->worldToLocal() * glm::vec4(world, 1.0f));
     }
-    localPosition_ = glm::vec3(parent_->worldToLocal() * glm::vec4(world, 1.0f));
+    changed();
 }
 
 void Transform::setRotation(const glm::quat& world) {
     if (!parent_) {
         localRotation_ = glm::normalize(world);
-        return;
+    } else {
+        localRotation_ = glm::normalize(glm::inverse(parent_->rotation()) * world);
     }
-    localRotation_ = glm::normalize(glm::inverse(parent_->rotation()) * world);
+    changed();
 }
 
 glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
@@ -135,21 +139,72 @@ bool Transform::setParent(Transform* parent, bool worldPositionStays) {
     const glm::vec3 pos = position();
     const glm::quat rot = rotation();
     const glm::vec3 scale = lossyScale();
-    if (parent_) parent_->detachChild(this);
+    if (parent_) {
+        // A body above may have been built with this part in it.
+        parent_->touchWatchedAbove();
+        parent_->addWatchedAbove(-watchedBelow_);
+        parent_->detachChild(this);
+    }
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        parent_->addWatchedAbove(watchedBelow_);
+        parent_->touchWatchedAbove();
+    }
     if (worldPositionStays) {
         setPosition(pos);
         setRotation(rot);
         glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
         localScale_ = scale / glm::max(parentScale, glm::vec3(1e-6f));
     }
+    changed();
     owner_.hierarchyChanged();
     return true;
 }
 
 void Transform::detachChild(Transform* child) {
     children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+}
+
+void Transform::leaveParent() {
+    if (parent_) {
+        parent_->addWatchedAbove(-watchedBelow_);
+        parent_->detachChild(this);
+        parent_ = nullptr;
+    }
+    if (moved_) {
+        std::erase(owner_.world().movedTransforms(), this);
+        moved_ = false;
+    }
+}
+
+void Transform::addWatchedAbove(int count) {
+    if (count == 0) return;
+    for (Transform* t = this; t; t = t->parent_)
+        t->watchedBelow_ += count;
+}
+
+void Transform::watch() {
+    ++watchCount_;
+    addWatchedAbove(1);
+    changed();
+}
+
+void Transform::unwatch() {
+    if (watchCount_ == 0) return;
+    --watchCount_;
+    addWatchedAbove(-1);
+}
+
+void Transform::touchWatchedAbove() {
+    for (Transform* t = this; t; t = t->parent_) {
+        if (t->watchCount_ != 0 && !t->moved_) t->noteMoved();
+    }
+}
+
+void Transform::noteMoved() {
+    moved_ = true;
+    owner_.world().movedTransforms().push_back(this);
 }
 
 }  // namespace engine

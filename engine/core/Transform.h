@@ -21,9 +21,18 @@ class Transform {
     const glm::vec3& localPosition() const { return localPosition_; }
     const glm::quat& localRotation() const { return localRotation_; }
     const glm::vec3& localScale() const { return localScale_; }
-    void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
-    void setLocalRotation(const glm::quat& r) { localRotation_ = glm::normalize(r); }
-    void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void setLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        changed();
+    }
+    void setLocalRotation(const glm::quat& r) {
+        localRotation_ = glm::normalize(r);
+        changed();
+    }
+    void setLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        changed();
+    }
     // Euler angles in degrees, applied as yaw (y), pitch (x), roll (z) like most editors do.
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(const glm::vec3& degrees);
@@ -64,10 +73,30 @@ class Transform {
     // subtree is refused.
     bool setParent(Transform* parent, bool worldPositionStays = true);
 
+    // Change tracking for a service that mirrors some transforms (the physics): a watched
+    // transform, or one with a watched transform below it, joins its world's list of moved
+    // transforms (World::movedTransforms) the first time it is set after the list was taken.
+    // A service that reads the list clears each one's mark with takeMoved().
+    void watch();
+    void unwatch();
+    bool watched() const { return watchCount_ != 0; }
+    bool hasWatchedBelow() const { return watchedBelow_ != 0; }  // this one included
+    void takeMoved() { moved_ = false; }
+    // Marks every watched transform from this one up to the root as moved: what they mirror
+    // may depend on this part of the tree (a layer or a parent changed below them).
+    void touchWatchedAbove();
+
   private:
     friend class SceneObject;
     friend class World;
     void detachChild(Transform* child);
+    // Leaves the parent for good, as the object is destroyed.
+    void leaveParent();
+    void changed() {
+        if (watchedBelow_ != 0 && !moved_) noteMoved();
+    }
+    void noteMoved();
+    void addWatchedAbove(int count);
 
     SceneObject& owner_;
     glm::vec3 localPosition_{0.0f};
@@ -75,6 +104,9 @@ class Transform {
     glm::vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    int watchCount_ = 0;    // watches on this transform
+    int watchedBelow_ = 0;  // watches on this transform and all below it
+    bool moved_ = false;    // in the world's list of moved transforms
 };
 
 }  // namespace engine

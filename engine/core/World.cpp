@@ -35,6 +35,20 @@ struct World::State {
     std::vector<Component*> pendingStart_;
     bool updateListDirty_ = false;
     std::vector<SceneObject*> destroyQueue_;
+    std::vector<Transform*> movedTransforms_;
+    // Objects by tag (all but "Untagged"), each list in creation order.
+    std::map<std::string, std::vector<SceneObject*>, std::less<>> tagged_;
+    void untag(SceneObject* object, std::string_view tag) {
+        if (tag == SceneObject::kUntagged) return;
+        if (auto it = tagged_.find(tag); it != tagged_.end()) {
+            std::erase(it->second, object);
+            if (it->second.empty()) tagged_.erase(it);
+        }
+    }
+    const std::vector<SceneObject*>* taggedWith(std::string_view tag) const {
+        auto it = tagged_.find(tag);
+        return it == tagged_.end() ? nullptr : &it->second;
+    }
     std::vector<Component*> componentDestroyQueue_;
     struct TimedDestroy {
         Ref<SceneObject> object;
@@ -86,6 +100,10 @@ World::~World() {
 
 World* World::current() {
     return g_current;
+}
+
+std::vector<Transform*>& World::movedTransforms() {
+    return state_->movedTransforms_;
 }
 
 InputState& World::input() {
@@ -219,8 +237,8 @@ void World::destroyNow(SceneObject* object) {
         destroyNow(&k->object());
     for (auto& c : object->components_)
         destroyComponentNow(c.get());
-    if (Transform* p = object->transform().parent()) p->detachChild(&object->transform());
-    object->transform().parent_ = nullptr;
+    object->transform().leaveParent();
+    state_->untag(object, object->tag());
     auto it = std::find_if(objects_.begin(), objects_.end(),
                            [&](const auto& o) { return o.get() == object; });
     if (it != objects_.end()) objects_.erase(it);
@@ -249,9 +267,30 @@ SceneObject* World::find(std::string_view name) const {
     return nullptr;
 }
 
+void World::tagChanged(SceneObject* object, std::string_view from) {
+    state_->untag(object, from);
+    if (object->tag() == SceneObject::kUntagged) return;
+    std::vector<SceneObject*>& list = state_->tagged_[object->tag()];
+    const auto at =
+        std::upper_bound(list.begin(), list.end(), object->id(),
+                         [](std::uint64_t id, const SceneObject* o) { return id < o->id(); });
+    list.insert(at, object);
+}
+
 SceneObject* World::findWithTag(std::string_view tag) const {
-    for (const auto& o : objects_) {
-        if (o->activeInHierarchy() && !o->destroyRequested_ && o->tag() == tag) return o.get();
+    auto counts = [](const SceneObject& o) {
+        return o.activeInHierarchy() && !o.destroyRequested_;
+    };
+    if (tag == SceneObject::kUntagged) {
+        for (const auto& o : objects_) {
+            if (counts(*o) && o->tag() == tag) return o.get();
+        }
+        return nullptr;
+    }
+    if (const auto* list = state_->taggedWith(tag)) {
+        for (SceneObject* o : *list) {
+            if (counts(*o)) return o;
+        }
     }
     return nullptr;
 }
@@ -264,9 +303,18 @@ std::vector<SceneObject*> World::findAllWithTag(std::string_view tag) const {
 
 void World::findAllWithTag(std::string_view tag, std::vector<SceneObject*>& out) const {
     out.clear();
-    for (const auto& o : objects_) {
-        if (o->activeInHierarchy() && !o->destroyRequested_ && o->tag() == tag) {
-            out.push_back(o.get());
+    auto counts = [](const SceneObject& o) {
+        return o.activeInHierarchy() && !o.destroyRequested_;
+    };
+    if (tag == SceneObject::kUntagged) {
+        for (const auto& o : objects_) {
+            if (counts(*o) && o->tag() == tag) out.push_back(o.get());
+        }
+        return;
+    }
+    if (const auto* list = state_->taggedWith(tag)) {
+        for (SceneObject* o : *list) {
+            if (counts(*o)) out.push_back(o);
         }
     }
 }

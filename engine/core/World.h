@@ -63,6 +63,8 @@ class World {
     std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
     // The same into a list kept by the caller, so a search every frame allocates nothing.
     void findAllWithTag(std::string_view tag, std::vector<SceneObject*>& out) const;
+    // (The world keeps every tagged object in a list per tag, so these cost what they find,
+    // not a walk over every object; only "Untagged" is looked for the long way.)
     std::vector<SceneObject*> objects(bool includeInactive = true) const;
     std::size_t objectCount() const { return objects_.size(); }
 
@@ -124,6 +126,13 @@ class World {
     bool inFrame() const;
 
     std::string digest() const;
+
+    // Watched transforms set since the watching service last took the list (see
+    // Transform::watch); for the engine, not for game code.
+    std::vector<Transform*>& movedTransforms();
+
+    // Called by SceneObject when its tag changed (not for game code).
+    void tagChanged(SceneObject* object, std::string_view from);
 
     // Called by the engine when components come and go (not for game code).
     void componentAdded(Component* c);

@@ -46,6 +46,8 @@ struct PhysicsEntry {
     bool badPoseReported = false;  // a non-finite transform was logged once      // a static
                                    // collider game code has moved: kinematic from then on
     std::size_t slot = 0;          // index in the world's entry list
+    std::uint64_t syncedPass = 0;  // the sync pass that last looked at it
+    bool watching = false;         // the owner's transform is watched for this entry
     glm::vec3 stepVelocity{0.0f};  // linear velocity as the step began
 
     static PhysicsEntry* of(const btCollisionObject* o) {

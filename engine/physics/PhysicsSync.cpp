@@ -22,6 +22,7 @@ void PhysicsWorld::Impl::refilter(PhysicsEntry& e) {
 }
 
 void PhysicsWorld::Impl::syncEntry(PhysicsEntry& e) {
+    ++syncs;
     const bool ownCollider =
         e.kind == PhysicsEntry::Kind::Static || e.kind == PhysicsEntry::Kind::Follower;
     if (ownCollider && e.owner->transform().parent() != e.parent) {
@@ -91,11 +92,61 @@ void PhysicsWorld::Impl::syncEntry(PhysicsEntry& e) {
     e.pose = p;
 }
 
-void PhysicsWorld::Impl::syncAll(bool beforeStep) {
+void PhysicsWorld::Impl::watchOwner(PhysicsEntry& e) {
+    if (e.watching || !e.owner) return;
+    e.watching = true;
+    Transform& t = e.owner->transform();
+    byOwner.emplace(&t, &e);
+    t.watch();
+}
+
+void PhysicsWorld::Impl::unwatchOwner(PhysicsEntry& e) {
+    if (!e.watching) return;
+    e.watching = false;
+    if (tearingDown) return;
+    Transform& t = e.owner->transform();
+    auto [from, to] = byOwner.equal_range(&t);
+    for (auto it = from; it != to; ++it) {
+        if (it->second == &e) {
+            byOwner.erase(it);
+            break;
+        }
+    }
+    t.unwatch();
+}
+
+void PhysicsWorld::Impl::syncBelow(Transform& t) {
+    if (t.watched()) {
+        auto [from, to] = byOwner.equal_range(&t);
+        for (auto it = from; it != to; ++it) {
+            PhysicsEntry& e = *it->second;
+            if (e.syncedPass == syncPass) continue;
+            e.syncedPass = syncPass;
+            syncEntry(e);
+        }
+    }
+    for (Transform* child : t.children()) {
+        if (child->hasWatchedBelow()) syncBelow(*child);
+    }
+}
+
+void PhysicsWorld::Impl::syncMoved() {
+    std::vector<Transform*>& moved = owner.world().movedTransforms();
+    if (moved.empty()) return;
+    ++syncPass;
+    // Syncing sets no transform, so the list does not grow while it is walked.
+    for (Transform* t : moved) {
+        t->takeMoved();
+        if (t->hasWatchedBelow()) syncBelow(*t);
+    }
+    moved.clear();
+}
+
+void PhysicsWorld::Impl::syncBeforeStep() {
+    syncMoved();
     for (const auto& up : entries) {
         PhysicsEntry& e = *up;
-        syncEntry(e);
-        if (beforeStep && e.kind == PhysicsEntry::Kind::Dynamic) {
+        if (e.kind == PhysicsEntry::Kind::Dynamic) {
             e.stepVelocity = toGlm(e.object->getLinearVelocity());
         }
     }
@@ -103,7 +154,7 @@ void PhysicsWorld::Impl::syncAll(bool beforeStep) {
 
 void PhysicsWorld::Impl::prepareQuery() {
     flush();
-    syncAll(false);
+    syncMoved();
     flush();
 }
 

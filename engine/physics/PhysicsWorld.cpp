@@ -68,11 +68,15 @@ void PhysicsWorld::syncTransforms() {
     impl_->prepareQuery();
 }
 
+std::uint64_t PhysicsWorld::bodySyncs() const {
+    return impl_->syncs;
+}
+
 void PhysicsWorld::fixedStep(float dt) {
     if (!(dt > 0.0f)) return;
     Impl& m = *impl_;
     m.flush();
-    m.syncAll(true);
+    m.syncBeforeStep();
     m.flush();
     m.setDampingStep(dt);
     separateKeptApart(dt);

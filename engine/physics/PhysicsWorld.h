@@ -133,6 +133,9 @@ class PhysicsWorld : public Subsystem {
 
     // Builds what changed and pushes moved transforms now (queries and steps do it anyway).
     void syncTransforms();
+    // Bodies and colliders checked against their transforms so far: the work queries and
+    // steps cost, counted so benchmarks can compare it on a loaded machine.
+    std::uint64_t bodySyncs() const;
 
     // Subsystem.
     void fixedStep(float dt) override;

@@ -47,6 +47,7 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& o)
 }
 
 PhysicsWorld::Impl::~Impl() {
+    tearingDown = true;
     contacts.clear();
     while (!entries.empty())
         destroyEntry(entries.back().get());
@@ -60,6 +61,7 @@ PhysicsEntry& PhysicsWorld::Impl::newEntry() {
 }
 
 void PhysicsWorld::Impl::destroyEntry(PhysicsEntry* e) {
+    unwatchOwner(*e);
     if (e->object) dynamics.removeRigidBody(e->object.get());
     for (Collider* c : e->parts) {
         if (c && c->entry_ == e) c->entry_ = nullptr;
@@ -120,6 +122,7 @@ void PhysicsWorld::Impl::addToWorld(PhysicsEntry& e, btCollisionShape* shape, fl
         o.setDamping(dampingFor(r.drag_, dt), dampingFor(r.angularDrag_, dt));
     }
     dynamics.addRigidBody(&o);
+    watchOwner(e);
     if (e.body && e.kind == PhysicsEntry::Kind::Dynamic) {
         Rigidbody& r = *e.body;
         if (!r.useGravity_) o.setGravity(btVector3(0, 0, 0));

@@ -1,7 +1,9 @@
 #pragma once
 // The Bullet side of PhysicsWorld: the dynamics world, the entries standing for colliders and
 // bodies, and the bookkeeping that rebuilds them. Internal to engine/physics.
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -24,8 +26,11 @@ struct PhysicsWorld::Impl {
     // Builds entries for colliders and bodies that were added or changed.
     void flush();
     bool hasPendingWork() const { return !pendingColliders.empty() || !dirtyBodies.empty(); }
-    // Pushes moved transforms (and changed layers) into Bullet.
-    void syncAll(bool beforeStep);
+    // Pushes moved transforms (and changed layers) into Bullet: only the entries under a
+    // transform set since the last sync, so a query costs what moved, not every body.
+    void syncMoved();
+    // The same, then notes the dynamic bodies' velocities as the step begins.
+    void syncBeforeStep();
     void prepareQuery();
     void writeBack();
     void setDampingStep(float dt);
@@ -52,7 +57,20 @@ struct PhysicsWorld::Impl {
     std::vector<Rigidbody*> dirtyScratch;
     std::vector<Collider*> overlapScratch;
     std::vector<RaycastHit> rayScratch;  // raycastAll's crossings, reused from call to call
+    // keepApart's sweep along x, reused every step: each kept body's span, and the pairs
+    // whose spans come near enough to look at.
+    struct Span {
+        float minX = 0.0f, maxX = 0.0f, minZ = 0.0f, maxZ = 0.0f;
+        std::uint32_t index = 0;
+    };
+    std::vector<Span> keptSpans;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> keptPairs;
     float dampingStep = 0.0f;
+    std::uint64_t syncs = 0;  // syncEntry calls, for benchmarks
+    std::uint64_t syncPass = 0;
+    // Each entry under the transform that places it (watched while the entry lives).
+    std::unordered_multimap<const Transform*, PhysicsEntry*> byOwner;
+    bool tearingDown = false;  // the transforms may be gone: nothing to unwatch
 
     PhysicsEntry& newEntry();
     void destroyEntry(PhysicsEntry* e);
@@ -63,6 +81,9 @@ struct PhysicsWorld::Impl {
     void gatherParts(SceneObject& obj, const Rigidbody* r, std::vector<Collider*>& out) const;
     void saveState(Rigidbody* r) const;
     void syncEntry(PhysicsEntry& e);
+    void syncBelow(Transform& t);
+    void watchOwner(PhysicsEntry& e);
+    void unwatchOwner(PhysicsEntry& e);
     void refilter(PhysicsEntry& e);
     void updateLayerBits(PhysicsEntry& e) const;
 };

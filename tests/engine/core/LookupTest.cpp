@@ -29,6 +29,34 @@ TEST(Lookup, TagsFindActiveObjectsInCreationOrder) {
     EXPECT_EQ(world.findWithTag("Player"), nullptr);
 }
 
+// The world keeps a list per tag: a retag, a late tag and a destruction must all keep it
+// right, and the order stays the objects' creation order whatever order they were tagged in.
+TEST(Lookup, TagListsFollowRetagsAndDestruction) {
+    World world;
+    SceneObject* a = world.createObject("a");
+    SceneObject* b = world.createObject("b");
+    SceneObject* c = world.createObject("c");
+    for (SceneObject* o : {c, a, b})
+        o->setTag("Enemy");
+    EXPECT_EQ(world.findAllWithTag("Enemy"), (std::vector<SceneObject*>{a, b, c}));
+    a->setTag("Player");
+    EXPECT_EQ(world.findWithTag("Enemy"), b);
+    EXPECT_EQ(world.findWithTag("Player"), a);
+    b->setTag(std::string(SceneObject::kUntagged));
+    EXPECT_EQ(world.findAllWithTag("Enemy"), (std::vector<SceneObject*>{c}));
+    EXPECT_EQ(world.findWithTag("Untagged"), b);  // the default tag is still found
+    world.destroyImmediate(c);
+    EXPECT_EQ(world.findWithTag("Enemy"), nullptr);
+    SceneObject* d = world.createObject("d");
+    d->setTag("Enemy");
+    world.destroy(d);
+    EXPECT_EQ(world.findWithTag("Enemy"), nullptr) << "asked to go, it is no longer found";
+    world.step(0.016f);
+    SceneObject* e = world.createObject("e");
+    e->setTag("Enemy");
+    EXPECT_EQ(world.findAllWithTag("Enemy"), (std::vector<SceneObject*>{e}));
+}
+
 TEST(Lookup, ComponentsOnChildrenAndParents) {
     World world;
     SceneObject* unit = world.createObject("unit");
