@@ -48,30 +48,35 @@ bool setUpWorld(engine::World& world, const CommandLine& options) {
     return true;
 }
 
-void startAutoplayIfAsked(engine::World& world, const CommandLine& options) {
+AutoplayRun startAutoplayIfAsked(engine::World& world, const CommandLine& options) {
+    AutoplayRun run;
     if (options.enemies && *options.enemies > 0) {
         if (!startEnemyFight(world, *options.enemies)) {
             engine::Log::warning("--enemies: this scene has no fighter to fight them");
         }
     }
-    if (!options.autoplay) return;
+    if (!options.autoplay) return run;
     if (options.level && world.activeScene() == kLevelSceneName) {
-        world.createObject("LevelAutoplay")->addComponent<LevelAutoplay>()->levelNumber =
-            *options.level;
-        return;
+        auto* level = world.createObject("LevelAutoplay")->addComponent<LevelAutoplay>();
+        level->levelNumber = *options.level;
+        run.level = level;
+        return run;
     }
     const std::string& scene = world.activeScene();
     if (scene == kStartupSceneName || scene == kMainMenuSceneName) {
-        GameAutoplay::startIn(world).report = [](const std::string& line) {
-            std::cout << line << std::endl;
-        };
-        return;
+        GameAutoplay& game = GameAutoplay::startIn(world);
+        game.report = [](const std::string& line) { std::cout << line << std::endl; };
+        run.game = &game;
+        return run;
     }
     world.createObject("Autoplay")->addComponent<FightAutoplay>();
+    return run;
 }
 
-bool autoplayDone(engine::World& world, const CommandLine& options) {
+bool autoplayDone(engine::World& world, const CommandLine& options, const AutoplayRun& run) {
     if (!options.autoplay) return false;
+    if (run.game) return false;
+    if (LevelAutoplay* level = run.level.get()) return level->finished();
     if (world.findObjectOfType<GameAutoplay>()) return false;  // plays until the time is up
     if (LevelAutoplay* level = world.findObjectOfType<LevelAutoplay>()) return level->finished();
     for (EnemyFightReferee* referee : world.findObjectsOfType<EnemyFightReferee>()) {

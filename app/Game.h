@@ -4,7 +4,18 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "engine/core/Ref.h"
 #include "engine/core/WorldFwd.h"
+
+class GameAutoplay;
+class LevelAutoplay;
+
+// What startAutoplayIfAsked put in charge, so a run asks it every frame without a search
+// through every object.
+struct AutoplayRun {
+    engine::Ref<GameAutoplay> game;
+    engine::Ref<LevelAutoplay> level;
+};
 
 // In-memory settings for scripted runs unless a data folder was given, so a scenario
 // starts from a fresh install every time.
@@ -16,8 +27,8 @@ std::string startSceneName(engine::World& world, const CommandLine& options);
 // "no scene named X; the scenes are: a, b, c"
 std::string unknownSceneMessage(engine::World& world, const std::string& scene);
 // With --autoplay, puts the built-in player in charge of the fighter of the loaded scene.
-void startAutoplayIfAsked(engine::World& world, const CommandLine& options);
+AutoplayRun startAutoplayIfAsked(engine::World& world, const CommandLine& options);
 // Whether an autoplay run has nothing left to do (its goals are done and any fight decided).
-bool autoplayDone(engine::World& world, const CommandLine& options);
+bool autoplayDone(engine::World& world, const CommandLine& options, const AutoplayRun& run);
 // The account of an autoplay run: what it landed and broke, who won and in how long.
 void printRunSummary(engine::World& world, const CommandLine& options);

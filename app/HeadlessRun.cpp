@@ -65,7 +65,7 @@ int runHeadless(const CommandLine& options) {
         return 2;
     }
     world.loadScene(scene);
-    startAutoplayIfAsked(world, options);
+    const AutoplayRun autoplay = startAutoplayIfAsked(world, options);
     if (options.frames) {
         world.runFrames(*options.frames, kFrame);
     } else {
@@ -79,7 +79,7 @@ int runHeadless(const CommandLine& options) {
         const int cap = static_cast<int>(seconds * 60.0f * 20.0f) + 60;
         for (int i = 0; i < cap && world.time().time < end; ++i) {
             world.step(kFrame);
-            if (options.level && autoplayDone(world, options)) break;
+            if (options.level && autoplayDone(world, options, autoplay)) break;
             if (engine::quitRequested(world)) break;
         }
     }

@@ -66,7 +66,7 @@ int runWindowed(const CommandLine& options) {
         return 2;
     }
     world.loadScene(scene);
-    startAutoplayIfAsked(world, options);
+    const AutoplayRun autoplay = startAutoplayIfAsked(world, options);
 
     int frames = 0;
     const int frameLimit = options.frames.value_or(options.screenshot ? 120 : -1);
@@ -78,7 +78,7 @@ int runWindowed(const CommandLine& options) {
         ++frames;
         const bool last = (frameLimit >= 0 && frames >= frameLimit) ||
                           (options.seconds && world.time().time >= *options.seconds) ||
-                          (!options.screenshot && autoplayDone(world, options)) ||
+                          (!options.screenshot && autoplayDone(world, options, autoplay)) ||
                           engine::quitRequested(world);
         if (last && options.screenshot) {
             if (!app.screenshot(*options.screenshot)) {

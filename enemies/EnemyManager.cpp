@@ -36,6 +36,7 @@ void EnemyManager::Register(engine::SceneObject* enemy) {
 void EnemyManager::Forget(engine::SceneObject* enemy) {
     std::erase_if(enemyList,
                   [enemy](const engine::ObjectRef& e) { return !e || e.get() == enemy; });
+    enemyLeft.raise(enemy);
 }
 
 void EnemyManager::getActiveEnemies() {
@@ -48,10 +49,12 @@ void EnemyManager::getActiveEnemies() {
 
 void EnemyManager::SetEnemyTactics() {
     getActiveEnemies();
+    // Looked up once: the limit comes from a search of the whole world.
+    const int attackers = MaxEnemyAttacking();
     for (std::size_t i = 0; i < activeEnemies.size(); ++i) {
         EnemyAI* ai = aiOf(activeEnemies[i].get());
         if (!ai) continue;
-        const bool engage = static_cast<int>(i) < MaxEnemyAttacking();
+        const bool engage = static_cast<int>(i) < attackers;
         ai->SetEnemyTactic(engage ? ENEMYTACTIC::ENGAGE : ENEMYTACTIC::KEEPMEDIUMDISTANCE);
     }
 }
@@ -59,6 +62,7 @@ void EnemyManager::SetEnemyTactics() {
 void EnemyManager::RemoveEnemyFromList(engine::SceneObject* g) {
     std::erase_if(enemyList, [g](const engine::ObjectRef& e) { return e.get() == g; });
     SetEnemyTactics();
+    enemyLeft.raise(g);
 }
 
 void EnemyManager::setAgressive(engine::SceneObject* enemy) {

@@ -9,6 +9,7 @@
 #include "arena/EnemyRegistry.h"
 #include "enemies/ENEMYTACTIC.h"
 #include "engine/core/SceneObject.h"
+#include "engine/script/Event.h"
 
 class EnemyAI;
 
@@ -18,6 +19,10 @@ class EnemyManager {
     static inline std::vector<engine::ObjectRef> enemyList;
     // The registered enemies that still exist and are active, rebuilt on demand.
     static inline std::vector<engine::ObjectRef> activeEnemies;
+
+    // Raised when an enemy leaves the registry, dead or destroyed: whoever counts enemies
+    // recounts then instead of every frame.
+    static inline engine::Event<engine::SceneObject*> enemyLeft;
 
     static void getActiveEnemies();
     static void SetEnemyTactics();

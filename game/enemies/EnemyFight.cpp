@@ -39,6 +39,12 @@ void EnemyFightReferee::start() {
     startedAt_ = world().time().time;
     if (!player) player = world().findWithTag("Player");
     invoke(Op::SetEnemyTactics, kTacticsDelay);
+    // Enemies fall one at a time: the standing are counted again when one leaves.
+    EnemyManager::enemyLeft.add(this, [this](engine::SceneObject*) { recountDue_ = true; });
+}
+
+void EnemyFightReferee::onDestroy() {
+    EnemyManager::enemyLeft.remove(this);
 }
 
 void EnemyFightReferee::watch(std::vector<engine::SceneObject*> enemies) {
@@ -65,7 +71,10 @@ double EnemyFightReferee::elapsed() const {
 
 void EnemyFightReferee::update() {
     if (decided()) return;
-    standingCount_ = enemiesStanding();
+    if (recountDue_) {
+        standingCount_ = enemiesStanding();
+        recountDue_ = false;
+    }
     if (playerDown(player.get())) {
         outcome_ = Outcome::EnemiesWon;
     } else if (standingCount_ == 0 && !enemies_.empty()) {

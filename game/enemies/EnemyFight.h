@@ -22,6 +22,7 @@ class EnemyFightReferee : public engine::Component {
 
     void start() override;
     void update() override;
+    void onDestroy() override;
 
     // Enemies this referee counts; the fight is won when none of them stands.
     void watch(std::vector<engine::SceneObject*> enemies);
@@ -43,6 +44,7 @@ class EnemyFightReferee : public engine::Component {
     double startedAt_ = 0.0;
     double endedAt_ = 0.0;
     int standingCount_ = 0;
+    bool recountDue_ = true;  // an enemy left the registry since the last count
 };
 
 // Spawns `count` enemies around the object tagged "Player", lays knives and stones about, and

@@ -34,7 +34,11 @@ constexpr float kSpawnSpacing = 1.0f;
 constexpr float kFightingSide = -1.0f;  // attacks face Right, towards -x
 constexpr float kRowDepths[] = {0.0f, 1.2f, -1.2f, 2.4f};
 constexpr float kRowFan = 0.5f;
-constexpr float kDepthLimit = 3.5f;  // inside the band of +-4 the fighter walks in
+constexpr float kDepthLimit = 3.5f;   // inside the band of +-4 the fighter walks in
+constexpr int kFormationSize = 12;    // the formation's spots; more enemies stand in ranks
+constexpr int kLanes = 10;            // spots across the band in each rank
+constexpr float kFirstRank = 6.0f;    // the ranks start behind the formation
+constexpr float kRankSpacing = 0.8f;  // a body's width and a little
 // The wall probe looks this far ahead along the walk, so a wall at an enemy's back does not
 // hold it in place.
 constexpr float kLookahead = 0.4f;
@@ -230,6 +234,35 @@ std::vector<std::string> enemyTypeTemplates(engine::World& world) {
     return world.system<EnemyTypeList>().names;
 }
 
+glm::vec3 groupSpot(int i, glm::vec3 around) {
+    // All on the side the fighter strikes (every attack is thrown facing -x).
+    if (i < kFormationSize) {
+        // Rows of three from three to five metres out, the next rows a step in front or
+        // behind, each row slightly fanned in depth, all inside the band the fight is held in.
+        const int column = i % 3;
+        const float reach = kNearestSpawn + kSpawnSpacing * static_cast<float>(column);
+        const float rowDepth = kRowDepths[(i / 3) % std::size(kRowDepths)];
+        const float fan = kRowFan * static_cast<float>(column - 1);
+        // The whole formation fits the band: its centre keeps away from the edges.
+        const float centre = std::clamp(around.z, -kDepthLimit + kRowFan - kRowDepths[2],
+                                        kDepthLimit - kRowFan - kRowDepths[3]);
+        return {around.x + kFightingSide * reach, around.y, centre + rowDepth + fan};
+    }
+    // A crowd beyond the formation waits in ranks across the whole band, one spot each, and
+    // walks in: stacked on the formation's spots it would be a pile that nobody can fight.
+    // Ranks of ten, and of nine in the gaps between them, so the ranks behind look through.
+    const int k = i - kFormationSize;
+    const int pair = k / (2 * kLanes - 1);
+    const int inPair = k % (2 * kLanes - 1);
+    const bool gapRank = inPair >= kLanes;
+    const int rank = 2 * pair + (gapRank ? 1 : 0);
+    const int lane = gapRank ? inPair - kLanes : inPair;
+    const float laneWidth = 2.0f * kDepthLimit / static_cast<float>(kLanes - 1);
+    const float z = -kDepthLimit + laneWidth * (static_cast<float>(lane) + (gapRank ? 0.5f : 0.0f));
+    const float reach = kFirstRank + kRankSpacing * static_cast<float>(rank);
+    return {around.x + kFightingSide * reach, around.y, z};
+}
+
 std::vector<engine::SceneObject*> spawnEnemyGroup(engine::World& world, int count,
                                                   glm::vec3 around) {
     std::vector<engine::SceneObject*> spawned;
@@ -241,19 +274,7 @@ std::vector<engine::SceneObject*> spawnEnemyGroup(engine::World& world, int coun
     engine::Resources& resources = world.system<engine::Resources>();
     int& numbered = world.system<EnemyTypeList>().spawned;
     for (int i = 0; i < count; ++i) {
-        // All on the side the fighter strikes (every attack is thrown facing -x): rows of
-        // three from three to five metres out, the next rows a step in front or behind, each
-        // row slightly fanned in depth. A big group stays within a ring's width of the point
-        // and inside the band the fight is held in.
-        const int column = i % 3;
-        const float reach = kNearestSpawn + kSpawnSpacing * static_cast<float>(column);
-        const float rowDepth = kRowDepths[(i / 3) % std::size(kRowDepths)];
-        const float fan = kRowFan * static_cast<float>(column - 1);
-        // The whole formation fits the band: its centre keeps away from the edges.
-        const float centre = std::clamp(around.z, -kDepthLimit + kRowFan - kRowDepths[2],
-                                        kDepthLimit - kRowFan - kRowDepths[3]);
-        const float z = centre + rowDepth + fan;
-        const glm::vec3 at{around.x + kFightingSide * reach, around.y, z};
+        const glm::vec3 at = groupSpot(i, around);
         const std::string& type = types[static_cast<std::size_t>(i) % types.size()];
         if (engine::SceneObject* e = resources.spawn(type, at, glm::quat(1, 0, 0, 0))) {
             e->setName(e->name() + "-" + std::to_string(++numbered));

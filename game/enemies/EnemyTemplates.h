@@ -32,10 +32,13 @@ std::vector<std::string> enemyTypeTemplates(engine::World& world);
 
 // Spawns `count` enemies of the registered types in turn on the side of `around` that the
 // fighter strikes (-x, every attack faces that way), from three to five metres away in rows
-// of three spread in depth. Each is named after its type and a running number ("Punk-1",
-// "Bruiser-2").
+// of three spread in depth; beyond twelve, the rest in ranks of ten across the band from six
+// metres out, one spot each, so a big crowd walks in. Each is named after its type and a running
+// number ("Punk-1", "Bruiser-2").
 std::vector<engine::SceneObject*> spawnEnemyGroup(engine::World& world, int count,
                                                   glm::vec3 around);
+// Where the group's enemy number `i` (from 0) is spawned.
+glm::vec3 groupSpot(int i, glm::vec3 around);
 
 // Lays two knives and two stones on the street on the enemies' side of `around`.
 std::vector<engine::SceneObject*> placePickups(engine::World& world, glm::vec3 around);

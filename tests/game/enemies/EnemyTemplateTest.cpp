@@ -142,6 +142,29 @@ TEST_F(Templates, AGroupSpawnsOnTheSideTheFighterStrikesInsideTheBand) {
     EXPECT_EQ(group.front()->name(), roster.types.front().name + "-1");
 }
 
+// A crowd far bigger than the formation gets a spot for everyone, a body's width from every
+// other, on the side the fighter strikes and inside the band: it walks in instead of
+// starting as a pile on a dozen spots.
+TEST(EnemyTemplates, ABigCrowdSpawnsOneToASpotAcrossTheBand) {
+    const glm::vec3 around{1.0f, 0.0f, 0.5f};
+    constexpr int kCrowd = 150;
+    std::vector<glm::vec3> spots;
+    for (int i = 0; i < kCrowd; ++i)
+        spots.push_back(groupSpot(i, around));
+    float nearest = 1e9f, farthest = 0.0f;
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        EXPECT_LE(spots[i].x, around.x - 3.0f) << "enemy " << i;
+        EXPECT_LE(std::abs(spots[i].z), 3.5f) << "enemy " << i;
+        farthest = std::max(farthest, around.x - spots[i].x);
+        for (std::size_t j = i + 1; j < spots.size(); ++j) {
+            const glm::vec3 d = spots[i] - spots[j];
+            nearest = std::min(nearest, std::sqrt(d.x * d.x + d.z * d.z));
+        }
+    }
+    EXPECT_GE(nearest, 0.75f) << "two capsules of 0.35 side by side";
+    EXPECT_LE(farthest, 20.0f) << "close enough to walk in soon";
+}
+
 }  // namespace
 }  // namespace enemyarena
 
