@@ -14,6 +14,7 @@
 #include "game/menus/StartupScene.h"
 #include "level/GameManager.h"
 #include "level/IngameGui.h"
+#include "progression/PriceTable.h"
 #include "progression/SceneFlow.h"
 #include "progression/StoredKeys.h"
 #include "progression/game_data.h"
@@ -74,11 +75,43 @@ void GameAutoplay::onStartup() {
 
 void GameAutoplay::onMenu() {
     if (tapActive(kLanguagePanelName, languageButtonName(firstLanguage))) return;
-    if (tapActive(kFighterPanelName, kFighterNextButton)) return;
+    if (buying_ == Buying::BackToFighters && waited()) {
+        if (tapActive(kFighterPanelName, fighterCardButtonName(2))) {
+            buying_ = Buying::CardShown;
+            return;
+        }
+    } else if (buying_ == Buying::CardShown && waited()) {
+        if (tapActive(kFighterPanelName, kFighterBuyButton)) {
+            buying_ = Buying::Bought;
+            return;
+        }
+    }
+    const double tappedBefore = lastTap_;
+    if (tapActive(kFighterPanelName, kFighterNextButton)) {
+        if (lastTap_ != tappedBefore && buying_ != Buying::No) {
+            // One try per run: a purchase that did not go through is not tried again.
+            triedBuying_ = true;
+            buying_ = Buying::No;
+        }
+        return;
+    }
+    if (buying_ == Buying::No && canBuyFighter2() && waited()) {
+        if (tapActive(kLevelPanelName, kLevelBackButton)) {
+            buying_ = Buying::BackToFighters;
+            return;
+        }
+    }
     const int unlocked = engine::settings(world()).getInt(StoredKeys::levels_unlocked, 1);
     const int newest = std::clamp(unlocked, 1, kListedLevels);
     if (tapActive(kLevelPanelName, levelButtonName(newest))) return;
     tapActive(kMainPanelName, kMenuPlayButton);
+}
+
+bool GameAutoplay::canBuyFighter2() {
+    const engine::SettingsStore& store = engine::settings(world());
+    if (triedBuying_ || store.getInt(StoredKeys::characters_unlocked(2)) == 1) return false;
+    if (fighter2Price_ < 0) fighter2Price_ = readPriceTable().fighters.at(2);
+    return store.getInt(StoredKeys::total_coins) >= fighter2Price_;
 }
 
 bool GameAutoplay::tapBoundTo(engine::Name operation, std::optional<int> arg) {

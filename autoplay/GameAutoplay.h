@@ -3,9 +3,11 @@
 // makes: it accepts the consent question, picks a language (English unless told) on a first launch,
 // goes from the menu to level selection, starts the newest open level and hands the fight to the
 // level autoplay. When the level ends it takes "next" after a win and "home" after a loss, and so
-// on until the run is stopped. Each level's account ("level 2: won after 84 s, 9 enemies
-// down") goes to `report` as it ends; summary() is the run's last line, "game: reached level
-// 4 with 230 coins" (the highest unlocked level and the stored coins).
+// on until the run is stopped. Once the stored coins pay for fighter 2 it goes back from level
+// selection to the fighters, picks fighter 2, buys it and plays on with it. Each level's account
+// ("level 2: won after 84 s, 9 enemies down") goes to `report` as it ends; summary() is the run's
+// last line, "game: reached level 4 with 230 coins" (the highest unlocked level and the stored
+// coins).
 #include <functional>
 #include <optional>
 #include <string>
@@ -43,6 +45,8 @@ class GameAutoplay : public engine::Component {
     // Taps the first shown button bound to `operation` (with that argument, when given).
     bool tapBoundTo(engine::Name operation, std::optional<int> arg = std::nullopt);
     bool waited();
+    // Fighter 2 is still locked and the stored coins pay for it.
+    bool canBuyFighter2();
 
     std::string scene_;
     double sceneSince_ = 0.0;
@@ -52,4 +56,7 @@ class GameAutoplay : public engine::Component {
     bool lastWon_ = false;
     int levelsPlayed_ = 0;
     int levelsWon_ = 0;
+    int fighter2Price_ = -1;  // read from the price table on first need
+    bool triedBuying_ = false;
+    enum class Buying { No, BackToFighters, CardShown, Bought } buying_ = Buying::No;
 };

@@ -14,6 +14,7 @@
 #include "game/menus/StartupScene.h"
 #include "game/scenes/GameScenes.h"
 #include "game/sounds/SoundCatalogue.h"
+#include "progression/PriceTable.h"
 #include "progression/SceneFlow.h"
 #include "progression/StoredKeys.h"
 
@@ -55,6 +56,28 @@ TEST(GameAutoplay, AFreshInstallIsAnsweredPlayedThroughItsFirstLevelAndLeftAfter
     world.sceneLoaded.remove(&loads);
     EXPECT_EQ(player.levelsPlayed(), 1);
     EXPECT_NE(player.summary().find("game: reached level "), std::string::npos);
+    SceneFlow::coming_from_inner_scene = false;
+    engine::Log::setEcho(true);
+}
+
+TEST(GameAutoplay, BuysAndPicksFighter2OnceTheCoinsPayForItAndPlaysTheLevelWithIt) {
+    engine::Log::setEcho(false);
+    engine::World world;
+    installGameSounds(world);
+    registerGameScenes(world);
+    const int price = readPriceTable().fighters.at(2);
+    const int coins = price + 17;
+    engine::settings(world).setInt(StoredKeys::total_coins, coins);
+    ASSERT_TRUE(world.loadScene(kStartupSceneName));
+    GameAutoplay& player = GameAutoplay::startIn(world);
+    player.report = [](const std::string&) {};
+    for (int i = 0; i < 60 * 240 && world.activeScene() != SceneFlow::kLevelScene; ++i)
+        world.step(kFrame);
+    ASSERT_EQ(world.activeScene(), SceneFlow::kLevelScene) << "no level started";
+    const engine::SettingsStore& store = engine::settings(world);
+    EXPECT_EQ(store.getInt(StoredKeys::characters_unlocked(2)), 1);
+    EXPECT_EQ(store.getInt(StoredKeys::character_sel_1), 2);
+    EXPECT_EQ(store.getInt(StoredKeys::total_coins), coins - price);
     SceneFlow::coming_from_inner_scene = false;
     engine::Log::setEcho(true);
 }
