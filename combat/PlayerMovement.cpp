@@ -99,19 +99,25 @@ void PlayerMovement::OnDirectionInputEvent(glm::vec2 dir, bool doubleTapActive) 
     if (inputDirection.x != 0.0f) SetDirection(facingFrom(inputDirection.x));
     inputDirection = dir;
     if (doubleTapActive && IsGrounded() && dir.x != 0.0f) setState(RUN);
+    // The step shows in this frame's picture, not after the next physics step.
+    if (state() != DEFEND && !jumpInProgress && IsGrounded()) MoveGrounded();
 }
 
 void PlayerMovement::OnInputEvent(const std::string& action, BUTTONSTATE buttonState) {
     if (!inMovementState() || isDead) return;
+    // The jump starts at once (its clip plays in this frame); the body leaves the ground at
+    // the next physics step.
     if (action == "Jump" && buttonState == BUTTONSTATE::PRESS && IsGrounded() && state() != JUMPING)
-        JumpNextFixedUpdate = true;
+        Jump();
     if (action == "Run") setState(RUN);
 }
 
 void PlayerMovement::fixedUpdate() {
     if (!inMovementState() || isDead || state() == DEFEND) return;
     if (JumpNextFixedUpdate) {
-        Jump();
+        // The take-off step: still on the ground, so no landing yet.
+        JumpNextFixedUpdate = false;
+        setVelocity({0.0f, JumpForce, 0.0f});
         return;
     }
     if (jumpInProgress && IsGrounded()) {
@@ -131,7 +137,7 @@ void PlayerMovement::fixedUpdate() {
 
 void PlayerMovement::Jump() {
     setState(JUMPING);
-    JumpNextFixedUpdate = false;
+    JumpNextFixedUpdate = true;
     jumpInProgress = true;
     // Take-off drops the horizontal speed.
     setVelocity({0.0f, JumpForce, 0.0f});

@@ -161,10 +161,15 @@ TEST_F(Movement, TheFacingFollowsThePreviousDirectionAndADoubleTapRuns) {
 TEST_F(Movement, AJumpTakesOffAtTheNextStepAndLandsBackToIdle) {
     scene.stick({-1, 0});
     steps(2);
+    const float startY = scene.player->transform().position().y;
     scene.press("Jump");
-    EXPECT_EQ(scene.unitState(), IDLE) << "the jump waits for the physics step";
-    steps(1);
+    // The jump shows in the frame of the press; the body leaves the ground at the next step.
     EXPECT_EQ(scene.unitState(), JUMPING);
+    EXPECT_TRUE(scene.animator->getBool(engine::Name("JumpInProgress")));
+    EXPECT_FLOAT_EQ(scene.player->transform().position().y, startY);
+    steps(1);
+    EXPECT_EQ(scene.unitState(), JUMPING) << "still on the ground at take-off: no landing";
+    EXPECT_GT(scene.player->transform().position().y, startY);
     EXPECT_NEAR(velocity().y, 8.0f - 9.81f * 0.02f, 0.05f);
     EXPECT_TRUE(scene.animator->getBool(engine::Name("JumpInProgress")));
     EXPECT_FALSE(scene.animator->getBool(engine::Name("Run")));
