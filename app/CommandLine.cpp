@@ -29,6 +29,9 @@ const char* usageText() {
            "  --window WxH        open the window at this size (default 1280x720)\n"
            "  --data-dir DIR      keep saved settings in DIR\n"
            "  --print-digest      print the final state digest\n"
+           "  --unpaced           step even 1/60 s frames as fast as they draw (benchmarks)\n"
+           "  --print-fps         print \"fps F draws D\" last: frames per second after the\n"
+           "                      first second, and draw calls per frame\n"
            "  --help              this text\n";
 }
 
@@ -52,6 +55,10 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
             o.autoplay = true;
         } else if (a == "--print-digest") {
             o.printDigest = true;
+        } else if (a == "--unpaced") {
+            o.unpaced = true;
+        } else if (a == "--print-fps") {
+            o.printFps = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--scene") {

@@ -11,6 +11,10 @@ struct CommandLine {
     bool autoplay = false;
     bool printDigest = false;
     bool help = false;
+    // Frames stepped by an even 1/60 s as fast as they can be drawn: no vsync, no pacing.
+    bool unpaced = false;
+    // Prints the frames per second (and, in a window, the draw calls per frame) at the end.
+    bool printFps = false;
     std::optional<std::uint64_t> seed;
     std::optional<std::string> scenario;
     std::optional<std::string> scene;

@@ -1,5 +1,8 @@
 #include "app/HeadlessRun.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <iostream>
 #include <memory>
 
@@ -66,8 +69,11 @@ int runHeadless(const CommandLine& options) {
     }
     world.loadScene(scene);
     const AutoplayRun autoplay = startAutoplayIfAsked(world, options);
+    const auto startedAt = std::chrono::steady_clock::now();
+    long stepped = 0;
     if (options.frames) {
         world.runFrames(*options.frames, kFrame);
+        stepped = *options.frames;
     } else {
         // Game seconds: a paused start panel does not eat the run.
         // A level played by the autoplay runs until it ends.
@@ -79,11 +85,19 @@ int runHeadless(const CommandLine& options) {
         const int cap = static_cast<int>(seconds * 60.0f * 20.0f) + 60;
         for (int i = 0; i < cap && world.time().time < end; ++i) {
             world.step(kFrame);
+            ++stepped;
             if (options.level && autoplayDone(world, options, autoplay)) break;
             if (engine::quitRequested(world)) break;
         }
     }
     printRunSummary(world, options);
+    if (options.printFps) {
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count();
+        char text[48];
+        std::snprintf(text, sizeof text, "fps %.1f draws 0", stepped / std::max(seconds, 1e-9));
+        std::cout << text << "\n";  // no window: the simulation's own pace
+    }
     if (options.printDigest) std::cout << "digest " << world.digest() << "\n";
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "app/WindowRun.h"
 
+#include <chrono>
+#include <cstdio>
 #include <iostream>
 #include <set>
 #include <tuple>
@@ -31,6 +33,35 @@ void pushScriptedKeys(const CommandLine& options, int frame) {
     }
 }
 
+// Frames per second and draw calls per frame, counted after the first second (loading,
+// shaders and the first uploads are not the game's pace).
+class FrameRate {
+  public:
+    void frameShown(int drawCalls) {
+        ++shown_;
+        if (shown_ == kSettling) from_ = std::chrono::steady_clock::now();
+        if (shown_ <= kSettling) return;
+        draws_ += drawCalls;
+    }
+    std::string line() const {
+        const long counted = shown_ - kSettling;
+        if (counted <= 0)
+            return "fps 0 draws 0 (fewer than " + std::to_string(kSettling + 1) + " frames)";
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - from_).count();
+        char text[64];
+        std::snprintf(text, sizeof text, "fps %.1f draws %.0f", counted / seconds,
+                      static_cast<double>(draws_) / counted);
+        return text;
+    }
+
+  private:
+    static constexpr long kSettling = 60;
+    long shown_ = 0;
+    long long draws_ = 0;
+    std::chrono::steady_clock::time_point from_;
+};
+
 // How many colours a picture holds: a blank or broken frame has a handful.
 std::size_t distinctColours(const std::vector<std::uint8_t>& rgba) {
     std::set<std::uint32_t> seen;
@@ -46,7 +77,10 @@ std::size_t distinctColours(const std::vector<std::uint8_t>& rgba) {
 int runWindowed(const CommandLine& options) {
     platform::WindowApp app;
     platform::WindowOptions window;
-    window.vsync = !options.screenshot;  // a picture run goes as fast as it can
+    // A picture or benchmark run goes as fast as it can: no vsync and no pacing.
+    const bool unpaced = options.unpaced || options.screenshot;
+    window.vsync = !unpaced;
+    if (unpaced) window.frameRate = 0;
     if (options.windowSize) std::tie(window.width, window.height) = *options.windowSize;
     if (!app.open(window)) {
         std::cerr << "kestrava: no window could be opened (see the log); try --headless\n";
@@ -68,13 +102,14 @@ int runWindowed(const CommandLine& options) {
     world.loadScene(scene);
     const AutoplayRun autoplay = startAutoplayIfAsked(world, options);
 
+    FrameRate fps;
     int frames = 0;
     const int frameLimit = options.frames.value_or(options.screenshot ? 120 : -1);
     for (;;) {
         pushScriptedKeys(options, frames);
         if (!app.pumpEvents(world.input())) break;
         // A picture run steps in even 60 fps frames so the picture does not depend on speed.
-        world.step(options.screenshot ? 1.0f / 60.0f : app.frameSeconds());
+        world.step(unpaced ? 1.0f / 60.0f : app.frameSeconds());
         ++frames;
         const bool last = (frameLimit >= 0 && frames >= frameLimit) ||
                           (options.seconds && world.time().time >= *options.seconds) ||
@@ -92,8 +127,10 @@ int runWindowed(const CommandLine& options) {
                       << w << "x" << h << ", " << distinctColours(rgba) << " colours\n";
         }
         app.present();
+        if (options.printFps) fps.frameShown(app.renderer().lastFrame().drawCalls);
         if (last) break;
     }
     printRunSummary(world, options);
+    if (options.printFps) std::cout << fps.line() << "\n";
     return 0;
 }

@@ -67,6 +67,7 @@ void GlQuadBatch::flush() {
     gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)),
                   vertices_.data(), GL_STREAM_DRAW);
     gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads_ * 6), GL_UNSIGNED_INT, nullptr);
+    ++draws_;
     gl.BindVertexArray(0);
     vertices_.clear();
     quads_ = 0;

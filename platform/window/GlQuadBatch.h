@@ -1,6 +1,7 @@
 #pragma once
 // Quads gathered on the CPU and drawn in one call: particles, shadow discs and widgets.
 // Its buffers only grow, so a steady frame allocates nothing.
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -30,6 +31,8 @@ class GlQuadBatch {
     bool empty() const { return quads_ == 0; }
     // Draws what was added with the bound program and state, then empties the batch.
     void flush();
+    // Draw calls made by flush() so far.
+    std::uint64_t draws() const { return draws_; }
 
   private:
     void ensureIndices(std::size_t quads);
@@ -37,6 +40,7 @@ class GlQuadBatch {
     std::vector<float> vertices_;
     std::vector<GLuint> indices_;
     std::size_t quads_ = 0;
+    std::uint64_t draws_ = 0;
     std::size_t indexCapacity_ = 0;  // quads the index buffer holds
     GLuint vao_ = 0;
     GLuint vbo_ = 0;

@@ -64,6 +64,7 @@ void GlRenderer::setPictureLookup(PictureLookup lookup) {
 void GlRenderer::render(engine::World& world) {
     stats_ = {};
     if (!ready_ || !gl.loaded) return;  // the context may have closed under us
+    const std::uint64_t quadDraws = batch_.draws();
     ++frames_;
     pictures_.setResources(world.service<engine::Resources>());
     gl.Viewport(0, 0, width_, height_);
@@ -81,6 +82,7 @@ void GlRenderer::render(engine::World& world) {
     }
     if (list) stats_.widgets = ui_->draw(*list, width_, height_);
     pictures_.endFrame();
+    stats_.drawCalls += static_cast<int>(batch_.draws() - quadDraws);
     if (frames_ % 300 == 0) meshes_.collect();
 }
 
@@ -116,6 +118,7 @@ void GlRenderer::drawMesh(const std::shared_ptr<engine::Mesh>& mesh, const glm::
     gl.DrawElements(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr);
     gl.BindVertexArray(0);
     ++stats_.meshesDrawn;
+    ++stats_.drawCalls;
 }
 
 void GlRenderer::drawRenderer(const engine::MeshRenderer& r, const glm::mat4& model) {

@@ -48,6 +48,7 @@ class GlRenderer : public engine::Renderer {
         int shadows = 0;
         int particles = 0;
         int widgets = 0;
+        int drawCalls = 0;  // every draw the frame made, meshes, quads and widgets alike
     };
 
     GlRenderer();

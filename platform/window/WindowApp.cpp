@@ -20,7 +20,33 @@ WindowApp::~WindowApp() {
     close();
 }
 
-bool WindowApp::createWindowAndContext(const WindowOptions& options) {
+namespace {
+constexpr int kSmoothing = 4;
+
+// Mesa's llvmpipe and softpipe, and the other CPU rasterisers, name themselves so.
+bool softwareRenderer() {
+    const auto* r = reinterpret_cast<const char*>(gl.GetString(GL_RENDERER));
+    const std::string name = r ? r : "";
+    for (const char* cpu : {"llvmpipe", "softpipe", "Software", "SwiftShader"}) {
+        if (name.find(cpu) != std::string::npos) return true;
+    }
+    return false;
+}
+}  // namespace
+
+void WindowApp::destroyWindowAndContext() {
+    if (context_) {
+        SDL_GL_DeleteContext(context_);
+        context_ = nullptr;
+        gl = GlApi{};
+    }
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+    }
+}
+
+bool WindowApp::createWindowAndContext(const WindowOptions& options, int wantedSamples) {
     struct Attempt {
         int profile, major, minor;
         bool gles;
@@ -31,7 +57,7 @@ bool WindowApp::createWindowAndContext(const WindowOptions& options) {
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
-    const int samples[] = {std::max(options.multisample, 0), 0};
+    const int samples[] = {std::max(wantedSamples, 0), 0};
     for (const Attempt& a : attempts) {
         if (options.gles && !a.gles) continue;
         for (int i = 0; i < 2; ++i) {
@@ -84,24 +110,41 @@ bool WindowApp::open(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-    if (!createWindowAndContext(options)) {
+    const bool byBudget = options.multisample == WindowOptions::kAffordable;
+    if (!createWindowAndContext(options, byBudget ? kSmoothing : options.multisample)) {
         close();
         return false;
     }
-    fullscreen_ = options.fullscreen;
-    setKeepAwake(options.keepAwake);
     SDL_GL_MakeCurrent(window_, context_);
     if (!gl.load()) {
         close();
         return false;
     }
+    std::string smoothing;
+    if (byBudget && softwareRenderer()) {
+        // The surface's samples are fixed when it is made: a window of its own without them.
+        smoothing = ", smoothing off: the software renderer cannot afford it";
+        destroyWindowAndContext();
+        if (!createWindowAndContext(options, 0)) {
+            close();
+            return false;
+        }
+        SDL_GL_MakeCurrent(window_, context_);
+        if (!gl.load()) {
+            close();
+            return false;
+        }
+    }
+    fullscreen_ = options.fullscreen;
+    setKeepAwake(options.keepAwake);
     vsyncOn_ = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!options.vsync) SDL_GL_SetSwapInterval(0);
     frameRate_ = std::max(options.frameRate, 0);
     int samples = 0;
     SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
-    engine::Log::info("Video: " + glVersion() + (vsyncOn_ ? ", vsync" : "") +
-                      (samples > 0 ? ", " + std::to_string(samples) + "x smoothing" : ""));
+    if (smoothing.empty())
+        smoothing = samples > 0 ? ", " + std::to_string(samples) + "x smoothing" : ", no smoothing";
+    engine::Log::info("Video: " + glVersion() + (vsyncOn_ ? ", vsync" : ", no vsync") + smoothing);
     refreshSizes(nullptr);
     if (!renderer_->initialise(gles_)) {
         close();

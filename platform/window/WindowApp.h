@@ -44,7 +44,10 @@ struct WindowOptions {
     bool hidden = false;
     bool gles = false;      // ask for GLES 3.0 straight away, as phones have it
     bool keepAwake = true;  // the screen does not dim or lock while the game runs
-    int multisample = 4;    // samples per pixel for smooth edges; 0 for none
+    // Samples per pixel for smooth edges; 0 for none. kAffordable takes 4 where the GPU
+    // draws, none on a software renderer (on two cores it triples the rasteriser's work).
+    int multisample = kAffordable;
+    static constexpr int kAffordable = -1;
 };
 
 class WindowApp {
@@ -84,7 +87,8 @@ class WindowApp {
     std::shared_ptr<GlRenderer> rendererHandle() const { return renderer_; }
 
   private:
-    bool createWindowAndContext(const WindowOptions& options);
+    bool createWindowAndContext(const WindowOptions& options, int samples);
+    void destroyWindowAndContext();
     void refreshSizes(engine::InputState* input);
 
     SDL_Window* window_ = nullptr;
