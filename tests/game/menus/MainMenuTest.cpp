@@ -127,6 +127,21 @@ TEST(MainMenu, PlayLeadsToTheOpenLevelsAndALevelButtonStartsItsLevel) {
 }
 
 // What the exit button does, press after press, for each stored answer to "do you enjoy it?".
+TEST(MainMenu, LevelSelectionsPlayButtonReplaysTheLastChosenLevel) {
+    Menu m;
+    LanguageNumber::store(m.world, LanguageNumber::English);
+    m.store().setInt(StoredKeys::levels_unlocked, 3);
+    engine::SingleInstance<game_data>::instance(m.world).level_no = 2;
+    m.open();
+    EXPECT_TRUE(m.tap(kMenuPlayButton));
+    ASSERT_TRUE(m.shown(kLevelPanelName));
+    EXPECT_TRUE(m.tap("PlayLevelButton"));
+    for (int i = 0; i < 120 && m.world.activeScene() == kMainMenuSceneName; ++i)
+        m.world.step(kFrame);
+    EXPECT_EQ(m.world.activeScene(), SceneFlow::kLevelScene);
+    EXPECT_EQ(engine::SingleInstance<game_data>::instance(m.world).level_no, 2);
+}
+
 TEST(MainMenu, TheExitAsksOncePerVisitAndANoQuitsAtOnce) {
     const struct {
         int answer;  // "yes_no_rate_us"
