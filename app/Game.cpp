@@ -94,7 +94,7 @@ void printRunSummary(engine::World& world, const CommandLine& options) {
         return;
     }
     if (LevelAutoplay* level = world.findObjectOfType<LevelAutoplay>()) {
-        std::cout << level->summary() << "\n";
+        std::cout << level->summary() << "\n" << level->movesLine() << "\n";
         return;
     }
     if (FightAutoplay* autoplay = world.findObjectOfType<FightAutoplay>()) {

@@ -79,7 +79,7 @@ void FightAutoplay::planGoals() {
 }
 
 void FightAutoplay::update() {
-    if (finished_ || !setUp()) return;
+    if (finished_ || !setUp() || world().time().time < holdUntil) return;
     if (!planned) planGoals();
     const double now = world().time().time;
     if (current >= goals.size()) {

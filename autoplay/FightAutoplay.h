@@ -40,6 +40,8 @@ class FightAutoplay : public engine::Component {
     float arriveWithin = 0.12f;
     // Only the enemies: a level's props and dummies are scenery, not goals.
     bool enemiesOnly = false;
+    // Game time until which it keeps its hands off the controls (another player's move runs).
+    double holdUntil = -1.0;
 
     int fullPunchCombos = 0;
     int fullKickCombos = 0;

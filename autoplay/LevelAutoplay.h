@@ -1,8 +1,10 @@
 #pragma once
 // Plays a level by itself, through the inputs a player raises: it taps the start panel, then
 // fights each enemy the waves send with the fight autoplay until the level controller ends
-// the level. Its account is one line: "level 3: won after 84 s, 9 enemies down" ("still
-// playing" when the run was stopped before the level ended). A lost
+// the level. Between the fight's chains it uses the special moves and the powers in turn.
+// Its account is one line: "level 3: won after 84 s, 9 enemies down" ("still playing" when
+// the run was stopped before the level ended), then the moves it landed
+// ("moves: punch 31, kick 12, ..."). A lost
 // level also writes why into the log: the fighter's last hit points and who was still
 // standing.
 #include <string>
@@ -11,6 +13,7 @@
 #include "engine/core/Ref.h"
 
 class FightAutoplay;
+class MoveTally;
 
 class LevelAutoplay : public engine::Component {
     KE_COMPONENT(LevelAutoplay, engine::Component)
@@ -28,6 +31,8 @@ class LevelAutoplay : public engine::Component {
 
     bool finished() const { return finished_; }
     std::string summary() const;
+    // "moves: punch 31, kick 12, ...": every kind of move, with what of it landed.
+    std::string movesLine() const;
 
   private:
     void tapStartPanel();
@@ -35,8 +40,16 @@ class LevelAutoplay : public engine::Component {
     void walkOnWhilePointed();
     void finish();
     void explainLoss() const;
+    // Now and then, with an enemy in front, one of the special moves or powers in turn.
+    void trySpecialMove();
+    void holdTheFight(double seconds);
 
     engine::Ref<FightAutoplay> fight;
+    engine::Ref<MoveTally> tally;
+    double lastSpecialAt = 0.0;
+    int nextSpecial = 0;
+    int grabPressesLeft = 0;
+    double nextGrabPressAt = 0.0;
     double openedAt = -1.0;
     double startedAt = -1.0;  // game time of the tap
     double endedAt = -1.0;

@@ -143,6 +143,9 @@ class PlayerCombat : public engine::Component, public IDamagable {
     const std::string& lastAttackAction() const { return lastAttackInput; }
     int attackIndex() const { return attackNum; }
     bool lastHitTouchedTarget() const { return targetHit; }
+    // How many hit tests so far touched something that takes blows.
+    int hitTestsLanded() const { return hitTestsLanded_; }
+    double lastAttackStartedAt() const { return lastAttackTime; }
 
     // The grabs let their enemy go: on another action, at the end of a grab clip, or when the
     // chain is left alone for two seconds of real time.
@@ -283,6 +286,7 @@ class PlayerCombat : public engine::Component, public IDamagable {
     bool continueGRABCOMBO = false;
     double lastAttackTime = 0.0;
     bool targetHit = false;
+    int hitTestsLanded_ = 0;
     int hitKnockDownCount = 0;
     int hitKnockDownResetTime = 2;
     float LastHitTime = 0.0f;

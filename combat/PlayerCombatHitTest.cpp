@@ -46,12 +46,15 @@ void PlayerCombat::CheckForHit() {
         world().system<engine::PhysicsWorld>().overlapBox(box.centre, box.halfExtents,
                                                           glm::quat(1, 0, 0, 0), HitLayerMask);
     // A target with several colliders in the box takes one hit per collider.
+    bool landed = false;
     for (engine::Collider* collider : touched) {
         if (auto* receiver = collider->object().getComponent<IDamagable>()) {
             receiver->Hit(*lastAttack);
             targetHit = true;
+            landed = true;
         }
     }
+    if (landed) ++hitTestsLanded_;
     if (touched.empty()) {
         if (UIJoystick* stick = joystick()) {
             stick->returnToStartPos = true;
