@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilders.h"
+#include "game/scenes/StartPanelKeys.h"
 #include "level/HandPointer.h"
 #include "level/game_starter.h"
 #include "localization/TextBinding.h"
@@ -79,6 +80,7 @@ engine::SceneObject* buildLevelStartPanel(engine::World& world, engine::SceneObj
     bindWord(text(world, "Text", plate, {0.0f, 0.0f}, {560.0f, 130.0f}, "TAP TO START", 64,
                   {0.12f, 0.08f, 0.02f, 1.0f}),
              Word_is::taptostart);
+    panel->addComponent<StartPanelKeys>()->playButton = button;
     return panel;
 }
 
