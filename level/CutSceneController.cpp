@@ -22,13 +22,13 @@ glm::vec3 stepTowards(const glm::vec3& from, const glm::vec3& to, float maxStep)
 
 void CutSceneController::awake() {
     if (IS_CutScene_Allowed && Player_Animator && Player) {
-        trigger("FIrstJump");
+        trigger(Anim::FIrstJump);
         setVelocity(transform().up() * jumpForce);
     }
 }
 
-void CutSceneController::trigger(const char* name) {
-    if (Player_Animator) Player_Animator->setTrigger(engine::Name(name));
+void CutSceneController::trigger(engine::Name name) {
+    if (Player_Animator) Player_Animator->setTrigger(name);
 }
 
 void CutSceneController::setVelocity(const glm::vec3& v) {
@@ -62,44 +62,44 @@ void CutSceneController::update() {
 void CutSceneController::onCollisionEnter(const engine::Collision& collision) {
     if (!collision.object) return;
     const engine::SceneObject& other = *collision.object;
-    if (other.compareTag("ground")) {
+    if (other.compareTag(SetTag::ground)) {
         engine::Log::info("i am in ground");
         On_Ground = true;
-        trigger("Run");
-    } else if (other.compareTag("SideLeftJump")) {
+        trigger(Anim::Run);
+    } else if (other.compareTag(SetTag::SideLeftJump)) {
         if (Player) Player->setUseGravity(false);
         MoveTowardsFirstLeftWall = true;
-        trigger("SecondJump");
-    } else if (other.compareTag("SideRightJump")) {
+        trigger(Anim::SecondJump);
+    } else if (other.compareTag(SetTag::SideRightJump)) {
         MoveTowardsFirstLeftWall = false;
-        trigger("Run");
+        trigger(Anim::Run);
         Run();
-    } else if (other.compareTag("LastWall")) {
+    } else if (other.compareTag(SetTag::LastWall)) {
         MoveTowardsFirstLeftWall = false;
         MoveTowardsRightWall = false;
-        trigger("Run");
+        trigger(Anim::Run);
     }
 }
 
 void CutSceneController::onTriggerEnter(engine::Collider& other) {
     const engine::SceneObject& o = other.object();
-    if (o.compareTag("ColForce")) {
+    if (o.compareTag(SetTag::ColForce)) {
         if (Player) {
             const glm::vec3 v = Player->velocity();
             setVelocity({v.x, v.y, 2.0f});
         }
-    } else if (o.compareTag("SecondJumpPoint") && !OnceSecondJump) {
+    } else if (o.compareTag(SetTag::SecondJumpPoint) && !OnceSecondJump) {
         OnceSecondJump = true;
         engine::Log::info("i am in second jump");
         On_Ground = false;
-        trigger("SecondJump");
+        trigger(Anim::SecondJump);
         setVelocity(transform().up() * 10.0f);
         if (Player) setVelocity({Player->velocity().x, 8.0f, runSpeed});
-    } else if (o.compareTag("NextJump")) {
-        trigger("FIrstJump");
+    } else if (o.compareTag(SetTag::NextJump)) {
+        trigger(Anim::FIrstJump);
         MoveTowardsRightWall = true;
-    } else if (o.compareTag("JumpToGamePlay")) {
-        trigger("SecondJump");
+    } else if (o.compareTag(SetTag::JumpToGamePlay)) {
+        trigger(Anim::SecondJump);
         ISEnd = true;
         startRoutine(kEndRoutine, endCutScene());
     }

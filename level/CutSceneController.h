@@ -6,6 +6,7 @@
 // after the last leap the fade overlay comes up and starts the level.
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
+#include "engine/script/Name.h"
 
 namespace engine {
 class Animator;
@@ -17,6 +18,23 @@ class CutSceneController : public engine::Component {
 
   public:
     static constexpr const char* kEndRoutine = "EndCutScene";
+    // The runner's animator triggers.
+    struct Anim {
+        KE_NAME(FIrstJump);
+        KE_NAME(Run);
+        KE_NAME(SecondJump);
+    };
+    // The tags of the set's pieces: contacts, then trigger volumes.
+    struct SetTag {
+        static constexpr const char* ground = "ground";
+        static constexpr const char* SideLeftJump = "SideLeftJump";
+        static constexpr const char* SideRightJump = "SideRightJump";
+        static constexpr const char* LastWall = "LastWall";
+        static constexpr const char* ColForce = "ColForce";
+        static constexpr const char* SecondJumpPoint = "SecondJumpPoint";
+        static constexpr const char* NextJump = "NextJump";
+        static constexpr const char* JumpToGamePlay = "JumpToGamePlay";
+    };
     static constexpr float kWallSpeed = 5.0f;  // units per second towards a way point
     static constexpr float kWallRollDegrees = 30.0f;
 
@@ -42,7 +60,7 @@ class CutSceneController : public engine::Component {
   private:
     void Run();
     void setVelocity(const glm::vec3& v);
-    void trigger(const char* name);
+    void trigger(engine::Name name);
     void moveTowards(const engine::ObjectRef& target, float rollDegrees);
     engine::Routine endCutScene();
 

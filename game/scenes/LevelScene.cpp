@@ -18,6 +18,7 @@
 #include "game/props/PropTemplates.h"
 #include "game/sceneries/Sceneries.h"
 #include "game/scenes/FightControls.h"
+#include "game/scenes/IntroCutScene.h"
 #include "game/scenes/LanguageManagerObject.h"
 #include "game/scenes/LevelPanels.h"
 #include "game/scenes/LevelTemplates.h"
@@ -25,6 +26,7 @@
 #include "game/scenes/TrainingScene.h"
 #include "game/sounds/SoundCatalogue.h"
 #include "level/Fade_Manager_F.h"
+#include "level/FaderController.h"
 #include "level/FollowCameraRig.h"
 #include "level/GameManager.h"
 #include "level/IngameGui.h"
@@ -156,6 +158,21 @@ void buildLevelScene(engine::World& world) {
     engine::SceneObject* info = buildInfoPanel(world, panels);
 
     auto* starter = holder->addComponent<game_starter>();
+    // The first level opens on its intro, which builds the level behind its fade.
+    const FighterData* runner =
+        roster.find(engine::SingleInstance<game_data>::instance(world).get_ist_character_no());
+    if (level == 1 && runner) {
+        const IntroCutScene intro = buildIntroCutScene(world, *runner, panels);
+        starter->Is_CutScene = true;
+        starter->CutScene = intro.root;
+        FaderController* fader = intro.fadeOverlay;
+        fader->_GameStarter = starter;
+        fader->CutSCene = intro.root;
+        fader->Camera_OBJ = camera;
+        fader->ingAMEpANEL = hud->ingame_panel;
+        fader->JoyStick = joyStick;
+        fader->EnemyWaveSystem = waves;
+    }
     starter->InGameVocals = bell;
     starter->BellSound = bell->clip;
     starter->FightingControls = controls;

@@ -9,8 +9,11 @@
 #include "engine/ui/UiSystem.h"
 #include "game/hud/IngameHud.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/IntroCutScene.h"
 #include "game/scenes/LevelPanels.h"
 #include "game/scenes/LevelScene.h"
+#include "level/CutSceneController.h"
+#include "level/FaderController.h"
 #include "level/GameManager.h"
 #include "level/IngameGui.h"
 #include "level/Ingame_Player_Image_Name.h"
@@ -131,6 +134,67 @@ TEST_F(LevelScene, ALostLevelShowsOnlyTheFailPanel) {
     EXPECT_EQ(world.find(kSuccessPanelName), nullptr);
     world.findWithTag(GameManager::kHudTag)->sendMessage(IngameGui::Op::game_pause);
     EXPECT_EQ(world.find(kPausePanelName), nullptr) << "no pausing a finished level";
+
+// The first level opens on its intro: nothing of the fight exists until the fade overlay's
+// clip reaches its start-up event; the runner's road then ends in the fight itself.
+TEST_F(LevelScene, TheFirstLevelsIntroRunsItsRoadAndItsFadeBuildsTheFight) {
+    open(1);
+    engine::SceneObject* set = world.find(kIntroSetName);
+    ASSERT_NE(set, nullptr);
+    EXPECT_TRUE(starter()->Is_CutScene);
+    auto* runner = world.findObjectOfType<CutSceneController>();
+    ASSERT_NE(runner, nullptr);
+    auto fightBuilt = [&] {
+        return world.findWithTag("Player") || starter()->spawnedScenery() ||
+               world.findObjectOfType<InputManager>() || world.findWithTag("Enemy");
+    };
+    EXPECT_FALSE(fightBuilt());
+    ASSERT_TRUE(InputDriving::tapButton(world, kPlayButtonName));
+    world.step(kFrame);
+    EXPECT_EQ(world.time().timeScale, 1.0f);  // the intro plays
+
+    // The runner lands on the wall, leaves it, and dives out of the alley; the fade comes up.
+    bool onLeftWall = false, leftTheWall = false, overlayUp = false;
+    auto* overlay = world.findObjectOfType<FaderController>(true);
+    ASSERT_NE(overlay, nullptr);
+    engine::SceneObject* fader = &overlay->object();
+    for (int i = 0; i < 10 * 60 && !overlayUp; ++i) {
+        world.step(kFrame);
+        const glm::vec3 at = runner->transform().position();
+        if (at.y > 2.5f && at.z > 4.0f) onLeftWall = true;
+        if (onLeftWall && at.z < -2.0f) leftTheWall = true;
+        overlayUp = fader->activeSelf();
+        if (!overlayUp) EXPECT_FALSE(fightBuilt()) << "frame " << i;
+    }
+    EXPECT_TRUE(onLeftWall);
+    EXPECT_TRUE(leftTheWall) << "the kick across to the right wall";
+    ASSERT_TRUE(overlayUp);
+    EXPECT_LT(runner->transform().position().x, 2.0f) << "out of the alley's mouth";
+
+    // Behind the black: the fighter, the street and the waves; the overlay goes at its end.
+    for (int i = 0; i < 3 * 60 && fader->activeSelf(); ++i)
+        world.step(kFrame);
+    EXPECT_FALSE(fader->activeSelf());
+    EXPECT_FALSE(set->activeSelf());
+    EXPECT_EQ(world.findAllWithTag("Player").size(), 1u);
+    EXPECT_NE(starter()->spawnedScenery(), nullptr);
+    EXPECT_NE(world.findWithTag("Enemy"), nullptr);
+    EXPECT_EQ(world.time().timeScale, 1.0f);
+    auto* stick = world.findObjectOfType<Joy_Stick_Handler>();
+    ASSERT_NE(stick, nullptr);
+    EXPECT_TRUE(stick->Can_Use_Joystick);
+}
+
+TEST_F(LevelScene, EnterOrSpacePressesThePlayButton) {
+    for (const char* key : {"return", "space"}) {
+        open(2);
+        world.input().press(key);
+        world.step(kFrame);
+        world.input().release(key);
+        world.step(kFrame);
+        EXPECT_TRUE(starter()->IsGameStarted) << key;
+        EXPECT_EQ(world.time().timeScale, 1.0f) << key;
+    }
 }
 
 }  // namespace
