@@ -23,9 +23,10 @@ function(picture name frames)
   message(STATUS "${name}: ${CMAKE_MATCH_1} colours")
 endfunction()
 
-picture(hud_fight 360)
-picture(hud_paused 360 --press escape@330)
-picture(hud_results 1620)
+# Level 1 opens on its intro: the fight starts some 600 frames in.
+picture(hud_fight 960)
+picture(hud_paused 960 --press escape@930)
+picture(hud_results 2300)
 if(hud_fight_hash STREQUAL hud_paused_hash)
   message(FATAL_ERROR "Esc in the fight changed nothing on screen")
 endif()

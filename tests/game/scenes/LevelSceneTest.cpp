@@ -134,6 +134,7 @@ TEST_F(LevelScene, ALostLevelShowsOnlyTheFailPanel) {
     EXPECT_EQ(world.find(kSuccessPanelName), nullptr);
     world.findWithTag(GameManager::kHudTag)->sendMessage(IngameGui::Op::game_pause);
     EXPECT_EQ(world.find(kPausePanelName), nullptr) << "no pausing a finished level";
+}
 
 // The first level opens on its intro: nothing of the fight exists until the fade overlay's
 // clip reaches its start-up event; the runner's road then ends in the fight itself.
