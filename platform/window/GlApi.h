@@ -41,6 +41,8 @@ namespace platform {
     X(VertexAttrib2f, void, (GLuint, GLfloat, GLfloat))                                    \
     X(DrawElements, void, (GLenum, GLsizei, GLenum, const void*))                          \
     X(DrawArrays, void, (GLenum, GLint, GLsizei))                                          \
+    X(DrawElementsInstanced, void, (GLenum, GLsizei, GLenum, const void*, GLsizei))        \
+    X(VertexAttribDivisor, void, (GLuint, GLuint))                                         \
     X(CreateShader, GLuint, (GLenum))                                                      \
     X(ShaderSource, void, (GLuint, GLsizei, const GLchar* const*, const GLint*))           \
     X(CompileShader, void, (GLuint))                                                       \

@@ -1,7 +1,9 @@
 #include "platform/window/GlRenderer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <tuple>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -24,7 +26,15 @@ namespace platform {
 GlRenderer::GlRenderer()
     : ui_(std::make_unique<UiPainter>(quadShader_, batch_, white_, pictures_)) {}
 
-GlRenderer::~GlRenderer() = default;
+GlRenderer::~GlRenderer() {
+    if (instanceBuffer_ && gl.DeleteBuffers) gl.DeleteBuffers(1, &instanceBuffer_);
+}
+
+namespace {
+// Per copy: the model matrix (16), the normal matrix (9), colour (4), emissive and glow (4).
+constexpr std::size_t kInstanceFloats = 16 + 9 + 4 + 4;
+constexpr GLuint kFirstInstanceAttribute = 4;
+}  // namespace
 
 bool GlRenderer::initialise(bool gles) {
     gles_ = gles;
@@ -33,18 +43,19 @@ bool GlRenderer::initialise(bool gles) {
         engine::Log::error("The renderer needs a current OpenGL context");
         return false;
     }
-    if (!meshProgram_.build("mesh", gles, shaders::kMeshVertex, shaders::kMeshFragment,
-                            {"aPosition", "aNormal", "aColour", "aUv"}) ||
+    if (!meshProgram_.build(
+            "mesh", gles, shaders::kMeshVertex, shaders::kMeshFragment,
+            {"aPosition", "aNormal", "aColour", "aUv", "iModel0", "iModel1", "iModel2", "iModel3",
+             "iNormal0", "iNormal1", "iNormal2", "iColour", "iEmissiveGlow"}) ||
         !quadShader_.build(gles)) {
         return false;
     }
     const GLuint p = meshProgram_.id();
     auto u = [&](const char* name) { return gl.GetUniformLocation(p, name); };
-    mesh_ = {u("uModel"),       u("uNormalMatrix"), u("uViewProjection"),
-             u("uColour"),      u("uEmissive"),     u("uTowardsLight"),
-             u("uLightColour"), u("uAmbient"),      u("uCameraPosition"),
-             u("uFogColour"),   u("uFog"),          u("uTexture"),
-             u("uTextured"),    u("uGlow")};
+    mesh_ = {u("uViewProjection"), u("uTowardsLight"), u("uLightColour"), u("uAmbient"),
+             u("uCameraPosition"), u("uFogColour"),    u("uFog"),         u("uTexture"),
+             u("uTextured")};
+    if (!instanceBuffer_) gl.GenBuffers(1, &instanceBuffer_);
     const std::uint8_t whitePixel[4] = {255, 255, 255, 255};
     white_.upload(1, 1, whitePixel, false);
     ui_->initialiseText();
@@ -104,34 +115,109 @@ void GlRenderer::setMeshFrame(const engine::Camera& camera, const engine::Render
     white_.bind();
 }
 
-void GlRenderer::drawMesh(const std::shared_ptr<engine::Mesh>& mesh, const glm::mat4& model,
-                          const glm::vec4& colour, const glm::vec3& emissive, float glow) {
+void GlRenderer::queueMesh(std::vector<MeshDraw>& into, const std::shared_ptr<engine::Mesh>& mesh,
+                           const GlTexture* texture, const glm::mat4& model,
+                           const glm::vec4& colour, const glm::vec3& emissive, float glow) {
     const GlMesh* m = meshes_.get(mesh);
     if (!m) return;
-    glm::mat4 normalMatrix = glm::transpose(glm::inverse(model));
-    gl.UniformMatrix4fv(mesh_.model, 1, GL_FALSE, glm::value_ptr(model));
-    gl.UniformMatrix4fv(mesh_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    gl.Uniform4f(mesh_.colour, colour.r, colour.g, colour.b, colour.a);
-    gl.Uniform3f(mesh_.emissive, emissive.r, emissive.g, emissive.b);
-    gl.Uniform1f(mesh_.glow, glow);
-    gl.BindVertexArray(m->vao);
-    gl.DrawElements(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr);
-    gl.BindVertexArray(0);
-    ++stats_.meshesDrawn;
-    ++stats_.drawCalls;
+    into.push_back({m, texture, static_cast<std::uint32_t>(into.size()), model, colour,
+                    glm::vec4(emissive, glow)});
 }
 
-void GlRenderer::drawRenderer(const engine::MeshRenderer& r, const glm::mat4& model) {
-    const GlTexture* tex = pictures_.named(r.texture);
-    if (tex) {
-        tex->bind();
-        gl.Uniform1i(mesh_.textured, 1);
+void GlRenderer::queueRenderer(std::vector<MeshDraw>& into, const engine::MeshRenderer& r,
+                               const glm::mat4& model) {
+    queueMesh(into, r.mesh, pictures_.named(r.texture), model, r.colour, r.emissive, r.glow);
+}
+
+void GlRenderer::setInstanceAttributes(std::size_t firstCopy) {
+    const GLsizei stride = static_cast<GLsizei>(kInstanceFloats * sizeof(float));
+    const std::size_t base = firstCopy * kInstanceFloats * sizeof(float);
+    // Columns of the model matrix, of the normal matrix, then colour and emissive.
+    const struct {
+        GLint size;
+        std::size_t at;
+    } parts[] = {{4, 0}, {4, 4}, {4, 8}, {4, 12}, {3, 16}, {3, 19}, {3, 22}, {4, 25}, {4, 29}};
+    GLuint location = kFirstInstanceAttribute;
+    for (const auto& p : parts) {
+        gl.EnableVertexAttribArray(location);
+        gl.VertexAttribPointer(location, p.size, GL_FLOAT, GL_FALSE, stride,
+                               reinterpret_cast<const void*>(base + p.at * sizeof(float)));
+        gl.VertexAttribDivisor(location, 1);
+        ++location;
     }
-    drawMesh(r.mesh, model, r.colour, r.emissive, r.glow);
-    if (tex) {
+}
+
+void GlRenderer::drawRuns(const std::vector<MeshDraw>& draws) {
+    if (draws.empty()) return;
+    instanceData_.resize(draws.size() * kInstanceFloats);
+    float* out = instanceData_.data();
+    for (const MeshDraw& d : draws) {
+        const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(d.model)));
+        std::memcpy(out, glm::value_ptr(d.model), 16 * sizeof(float));
+        std::memcpy(out + 16, glm::value_ptr(normal), 9 * sizeof(float));
+        std::memcpy(out + 25, glm::value_ptr(d.colour), 4 * sizeof(float));
+        std::memcpy(out + 29, glm::value_ptr(d.emissiveGlow), 4 * sizeof(float));
+        out += kInstanceFloats;
+    }
+    gl.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    // Orphaning the old store lets the driver keep drawing from it while we refill.
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)),
+                  instanceData_.data(), GL_STREAM_DRAW);
+    const GlTexture* bound = nullptr;
+    for (std::size_t i = 0; i < draws.size();) {
+        std::size_t j = i + 1;
+        while (j < draws.size() && draws[j].mesh == draws[i].mesh &&
+               draws[j].texture == draws[i].texture)
+            ++j;
+        if (draws[i].texture != bound) {
+            bound = draws[i].texture;
+            (bound ? *bound : white_).bind();
+            gl.Uniform1i(mesh_.textured, bound ? 1 : 0);
+        }
+        const GlMesh& m = *draws[i].mesh;
+        gl.BindVertexArray(m.vao);
+        gl.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        setInstanceAttributes(i);
+        gl.DrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr,
+                                 static_cast<GLsizei>(j - i));
+        stats_.meshesDrawn += static_cast<int>(j - i);
+        ++stats_.drawCalls;
+        i = j;
+    }
+    gl.BindVertexArray(0);
+    if (bound) {
         white_.bind();
         gl.Uniform1i(mesh_.textured, 0);
     }
+}
+
+void GlRenderer::drawOpaque() {
+    // Sorted by mesh and texture, then the groups put back in the order they were first met:
+    // depth sorts the picture out, and surfaces at equal depth keep their drawing order.
+    auto key = [](const MeshDraw& d) {
+        return std::tuple(reinterpret_cast<std::uintptr_t>(d.mesh),
+                          reinterpret_cast<std::uintptr_t>(d.texture), d.order);
+    };
+    std::sort(opaque_.begin(), opaque_.end(),
+              [&](const MeshDraw& a, const MeshDraw& b) { return key(a) < key(b); });
+    groups_.clear();
+    for (std::size_t i = 0; i < opaque_.size(); ++i) {
+        if (i == 0 || opaque_[i].mesh != opaque_[i - 1].mesh ||
+            opaque_[i].texture != opaque_[i - 1].texture) {
+            groups_.emplace_back(opaque_[i].order, static_cast<std::uint32_t>(i));
+        }
+    }
+    std::sort(groups_.begin(), groups_.end());
+    ordered_.clear();
+    for (const auto& [order, start] : groups_) {
+        for (std::size_t i = start; i < opaque_.size(); ++i) {
+            if (i > start && (opaque_[i].mesh != opaque_[start].mesh ||
+                              opaque_[i].texture != opaque_[start].texture))
+                break;
+            ordered_.push_back(opaque_[i]);
+        }
+    }
+    drawRuns(ordered_);
 }
 
 void GlRenderer::drawScene(engine::World& world, const engine::Camera& camera) {
@@ -153,6 +239,7 @@ void GlRenderer::drawScene(engine::World& world, const engine::Camera& camera) {
     setMeshFrame(camera, settings);
 
     transparent_.clear();
+    opaque_.clear();
     for (const engine::MeshRenderer* r : rs->meshRenderers()) {
         if (!r->mesh) continue;
         const glm::mat4 model = r->transform().localToWorld();
@@ -165,8 +252,9 @@ void GlRenderer::drawScene(engine::World& world, const engine::Camera& camera) {
             transparent_.push_back({glm::distance(box.center(), eye), r, model});
             continue;
         }
-        drawRenderer(*r, model);
+        queueRenderer(opaque_, *r, model);
     }
+    drawOpaque();
 
     drawShadows(world, settings, viewProjection);
 
@@ -180,8 +268,10 @@ void GlRenderer::drawScene(engine::World& world, const engine::Camera& camera) {
         gl.Enable(GL_BLEND);
         gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         gl.DepthMask(GL_FALSE);
+        runList_.clear();
         for (const Transparent& t : transparent_)
-            drawRenderer(*t.renderer, t.model);
+            queueRenderer(runList_, *t.renderer, t.model);
+        drawRuns(runList_);
         gl.DepthMask(GL_TRUE);
         gl.Disable(GL_BLEND);
     }
@@ -242,12 +332,14 @@ void GlRenderer::drawParticles(engine::World& world, const engine::Camera& camer
             meshProgram_.use();
             white_.bind();
             stateSet = false;
+            runList_.clear();
             for (const engine::Particle& p : e->particles()) {
                 glm::mat4 model = glm::translate(glm::mat4(1.0f), p.position) *
                                   glm::rotate(glm::mat4(1.0f), p.angle, p.axis) *
                                   glm::scale(glm::mat4(1.0f), glm::vec3(e->sizeOf(p)));
-                drawMesh(e->mesh, model, e->colourOf(p), glm::vec3(0.0f));
+                queueMesh(runList_, e->mesh, nullptr, model, e->colourOf(p), glm::vec3(0.0f), 0.0f);
             }
+            drawRuns(runList_);
             continue;
         }
         for (const engine::Particle& p : e->particles()) {

@@ -67,15 +67,33 @@ class GlRenderer : public engine::Renderer {
 
   private:
     struct MeshUniforms {
-        GLint model, normalMatrix, viewProjection, colour, emissive, towardsLight, lightColour,
-            ambient, cameraPosition, fogColour, fog, texture, textured, glow;
+        GLint viewProjection, towardsLight, lightColour, ambient, cameraPosition, fogColour, fog,
+            texture, textured;
+    };
+    // One copy of a mesh to draw.
+    struct MeshDraw {
+        const GlMesh* mesh = nullptr;
+        const GlTexture* texture = nullptr;  // null draws untextured
+        std::uint32_t order = 0;             // when it was met, so equal depths keep their order
+        glm::mat4 model{1.0f};
+        glm::vec4 colour{1.0f};
+        glm::vec4 emissiveGlow{0.0f};  // emissive colour, and the glow in w
     };
 
     void drawScene(engine::World& world, const engine::Camera& camera);
     void setMeshFrame(const engine::Camera& camera, const engine::RenderSettings& settings);
-    void drawMesh(const std::shared_ptr<engine::Mesh>& mesh, const glm::mat4& model,
-                  const glm::vec4& colour, const glm::vec3& emissive, float glow = 0.0f);
-    void drawRenderer(const engine::MeshRenderer& renderer, const glm::mat4& model);
+    // Adds a copy to `into` (nothing for a mesh that cannot be drawn).
+    void queueMesh(std::vector<MeshDraw>& into, const std::shared_ptr<engine::Mesh>& mesh,
+                   const GlTexture* texture, const glm::mat4& model, const glm::vec4& colour,
+                   const glm::vec3& emissive, float glow);
+    void queueRenderer(std::vector<MeshDraw>& into, const engine::MeshRenderer& renderer,
+                       const glm::mat4& model);
+    // Opaque copies grouped by mesh and texture, the groups in the order they were first met.
+    void drawOpaque();
+    // Draws the list in its order, one instanced call for each run of copies that share
+    // their mesh and texture.
+    void drawRuns(const std::vector<MeshDraw>& draws);
+    void setInstanceAttributes(std::size_t firstCopy);
     void drawShadows(engine::World& world, const engine::RenderSettings& settings,
                      const glm::mat4& viewProjection);
     void drawParticles(engine::World& world, const engine::Camera& camera,
@@ -101,6 +119,11 @@ class GlRenderer : public engine::Renderer {
         glm::mat4 model;
     };
     std::vector<Transparent> transparent_;
+    // Lists and buffers reused every frame, so a steady frame allocates nothing.
+    std::vector<MeshDraw> opaque_, ordered_, runList_;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> groups_;  // first order, start
+    std::vector<float> instanceData_;
+    GLuint instanceBuffer_ = 0;
     std::uint64_t frames_ = 0;
 };
 

@@ -2,24 +2,35 @@
 // Shader bodies, without their version line (GlProgram adds "330 core" or "300 es").
 namespace platform::shaders {
 
-// Lit meshes: one directional light, ambient, emissive and linear fog.
+// Lit meshes: one directional light, ambient, emissive and linear fog. Drawn instanced:
+// every copy of a mesh brings its own place, normal matrix, colour, and emissive colour with
+// its glow, so a crowd of copies is one draw call.
 inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColour;
 layout(location = 3) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat4 uNormalMatrix;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+layout(location = 8) in vec3 iNormal0;
+layout(location = 9) in vec3 iNormal1;
+layout(location = 10) in vec3 iNormal2;
+layout(location = 11) in vec4 iColour;
+layout(location = 12) in vec4 iEmissiveGlow;
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColour;
 out vec2 vUv;
+out vec4 vEmissiveGlow;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = mat3(uNormalMatrix) * aNormal;
-    vColour = aColour;
+    vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
+    vColour = iColour * aColour;
+    vEmissiveGlow = iEmissiveGlow;
     vUv = aUv;
     gl_Position = uViewProjection * world;
 }
@@ -30,9 +41,7 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColour;
 in vec2 vUv;
-uniform vec4 uColour;
-uniform vec3 uEmissive;
-uniform float uGlow;
+in vec4 vEmissiveGlow;
 uniform vec3 uTowardsLight;
 uniform vec3 uLightColour;
 uniform vec3 uAmbient;
@@ -44,11 +53,12 @@ uniform int uTextured;
 out vec4 fragColour;
 void main() {
     vec3 n = normalize(vNormal);
-    vec4 base = uColour * vColour;
+    vec4 base = vColour;
     if (uTextured != 0) base *= texture(uTexture, vUv);
     // A little wrap-around keeps the shadowed side from going flat.
     float diffuse = clamp((dot(n, uTowardsLight) + 0.15) / 1.15, 0.0, 1.0);
-    vec3 lit = mix(base.rgb * (uAmbient + uLightColour * diffuse), base.rgb, uGlow) + uEmissive;
+    vec3 lit = mix(base.rgb * (uAmbient + uLightColour * diffuse), base.rgb, vEmissiveGlow.a) +
+               vEmissiveGlow.rgb;
     float fog = 0.0;
     if (uFog.z > 0.5) {
         float d = distance(vWorld, uCameraPosition);

@@ -1,22 +1,36 @@
 # An unpaced run of the training yard with enemies ends on its frame rate and its draw calls
-# per frame ("fps F draws D"), the last line, for the speed benchmarks to read.
+# per frame ("fps F draws D"), the last line, for the speed benchmarks to read. A crowd of
+# forty costs hardly more draw calls than three enemies do: copies of a mesh are drawn
+# together.
 set(ENV{ASAN_OPTIONS} "detect_leaks=0:abort_on_error=1")
-file(REMOVE_RECURSE ${OUT}/fps-saved)
-execute_process(
-  COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24"
-          ${KESTRAVA} --scene training --autoplay --enemies 3 --seed 3 --frames 90 --unpaced
-          --print-fps --data-dir ${OUT}/fps-saved
-  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "kestrava exited ${code}\n${out}\n${err}")
+
+function(fps_run enemies)
+  file(REMOVE_RECURSE ${OUT}/fps-saved)
+  execute_process(
+    COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24"
+            ${KESTRAVA} --scene training --autoplay --enemies ${enemies} --seed 3 --frames 90
+            --unpaced --print-fps --data-dir ${OUT}/fps-saved
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "kestrava exited ${code}\n${out}\n${err}")
+  endif()
+  if(NOT out MATCHES "\nfps [0-9]+\\.[0-9] draws ([0-9]+)\n$")
+    message(FATAL_ERROR "the run did not end on \"fps F draws D\":\n${out}")
+  endif()
+  set(draws ${CMAKE_MATCH_1})
+  set(draws_${enemies} ${draws} PARENT_SCOPE)
+  if(NOT err MATCHES "Video: .*(smoothing|software renderer)")
+    message(FATAL_ERROR "the log does not say how edges are smoothed:\n${err}")
+  endif()
+  message(STATUS "${enemies} enemies: ${draws} draw calls a frame")
+endfunction()
+
+fps_run(3)
+fps_run(40)
+if(draws_3 LESS 10)
+  message(FATAL_ERROR "${draws_3} draw calls a frame cannot be a yard with a fight")
 endif()
-if(NOT out MATCHES "\nfps [0-9]+\\.[0-9] draws ([0-9]+)\n$")
-  message(FATAL_ERROR "the run did not end on \"fps F draws D\":\n${out}")
+math(EXPR allowed "${draws_3} + 25")
+if(draws_40 GREATER allowed)
+  message(FATAL_ERROR "forty enemies take ${draws_40} draw calls a frame, three ${draws_3}")
 endif()
-if(CMAKE_MATCH_1 LESS 10)
-  message(FATAL_ERROR "${CMAKE_MATCH_1} draw calls a frame cannot be a yard with a fight")
-endif()
-if(NOT err MATCHES "Video: .*(smoothing|software renderer)")
-  message(FATAL_ERROR "the log does not say how edges are smoothed:\n${err}")
-endif()
-message(STATUS "${CMAKE_MATCH_0}")
