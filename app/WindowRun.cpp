@@ -12,10 +12,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/net/Web.h"
+#include "game/menus/MainMenuScene.h"
+#include "game/menus/StartupScene.h"
 #include "game/scenes/GameScenes.h"
 #include "platform/audio/SdlMixerAudioDevice.h"
 #include "platform/net/CurlWebClient.h"
 #include "platform/net/DesktopLinkOpener.h"
+#include "platform/window/FrameCap.h"
 #include "platform/window/KeyEvents.h"
 #include "platform/window/WindowApp.h"
 
@@ -108,6 +111,12 @@ int runWindowed(const CommandLine& options) {
     for (;;) {
         pushScriptedKeys(options, frames);
         if (!app.pumpEvents(world.input())) break;
+        if (!unpaced) {
+            const std::string& scene = world.activeScene();
+            const bool inMenu = scene == kStartupSceneName || scene == kMainMenuSceneName;
+            app.setFrameCap(platform::idleFrameCap(world.time().timeScale == 0.0f, inMenu,
+                                                   app.secondsSinceInput()));
+        }
         // A picture run steps in even 60 fps frames so the picture does not depend on speed.
         world.step(unpaced ? 1.0f / 60.0f : app.frameSeconds());
         ++frames;

@@ -23,6 +23,27 @@ WindowApp::~WindowApp() {
 namespace {
 constexpr int kSmoothing = 4;
 
+bool isPlayerInput(Uint32 type) {
+    switch (type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+        case SDL_CONTROLLERAXISMOTION:
+        case SDL_TEXTINPUT:
+            return true;
+        default:
+            return false;
+    }
+}
+
 // Mesa's llvmpipe and softpipe, and the other CPU rasterisers, name themselves so.
 bool softwareRenderer() {
     const auto* r = reinterpret_cast<const char*>(gl.GetString(GL_RENDERER));
@@ -150,7 +171,7 @@ bool WindowApp::open(const WindowOptions& options) {
         close();
         return false;
     }
-    lastPresent_ = nextFrame_ = std::chrono::steady_clock::now();
+    lastPresent_ = nextFrame_ = lastInput_ = std::chrono::steady_clock::now();
     // Controllers already plugged in announce themselves as added devices.
     return true;
 }
@@ -223,6 +244,7 @@ bool WindowApp::pumpEvents(engine::InputState& input) {
     bool keepRunning = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (isPlayerInput(e.type)) lastInput_ = std::chrono::steady_clock::now();
         switch (e.type) {
             case SDL_QUIT:
                 keepRunning = false;
@@ -257,10 +279,13 @@ void WindowApp::present() {
     if (!window_) return;
     SDL_GL_SwapWindow(window_);
     auto now = std::chrono::steady_clock::now();
-    // Without vsync (or when the driver ignores it) the loop waits for its own frame slot.
-    if (frameRate_ > 0) {
+    // Without vsync (or when the driver ignores it) the loop waits for its own frame slot;
+    // a cap slows it further.
+    const int rate =
+        frameCap_ > 0 && (frameRate_ == 0 || frameCap_ < frameRate_) ? frameCap_ : frameRate_;
+    if (rate > 0) {
         const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-            std::chrono::duration<double>(1.0 / frameRate_));
+            std::chrono::duration<double>(1.0 / rate));
         nextFrame_ += period;
         if (nextFrame_ < now - period) nextFrame_ = now;  // fell far behind: start afresh
         if (!vsyncOn_ || now + period / 4 < nextFrame_) {
@@ -271,6 +296,10 @@ void WindowApp::present() {
     frameSeconds_ = std::chrono::duration<float>(now - lastPresent_).count();
     frameSeconds_ = std::clamp(frameSeconds_, 0.0f, 0.25f);
     lastPresent_ = now;
+}
+
+double WindowApp::secondsSinceInput() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - lastInput_).count();
 }
 
 bool WindowApp::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {

@@ -72,6 +72,11 @@ class WindowApp {
     void present();
     // Real seconds since the previous present (the frame time to step the world by).
     float frameSeconds() const { return frameSeconds_; }
+    // Holds the loop to at most this many frames per second (0: no cap beyond the pace),
+    // for a paused game or an idle menu (see FrameCap.h).
+    void setFrameCap(int framesPerSecond) { frameCap_ = framesPerSecond > 0 ? framesPerSecond : 0; }
+    // Real seconds since the player last touched, clicked, pressed or pushed anything.
+    double secondsSinceInput() const;
 
     // Writes the frame drawn so far as a PNG; call before present().
     bool screenshot(const std::string& path);
@@ -98,6 +103,8 @@ class WindowApp {
     bool fullscreen_ = false;
     bool vsyncOn_ = false;
     int frameRate_ = 60;
+    int frameCap_ = 0;
+    std::chrono::steady_clock::time_point lastInput_{};
     glm::ivec2 drawable_{1280, 720};
     std::shared_ptr<GlRenderer> renderer_;
     InputMapper input_;
