@@ -1,7 +1,8 @@
-// Level 1 with a group of N enemies fighting the autoplayed fighter, seeded, measured while
-// the fight still goes on. Each crowd is compared with the same level holding no extra group,
-// so the cost per enemy is what an enemy adds to a frame; at 100 it may be at most 1.3 times
-// what it is at 10 (a crowd that costs more per head somewhere grows with its square).
+// Level 2 (level 1 opens on a cut-scene) with a group of N enemies fighting the autoplayed fighter,
+// seeded, measured while the fight still goes on. Each crowd is compared with the same level
+// holding no extra group, so the cost per enemy is what an enemy adds to a frame; at 100 it may be
+// at most 1.3 times what it is at 10 (a crowd that costs more per head somewhere grows with its
+// square).
 #include <cstdio>
 #include <cstdlib>
 
@@ -23,6 +24,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFramesPerRound = 30;
+constexpr int kLevel = 2;  // the rooftop: the fight starts at the tap
 
 struct Fight {
     explicit Fight(int enemies) {
@@ -30,10 +32,10 @@ struct Fight {
         world.system<engine::UiSystem>();
         installGameSounds(world);
         registerGameScenes(world);
-        engine::SingleInstance<game_data>::instance(world).level_no = 1;
+        engine::SingleInstance<game_data>::instance(world).level_no = kLevel;
         world.loadScene(kLevelSceneName);
         if (enemies > 0) referee = startEnemyFight(world, enemies);
-        world.createObject("LevelAutoplay")->addComponent<LevelAutoplay>()->levelNumber = 1;
+        world.createObject("LevelAutoplay")->addComponent<LevelAutoplay>()->levelNumber = kLevel;
         world.advance(4.0f);  // the start panel tapped, the group walked in and fighting
     }
     bool stillGoing() const { return !referee || !referee->decided(); }
@@ -68,6 +70,12 @@ Measure measure(int enemies) {
         std::exit(1);
     }
     m.standing = fight.referee ? fight.referee->enemiesStanding() : 0;
+    // A crowd that fights walks: its bodies move, and their moves are synced.
+    if (enemies > 0 && m.syncsPerFrame < 0.5 * m.standing) {
+        std::fprintf(stderr, "crowd_bench: the %d enemies stand still (%.0f syncs a frame)\n",
+                     enemies, m.syncsPerFrame);
+        std::exit(1);
+    }
     return m;
 }
 
