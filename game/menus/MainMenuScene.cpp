@@ -155,13 +155,7 @@ engine::SceneObject* buildLoadingPanel(engine::World& world) {
     engine::Label& dots =
         text(world, words, "Dots", {128.0f, 0.0f}, {80.0f, 44.0f}, " .", 34, kWhite);
     dots.alignment = engine::TextAlignment::MiddleLeft;
-    engine::SceneObject* track = widget(world, "Track", strip, {0.0f, -10.0f}, {720.0f, 34.0f});
-    picture(*track, MenuPictures::kBarTrack, MenuPictures::kBarBorder);
-    engine::SceneObject* fillObject = widget(world, "Fill", track, {0.0f, 0.0f}, {712.0f, 26.0f});
-    engine::Image& bar = picture(*fillObject, MenuPictures::kBarFill);
-    bar.type = engine::ImageType::Filled;
-    bar.fillMethod = engine::FillMethod::Horizontal;
-    bar.fillAmount = 0.0f;
+    engine::Image& bar = loadingBar(world, strip, -10.0f);
     engine::Label& percent =
         text(world, strip, "Percent", {0.0f, -50.0f}, {200.0f, 34.0f}, "0%", 26, kGoldText);
     // The loader sits on the canvas, the object that is turned on and told what to load.

@@ -136,4 +136,15 @@ engine::Label& caption(engine::SceneObject& button) {
     return *t->getComponent<engine::Label>();
 }
 
+engine::Image& loadingBar(engine::World& world, engine::SceneObject* strip, float trackY) {
+    engine::SceneObject* track = widget(world, "Track", strip, {0.0f, trackY}, {720.0f, 34.0f});
+    picture(*track, MenuPictures::kBarTrack, MenuPictures::kBarBorder);
+    engine::SceneObject* fillObject = widget(world, "Fill", track, {0.0f, 0.0f}, {712.0f, 26.0f});
+    engine::Image& bar = picture(*fillObject, MenuPictures::kBarFill);
+    bar.type = engine::ImageType::Filled;
+    bar.fillMethod = engine::FillMethod::Horizontal;
+    bar.fillAmount = 0.0f;
+    return bar;
+}
+
 }  // namespace MenuWidgets

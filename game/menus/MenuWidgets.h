@@ -35,6 +35,9 @@ engine::Image& picture(engine::SceneObject& widget, const std::string& sprite, f
 engine::SceneObject* shade(engine::World& world, const std::string& name,
                            engine::SceneObject* parent);
 // A label centred at `centre` in its parent; a long translation shrinks to fit.
+// The loading bar's gold fill in its track, centred in `strip` at height `trackY`.
+engine::Image& loadingBar(engine::World& world, engine::SceneObject* strip, float trackY);
+
 engine::Label& text(engine::World& world, engine::SceneObject* parent, const std::string& name,
                     glm::vec2 centre, glm::vec2 size, std::string words, int fontSize,
                     glm::vec4 colour, bool bold = true);

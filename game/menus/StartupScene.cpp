@@ -29,13 +29,7 @@ LoadingParts buildLoadingPanel(engine::World& world, engine::SceneObject* canvas
                    {760.0f, 120.0f});
     word(text(world, strip, "Loading", {0.0f, 34.0f}, {600.0f, 44.0f}, "", 34, kWhite),
          Word_is::loading);
-    engine::SceneObject* track = widget(world, "Track", strip, {0.0f, -14.0f}, {720.0f, 34.0f});
-    picture(*track, MenuPictures::kBarTrack, MenuPictures::kBarBorder);
-    engine::SceneObject* fillObject = widget(world, "Fill", track, {0.0f, 0.0f}, {712.0f, 26.0f});
-    engine::Image& bar = picture(*fillObject, MenuPictures::kBarFill);
-    bar.type = engine::ImageType::Filled;
-    bar.fillMethod = engine::FillMethod::Horizontal;
-    bar.fillAmount = 0.0f;
+    engine::Image& bar = loadingBar(world, strip, -14.0f);
     engine::Label& percent =
         text(world, strip, "Percent", {0.0f, -52.0f}, {200.0f, 34.0f}, "0%", 26, kGoldText);
     return {panel, &bar, &percent};
