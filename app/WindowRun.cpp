@@ -135,6 +135,7 @@ int runWindowed(const CommandLine& options) {
             std::cout << "screenshot " << *options.screenshot << " after " << frames << " frames, "
                       << w << "x" << h << ", " << distinctColours(rgba) << " colours\n";
         }
+        app.followDisplayWishes(engine::application(world));
         app.present();
         if (options.printFps) fps.frameShown(app.renderer().lastFrame().drawCalls);
         if (last) break;

@@ -1,6 +1,7 @@
 #include "level/LevelInit.h"
 
 #include "combat/InputManager.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
@@ -15,6 +16,7 @@ void LevelInit::awake() {
     if (std::optional<GameSettings> settings = GameSettings::load(world())) {
         world().time().timeScale = settings->timeScale;
         targetFrameRate_ = settings->framerate;
+        engine::application(world()).setTargetFrameRate(targetFrameRate_);
     }
     if (createAudioPlayer && !world().findObjectOfType<AudioPlayer>(true)) spawn(kAudioPlayer);
     if (createInputManager && !world().findObjectOfType<InputManager>(true)) spawn(kInputManager);

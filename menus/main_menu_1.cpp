@@ -18,6 +18,7 @@
 
 namespace {
 constexpr const char* kAdsTag = "ads_obj";
+constexpr int kMenuFrameRate = 60;
 constexpr const char* kMutedText = "yes";
 constexpr const char* kOnText = "no";
 
@@ -60,6 +61,7 @@ void main_menu_1::bindOperations(engine::Operations<main_menu_1>& ops) {
 }
 
 void main_menu_1::awake() {
+    engine::application(world()).setTargetFrameRate(kMenuFrameRate);
     if (engine::SceneObject* ads = world().findWithTag(kAdsTag)) ads_obj.reset(ads);
 }
 
@@ -86,6 +88,9 @@ void main_menu_1::start() {
         setActive(languages_panel, true);
         setActive(main_menu_panel, false);
     }
+    engine::Application& app = engine::application(world());
+    app.setScreenNeverSleeps(true);
+    app.setOrientation(engine::ScreenOrientation::LandscapeLeft);
     refresh_all_show_values(world());
 }
 

@@ -158,9 +158,11 @@ bool WindowApp::open(const WindowOptions& options) {
     }
     fullscreen_ = options.fullscreen;
     setKeepAwake(options.keepAwake);
+    keptAwake_ = options.keepAwake ? 1 : 0;
     vsyncOn_ = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!options.vsync) SDL_GL_SetSwapInterval(0);
     frameRate_ = std::max(options.frameRate, 0);
+    paced_ = frameRate_ > 0;
     int samples = 0;
     SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
     if (smoothing.empty())

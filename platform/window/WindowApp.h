@@ -28,8 +28,9 @@
 struct SDL_Window;
 
 namespace engine {
+class Application;
 class World;
-}
+}  // namespace engine
 
 namespace platform {
 
@@ -82,6 +83,11 @@ class WindowApp {
     bool screenshot(const std::string& path);
     bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
 
+    // Applies what the game asked of the display: its frame-rate target (not in a window
+    // opened unpaced), the screen never dimming, and the held orientation. Cheap each frame:
+    // only a change reaches SDL.
+    void followDisplayWishes(const engine::Application& wishes);
+
     void setFullscreen(bool on);
     void setKeepAwake(bool on);
     bool isFullscreen() const { return fullscreen_; }
@@ -103,7 +109,10 @@ class WindowApp {
     bool fullscreen_ = false;
     bool vsyncOn_ = false;
     int frameRate_ = 60;
+    bool paced_ = true;  // false when opened with no pace: the game's target is then ignored
     int frameCap_ = 0;
+    int keptAwake_ = -1;    // the keep-awake state last applied (-1 before the first)
+    int orientation_ = -1;  // the orientation last applied (-1 before the first)
     std::chrono::steady_clock::time_point lastInput_{};
     glm::ivec2 drawable_{1280, 720};
     std::shared_ptr<GlRenderer> renderer_;

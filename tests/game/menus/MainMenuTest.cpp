@@ -94,6 +94,18 @@ TEST(MainMenu, ItOpensOnThePanelThePlayerNeedsNow) {
     }
 }
 
+TEST(MainMenu, TheMenuRunsAtSixtyFramesOnAScreenThatNeverDimsHeldLandscapeLeft) {
+    Menu m;
+    engine::Application& app = engine::application(m.world);
+    app.setTargetFrameRate(30);
+    app.setScreenNeverSleeps(false);
+    app.setOrientation(engine::ScreenOrientation::Portrait);
+    m.open();
+    EXPECT_EQ(app.targetFrameRate(), 60);
+    EXPECT_TRUE(app.screenNeverSleeps());
+    EXPECT_EQ(app.orientation(), engine::ScreenOrientation::LandscapeLeft);
+}
+
 TEST(MainMenu, AFirstLaunchStoresEnglishAndTheChosenLanguageTranslatesTheFrontPage) {
     Menu m;
     m.open();

@@ -3,6 +3,7 @@
 #include "autoplay/InputDriving.h"
 #include "combat/InputManager.h"
 #include "combat/Joy_Stick_Handler.h"
+#include "engine/core/Application.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
@@ -54,6 +55,12 @@ TEST_F(LevelScene, OpensPausedBehindTheStartPanelWithTheLevelBuilt) {
         EXPECT_TRUE(resources.hasTemplate(name)) << name;
     world.advance(2.0f, kFrame);  // nothing runs while the panel waits
     EXPECT_EQ(world.time().time, 0.0);
+}
+
+TEST_F(LevelScene, TheGameSettingsFrameRateBecomesTheDisplaysTarget) {
+    engine::application(world).setTargetFrameRate(30);  // as the menu might have left it
+    open(2);
+    EXPECT_EQ(engine::application(world).targetFrameRate(), 60);  // data/GameSettings.json
 }
 
 TEST_F(LevelScene, TheTapOnTheStartPanelStartsTheFight) {
