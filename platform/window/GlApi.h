@@ -70,7 +70,18 @@ namespace platform {
     X(ActiveTexture, void, (GLenum))                                                       \
     X(TexImage2D, void,                                                                    \
       (GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*))        \
-    X(TexParameteri, void, (GLenum, GLenum, GLint))
+    X(TexParameteri, void, (GLenum, GLenum, GLint))                                        \
+    X(GenFramebuffers, void, (GLsizei, GLuint*))                                           \
+    X(DeleteFramebuffers, void, (GLsizei, const GLuint*))                                  \
+    X(BindFramebuffer, void, (GLenum, GLuint))                                             \
+    X(CheckFramebufferStatus, GLenum, (GLenum))                                            \
+    X(FramebufferRenderbuffer, void, (GLenum, GLenum, GLenum, GLuint))                     \
+    X(GenRenderbuffers, void, (GLsizei, GLuint*))                                          \
+    X(DeleteRenderbuffers, void, (GLsizei, const GLuint*))                                 \
+    X(BindRenderbuffer, void, (GLenum, GLuint))                                            \
+    X(RenderbufferStorage, void, (GLenum, GLenum, GLsizei, GLsizei))                       \
+    X(BlitFramebuffer, void,                                                               \
+      (GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield, GLenum))
 
 struct GlApi {
 #define KESTRAVA_GL_MEMBER(name, ret, params) ret(APIENTRY* name) params = nullptr;

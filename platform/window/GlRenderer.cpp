@@ -28,6 +28,48 @@ GlRenderer::GlRenderer()
 
 GlRenderer::~GlRenderer() {
     if (instanceBuffer_ && gl.DeleteBuffers) gl.DeleteBuffers(1, &instanceBuffer_);
+    releaseSceneTarget();
+}
+
+void GlRenderer::setRenderScale(float scale) {
+    renderScale_ = std::clamp(scale, 0.25f, 1.0f);
+}
+
+void GlRenderer::releaseSceneTarget() {
+    if (!gl.DeleteFramebuffers) return;
+    if (sceneFbo_) gl.DeleteFramebuffers(1, &sceneFbo_);
+    if (sceneColour_) gl.DeleteRenderbuffers(1, &sceneColour_);
+    if (sceneDepth_) gl.DeleteRenderbuffers(1, &sceneDepth_);
+    sceneFbo_ = sceneColour_ = sceneDepth_ = 0;
+    sceneWidth_ = sceneHeight_ = 0;
+}
+
+bool GlRenderer::sceneTarget(int width, int height) {
+    if (sceneFbo_ && width == sceneWidth_ && height == sceneHeight_) return true;
+    releaseSceneTarget();
+    gl.GenFramebuffers(1, &sceneFbo_);
+    gl.GenRenderbuffers(1, &sceneColour_);
+    gl.GenRenderbuffers(1, &sceneDepth_);
+    gl.BindRenderbuffer(GL_RENDERBUFFER, sceneColour_);
+    gl.RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    gl.BindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
+    gl.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    gl.BindRenderbuffer(GL_RENDERBUFFER, 0);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+    gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColour_);
+    gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
+    const bool complete = gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        engine::Log::warning("The scene is drawn at full size: no off-screen target of " +
+                             std::to_string(width) + "x" + std::to_string(height));
+        releaseSceneTarget();
+        renderScale_ = 1.0f;
+        return false;
+    }
+    sceneWidth_ = width;
+    sceneHeight_ = height;
+    return true;
 }
 
 namespace {
@@ -78,13 +120,26 @@ void GlRenderer::render(engine::World& world) {
     const std::uint64_t quadDraws = batch_.draws();
     ++frames_;
     pictures_.setResources(world.service<engine::Resources>());
-    gl.Viewport(0, 0, width_, height_);
+    const int sw = std::max(1, static_cast<int>(static_cast<float>(width_) * renderScale_ + 0.5f));
+    const int sh = std::max(1, static_cast<int>(static_cast<float>(height_) * renderScale_ + 0.5f));
+    const bool scaled = renderScale_ < 1.0f && sceneTarget(sw, sh);
+    if (scaled) gl.BindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+    gl.Viewport(0, 0, scaled ? sw : width_, scaled ? sh : height_);
     gl.DepthMask(GL_TRUE);
     engine::Camera* camera = engine::Camera::current(world);
     glm::vec4 clear = camera ? camera->clearColour : glm::vec4(0, 0, 0, 1);
     gl.ClearColor(clear.r, clear.g, clear.b, clear.a);
     gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (camera) drawScene(world, *camera);
+    if (scaled) {
+        // Stretched over the window, smoothly; the interface then goes on top at full size.
+        gl.BindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
+        gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        gl.BlitFramebuffer(0, 0, sw, sh, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        gl.Viewport(0, 0, width_, height_);
+        ++stats_.drawCalls;
+    }
     const engine::UiDrawList* list = nullptr;
     if (uiSource_) {
         list = uiSource_(world);

@@ -56,6 +56,11 @@ class GlRenderer : public engine::Renderer {
 
     bool initialise(bool gles);
     void setDrawableSize(int width, int height);
+    // The scene is drawn at this share of the window's size (0.25 to 1) and stretched over
+    // it; the interface stays sharp at full size. Below 1 it saves a software renderer most
+    // of its fill work.
+    void setRenderScale(float scale);
+    float renderScale() const { return renderScale_; }
     void setPictureLookup(PictureLookup lookup);
     void setUiSource(UiSource source) { uiSource_ = std::move(source); }
 
@@ -81,6 +86,10 @@ class GlRenderer : public engine::Renderer {
     };
 
     void drawScene(engine::World& world, const engine::Camera& camera);
+    // The off-screen target the scene is drawn into below full scale; false when it cannot
+    // be had (the scene is drawn at full size then).
+    bool sceneTarget(int width, int height);
+    void releaseSceneTarget();
     void setMeshFrame(const engine::Camera& camera, const engine::RenderSettings& settings);
     // Adds a copy to `into` (nothing for a mesh that cannot be drawn).
     void queueMesh(std::vector<MeshDraw>& into, const std::shared_ptr<engine::Mesh>& mesh,
@@ -124,6 +133,9 @@ class GlRenderer : public engine::Renderer {
     std::vector<std::pair<std::uint32_t, std::uint32_t>> groups_;  // first order, start
     std::vector<float> instanceData_;
     GLuint instanceBuffer_ = 0;
+    float renderScale_ = 1.0f;
+    GLuint sceneFbo_ = 0, sceneColour_ = 0, sceneDepth_ = 0;
+    int sceneWidth_ = 0, sceneHeight_ = 0;
     std::uint64_t frames_ = 0;
 };
 

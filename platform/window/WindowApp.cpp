@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -42,6 +43,17 @@ bool isPlayerInput(Uint32 type) {
         default:
             return false;
     }
+}
+
+// The scene's share of the window on a software renderer: its fill work is the frame's limit
+// on few threads (Mesa's rasteriser takes LP_NUM_THREADS, else one per core).
+float affordableScale(bool software) {
+    if (!software) return 1.0f;
+    int threads = SDL_GetCPUCount();
+    if (const char* lp = SDL_getenv("LP_NUM_THREADS")) threads = std::atoi(lp);
+    if (threads <= 2) return 0.5f;
+    if (threads <= 4) return 0.7f;
+    return 0.85f;
 }
 
 // Mesa's llvmpipe and softpipe, and the other CPU rasterisers, name themselves so.
@@ -142,7 +154,8 @@ bool WindowApp::open(const WindowOptions& options) {
         return false;
     }
     std::string smoothing;
-    if (byBudget && softwareRenderer()) {
+    const bool software = softwareRenderer();
+    if (byBudget && software) {
         // The surface's samples are fixed when it is made: a window of its own without them.
         smoothing = ", smoothing off: the software renderer cannot afford it";
         destroyWindowAndContext();
@@ -172,6 +185,15 @@ bool WindowApp::open(const WindowOptions& options) {
     if (!renderer_->initialise(gles_)) {
         close();
         return false;
+    }
+    renderer_->setRenderScale(options.renderScale == WindowOptions::kAffordableScale
+                                  ? affordableScale(software)
+                                  : options.renderScale);
+    if (renderer_->renderScale() < 1.0f) {
+        engine::Log::info(
+            "Video: the scene is drawn at " +
+            std::to_string(static_cast<int>(renderer_->renderScale() * 100.0f + 0.5f)) +
+            "% of the window's size" + (software ? " (a software renderer's fill budget)" : ""));
     }
     lastPresent_ = nextFrame_ = lastInput_ = std::chrono::steady_clock::now();
     // Controllers already plugged in announce themselves as added devices.

@@ -49,6 +49,10 @@ struct WindowOptions {
     // draws, none on a software renderer (on two cores it triples the rasteriser's work).
     int multisample = kAffordable;
     static constexpr int kAffordable = -1;
+    // The share of the window's size the scene is drawn at (see GlRenderer); kAffordableScale
+    // draws it whole where a GPU draws, and smaller on a software renderer with few threads.
+    float renderScale = kAffordableScale;
+    static constexpr float kAffordableScale = -1.0f;
 };
 
 class WindowApp {
