@@ -1,10 +1,11 @@
 # An unpaced run of the training yard with enemies ends on its frame rate and its draw calls
 # per frame ("fps F draws D"), the last line, for the speed benchmarks to read. A crowd of
 # forty costs hardly more draw calls than three enemies do: copies of a mesh are drawn
-# together.
+# together. A software renderer on two threads draws the scene at half the window's size.
 set(ENV{ASAN_OPTIONS} "detect_leaks=0:abort_on_error=1")
 
-function(fps_run enemies)
+function(fps_run enemies threads)
+  set(ENV{LP_NUM_THREADS} ${threads})
   file(REMOVE_RECURSE ${OUT}/fps-saved)
   execute_process(
     COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24"
@@ -22,11 +23,15 @@ function(fps_run enemies)
   if(NOT err MATCHES "Video: .*(smoothing|software renderer)")
     message(FATAL_ERROR "the log does not say how edges are smoothed:\n${err}")
   endif()
+  if(threads EQUAL 2 AND err MATCHES "llvmpipe|softpipe"
+     AND NOT err MATCHES "Video: the scene is drawn at 50% of the window's size")
+    message(FATAL_ERROR "two rasteriser threads should draw the scene at half size:\n${err}")
+  endif()
   message(STATUS "${enemies} enemies: ${draws} draw calls a frame")
 endfunction()
 
-fps_run(3)
-fps_run(40)
+fps_run(3 2)
+fps_run(40 4)
 if(draws_3 LESS 10)
   message(FATAL_ERROR "${draws_3} draw calls a frame cannot be a yard with a fight")
 endif()
