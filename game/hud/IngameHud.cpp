@@ -4,6 +4,7 @@
 #include "combat/UIButton.h"
 #include "combat/UIHUDHealthBar.h"
 #include "engine/core/World.h"
+#include "engine/ui/BoundOperation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -20,6 +21,7 @@
 #include "level/IngameGui.h"
 #include "level/Ingame_Player_Image_Name.h"
 #include "level/store_item_controller.h"
+#include "localization/TextBinding.h"
 
 namespace {
 
@@ -120,6 +122,22 @@ engine::Label* itemButton(engine::World& world, engine::SceneObject* canvas, con
         label(world, "Count", badge, {0.0f, 0.0f}, {46.0f, 34.0f}, "0", 24, hud::kGold, false);
     label(world, "Caption", b, {0.0f, -62.0f}, {120.0f, 26.0f}, caption, 20, hud::kSoftWhite);
     return &count;
+}
+
+// The way to the store beside the items: a coin with a plus, opening the level's store.
+void storeButton(engine::World& world, engine::SceneObject* canvas, glm::vec2 at,
+                 engine::SceneObject* store) {
+    engine::SceneObject* b = panelBox(world, kStoreButtonName, canvas, kTopLeft, at, {92.0f, 92.0f},
+                                      hud::kWhite, hud::kCoin);
+    b->getComponent<engine::Image>()->raycastTarget = true;
+    b->addComponent<engine::Button>()->onClick.bind(store, engine::ObjectOperations::SetActive,
+                                                    true);
+    engine::SceneObject* badge = panelBox(world, "Badge", b, {1.0f, 0.0f}, {-6.0f, 10.0f},
+                                          {40.0f, 40.0f}, hud::kGreen, hud::kDisc);
+    label(world, "Plus", badge, {0.0f, 2.0f}, {40.0f, 40.0f}, "+", 34, hud::kWhite, false);
+    bindWord(label(world, "Caption", b, {0.0f, -62.0f}, {120.0f, 26.0f}, "STORE", 20,
+                   hud::kSoftWhite, false),
+             Word_is::Store);
 }
 
 void buildCombo(engine::World& world, engine::SceneObject* canvas) {
@@ -237,6 +255,7 @@ IngameGui* buildIngameHud(engine::World& world, const IngameHudParts& p) {
         gui->power_count.reset(itemButton(world, ingame, "PowerKills", {282.0f, -196.0f},
                                           hud::kPowerIcon, "POWER", nullptr, {}));
         (void)items;
+        if (p.store) storeButton(world, ingame, {392.0f, -196.0f}, p.store);
         buildBossBar(world, ingame, *gui);
         buildAmmo(world, ingame, *gui);
     }

@@ -29,6 +29,7 @@ struct IngameHudParts {
     engine::SceneObject* vocals = nullptr;         // the crowd, quiet while paused
     const FighterRoster* roster = nullptr;         // portraits and names
     std::string homeStandIn;                       // opens while the menu is not in the game
+    engine::SceneObject* store = nullptr;          // the level's store, opened by its button
     std::vector<ControlsHelpRow> helpRows = ControlsHelpPanel::desktopLayout();
 };
 
@@ -39,6 +40,7 @@ inline constexpr const char* kHelpPanelName = "HelpPanel";
 inline constexpr const char* kFailPanelName = "LevelFailPanel";
 inline constexpr const char* kSuccessPanelName = "LevelSuccessPanel";
 inline constexpr const char* kLoadingPanelName = "LoadingPanel";
+inline constexpr const char* kStoreButtonName = "StoreButton";
 inline constexpr const char* kPlayerBarName = "PlayerBar";
 inline constexpr const char* kEnemyBarName = "EnemyBar";
 // The power buttons go under these two overlays (the first power's, the sword's).

@@ -21,6 +21,7 @@
 #include "game/scenes/IntroCutScene.h"
 #include "game/scenes/LanguageManagerObject.h"
 #include "game/scenes/LevelPanels.h"
+#include "game/scenes/LevelStore.h"
 #include "game/scenes/LevelTemplates.h"
 #include "game/scenes/LevelWaves.h"
 #include "game/scenes/TrainingScene.h"
@@ -121,6 +122,7 @@ void buildLevelScene(engine::World& world) {
     hudParts.vocals = crowd;
     hudParts.roster = &roster;
     hudParts.homeStandIn = kTrainingSceneName;
+    hudParts.store = buildLevelStore(world);
     IngameGui* hud = buildIngameHud(world, hudParts);
     engine::SceneObject* strip = buildLevelHudStrip(world, hud->ingame_panel.get(), level);
     buildHandPointer(world, gui);
