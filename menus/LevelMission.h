@@ -1,7 +1,7 @@
 #pragma once
 // Which mission the level list shows, and how many levels a mission holds. The main menu's
-// controller owns the choice (main_menu_1.mission_no); nothing in the game changes it yet,
-// so the list always shows the first mission.
+// controller reaches the choice as main_menu_1::mission_no, the same value; nothing in the
+// game changes it yet, so the list always shows the first mission.
 namespace LevelMission {
 inline int mission_no = 0;
 inline constexpr int levels_in_mission = 21;

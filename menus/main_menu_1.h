@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
+#include "menus/LevelMission.h"
 #include "menus/MenuLinks.h"
 #include "progression/SceneFlow.h"
 
@@ -53,7 +54,8 @@ class main_menu_1 : public engine::Component {
     // Set by the level's home and next buttons: the menu opens on level selection. Never
     // cleared during a run.
     static inline bool& coming_from_inner_scene = SceneFlow::coming_from_inner_scene;
-    static inline int mission_no = 0;
+    // The mission the level list shows (LevelMission, which the list reads).
+    static inline int& mission_no = LevelMission::mission_no;
 
     void awake() override;
     void start() override;

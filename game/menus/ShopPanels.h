@@ -28,6 +28,7 @@ using shop::fighterCardButtonName;
 using shop::kFighterBuyButton;
 using shop::kFighterNextButton;
 using shop::kLevelBackButton;
+using shop::kPlayLevelButton;
 using shop::levelButtonName;
 
 void fillFighterSelection(const MenuPanelParts& parts);

@@ -127,7 +127,7 @@ void fillLevelSelection(const ShopPanelParts& parts) {
                                   ShopPictures::kBlue, "", 34);
     word(caption(back.object()), Word_is::back);
     if (parts.menu) back.onClick.bind(parts.menu, main_menu_1::Op::back_of_level_selection_pressed);
-    engine::Button& play = button(world, panel, "PlayLevelButton", {0.0f, -250.0f}, {300.0f, 90.0f},
+    engine::Button& play = button(world, panel, kPlayLevelButton, {0.0f, -250.0f}, {300.0f, 90.0f},
                                   ShopPictures::kGold, "", 44);
     word(caption(play.object()), Word_is::Play);
     if (parts.menu) play.onClick.bind(parts.menu, main_menu_1::Op::play_btn_level);

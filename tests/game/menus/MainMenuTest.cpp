@@ -147,7 +147,7 @@ TEST(MainMenu, LevelSelectionsPlayButtonReplaysTheLastChosenLevel) {
     m.open();
     EXPECT_TRUE(m.tap(kMenuPlayButton));
     ASSERT_TRUE(m.shown(kLevelPanelName));
-    EXPECT_TRUE(m.tap("PlayLevelButton"));
+    EXPECT_TRUE(m.tap(kPlayLevelButton));
     for (int i = 0; i < 120 && m.world.activeScene() == kMainMenuSceneName; ++i)
         m.world.step(kFrame);
     EXPECT_EQ(m.world.activeScene(), SceneFlow::kLevelScene);
