@@ -1,12 +1,14 @@
 #include "level/game_starter.h"
 
 #include "combat/Joy_Stick_Handler.h"
+#include "combat/PlayerCombat.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Settings.h"
+#include "level/ChosenWeapon.h"
 #include "level/GameManager.h"
 #include "progression/StoredKeys.h"
 #include "progression/game_data.h"
@@ -79,6 +81,9 @@ void game_starter::DoStarterAwakeThings() {
         scenery = resources.spawn(levels[sceneryIndex], glm::vec3(0.0f),
                                   glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     }
+    // The weapon the player chose and upgraded, before a weapon level hands it over.
+    if (auto* combat = player ? player->getComponent<PlayerCombat>() : nullptr)
+        applyChosenWeapon(world(), *combat);
     resources.spawn(kInputManagerTemplate, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     // The start always fights with the fists; the other styles are switched by their panels.
     if (player) player->sendMessage(kSwitchControls, static_cast<int>(Level_Type::Fighting));

@@ -15,7 +15,7 @@ std::string weapon_stat(int weapon, std::string_view stat) {
 }
 
 std::string weapon_clipsize(int weapon) {
-    return weapon_stat(weapon, "clipsize");
+    return weapon_stat(weapon, WeaponStat::clipsize);
 }
 
 std::string level_fail_count(int level) {

@@ -75,3 +75,10 @@ std::string weapon_clipsize(int weapon);                     // "weapon_2_clipsi
 std::string level_fail_count(int level);                     // "level_no_4_fail_count"
 
 }  // namespace StoredKeys
+
+// The weapon stats the upgrade bars sell: the last part of "weapon_<n>_<stat>".
+namespace WeaponStat {
+inline constexpr std::string_view damage = "damage";
+inline constexpr std::string_view speed = "speed";  // swings: how soon the next one follows
+inline constexpr std::string_view clipsize = "clipsize";
+}  // namespace WeaponStat

@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -22,6 +23,7 @@
 #include "menus/inventory.h"
 #include "menus/main_menu_1.h"
 #include "progression/PriceTable.h"
+#include "progression/StoredKeys.h"
 
 using namespace ShopWidgets;
 
@@ -84,10 +86,10 @@ void fighterDisplay(engine::World& world, engine::SceneObject* panel, character_
 
 // One stat of a weapon: its name, a bar of five steps and the upgrade button with its price.
 void statBar(engine::World& world, engine::SceneObject* parent, float y, int weapon,
-             const char* stat, Word_is name, const PriceTable& prices,
+             std::string_view stat, Word_is name, const PriceTable& prices,
              engine::SceneObject* notice) {
     engine::SceneObject* row =
-        widget(world, std::string("Stat_") + stat, parent, {0.0f, y}, {420.0f, 60.0f});
+        widget(world, "Stat_" + std::string(stat), parent, {0.0f, y}, {420.0f, 60.0f});
     row->setActive(false);
     word(text(world, row, "Name", {-150.0f, 12.0f}, {120.0f, 30.0f}, "", 22, kWhite), name);
     engine::SceneObject* track = widget(world, "Track", row, {-60.0f, -14.0f}, {300.0f, 24.0f});
@@ -102,7 +104,7 @@ void statBar(engine::World& world, engine::SceneObject* parent, float y, int wea
     picture(*widget(world, "Coin", &up.object(), {-44.0f, 0.0f}, {28.0f, 28.0f}),
             ShopPictures::kCoin);
     auto* bar = row->addComponent<inventory>();
-    bar->inventory_name = stat;
+    bar->inventory_name = std::string(stat);
     bar->weapon_number = weapon;
     bar->initial_value = prices.upgrade_initial;
     bar->final_value = prices.upgrade_final;
@@ -112,7 +114,7 @@ void statBar(engine::World& world, engine::SceneObject* parent, float y, int wea
     bar->upgrade_price_text.reset(&priceText);
     bar->not_enough_coinobj.reset(notice);
     up.onClick.bind(row, inventory::Op::upgrade_pressed);
-    if (std::string_view(stat) == "clipsize") {
+    if (stat == WeaponStat::clipsize) {
         // The pips of the clip size, over the bar, woken again after each upgrade.
         auto* clip = row->addComponent<clip_size_controller>();
         clip->weapon_number = weapon;
@@ -144,11 +146,11 @@ void weaponDisplay(engine::World& world, engine::SceneObject* card, Weapon_selec
     d->setActive(false);
     key(text(world, d, "Name", {0.0f, 118.0f}, {260.0f, 50.0f}, "", 36, kGoldText),
         std::string(weaponNameKey(n)));
-    statBar(world, d, 50.0f, n, "damage", Word_is::damage, prices, notice);
+    statBar(world, d, 50.0f, n, WeaponStat::damage, Word_is::damage, prices, notice);
     if (weaponFires(n))
-        statBar(world, d, -20.0f, n, "clipsize", Word_is::ClipSize, prices, notice);
+        statBar(world, d, -20.0f, n, WeaponStat::clipsize, Word_is::ClipSize, prices, notice);
     else
-        statBar(world, d, -20.0f, n, "speed", Word_is::Stability, prices, notice);
+        statBar(world, d, -20.0f, n, WeaponStat::speed, Word_is::Stability, prices, notice);
 
     engine::SceneObject* locked = widget(world, "Locked", d, {0.0f, -100.0f}, {420.0f, 80.0f});
     picture(*widget(world, "Lock", locked, {-170.0f, 0.0f}, {56.0f, 56.0f}), ShopPictures::kLock);
