@@ -7,11 +7,13 @@
 #include <tuple>
 
 #include "app/Game.h"
+#include "app/ScenarioVerbs.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/net/Web.h"
+#include "engine/scenario/Scenario.h"
 #include "game/menus/MainMenuScene.h"
 #include "game/menus/StartupScene.h"
 #include "game/scenes/GameScenes.h"
@@ -75,13 +77,28 @@ std::size_t distinctColours(const std::vector<std::uint8_t>& rgba) {
     return seen.size();
 }
 
+// A scripted run drawn in the window: the same verbs as a headless one, and `screenshot FILE`
+// for a picture of the frame the script has just run.
+int runScenarioWindowed(engine::World& world, platform::WindowApp& app, const std::string& file) {
+    engine::ScenarioRunner runner(world);
+    addGameVerbs(runner);
+    runner.addVerb(
+        "screenshot",
+        {1, 1, "screenshot FILE",
+         [&app](engine::ScenarioRunner::Context&, const std::vector<std::string>& a) {
+             if (!app.screenshot(a[0]))
+                 throw engine::CheckFailed("the screenshot " + a[0] + " could not be written");
+         }});
+    return runner.runFile(file, std::cout);
+}
+
 }  // namespace
 
 int runWindowed(const CommandLine& options) {
     platform::WindowApp app;
     platform::WindowOptions window;
-    // A picture or benchmark run goes as fast as it can: no vsync and no pacing.
-    const bool unpaced = options.unpaced || options.screenshot;
+    // A picture, script or benchmark run goes as fast as it can: no vsync and no pacing.
+    const bool unpaced = options.unpaced || options.screenshot || options.scenario;
     window.vsync = !unpaced;
     if (unpaced) window.frameRate = 0;
     if (options.windowSize) std::tie(window.width, window.height) = *options.windowSize;
@@ -96,6 +113,7 @@ int runWindowed(const CommandLine& options) {
     auto& web = world.system<engine::Web>();
     web.setClient(std::make_unique<platform::CurlWebClient>());
     web.setLinkOpener(std::make_unique<platform::DesktopLinkOpener>());
+    if (options.scenario) return runScenarioWindowed(world, app, *options.scenario);
 
     const std::string scene = startSceneName(world, options);
     if (!world.hasScene(scene)) {

@@ -1,0 +1,34 @@
+# A scripted run in the window: the fire power tapped on level 2 changes the picture, and a
+# check that fails there still fails the run.
+# The GL driver keeps memory until the process ends; sanitized builds check errors, not leaks.
+set(ENV{ASAN_OPTIONS} "detect_leaks=0:abort_on_error=1")
+
+function(play name text)
+  file(WRITE ${OUT}/powers-${name}.scn "${text}")
+  execute_process(
+    COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24" ${KESTRAVA} --scenario ${OUT}/powers-${name}.scn
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
+  set(code ${code} PARENT_SCOPE)
+  set(out "${out}\n${err}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE ${OUT}/powers-calm.png ${OUT}/powers-fire.png)
+play(fire "seed 3\nlevel 2\ntap-start\nseconds 2\nscreenshot ${OUT}/powers-calm.png\ntap FirePowerButton\nseconds 1\nscreenshot ${OUT}/powers-fire.png\n")
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "the scripted run in the window exited ${code}\n${out}")
+endif()
+foreach(shot calm fire)
+  if(NOT EXISTS ${OUT}/powers-${shot}.png)
+    message(FATAL_ERROR "no screenshot ${shot}\n${out}")
+  endif()
+endforeach()
+file(SHA256 ${OUT}/powers-calm.png calm)
+file(SHA256 ${OUT}/powers-fire.png fire)
+if(calm STREQUAL fire)
+  message(FATAL_ERROR "the fire power changed nothing on screen")
+endif()
+
+play(failing "level 2\nexpect level won\n")
+if(NOT code EQUAL 1)
+  message(FATAL_ERROR "a failed check in the window exited ${code}, not 1\n${out}")
+endif()
