@@ -6,6 +6,8 @@
 #include "game/fighters/AttackClips.h"
 #include "game/fighters/LocomotionClips.h"
 #include "game/fighters/ReactionClips.h"
+#include "game/fighters/WinClips.h"
+#include "level/WaveNames.h"
 
 namespace {
 
@@ -16,7 +18,7 @@ constexpr float kMoving = 0.1f;  // "MovementSpeed" above this walks
 const std::vector<std::string>& playerReactionTriggers() {
     static const std::vector<std::string> names = {
         "Pickup",        "Hit1",    "Hit2",      "KnockDown_Up", "KnockDown_Down",
-        "KnockDown_End", "StandUp", "idle_vorn", "JumpUp"};
+        "KnockDown_End", "StandUp", "idle_vorn", "JumpUp",       waves::kWonBattle};
     return names;
 }
 
@@ -96,6 +98,12 @@ std::shared_ptr<engine::AnimatorController> buildController(
     c->transition("Pickup", "Idle").onClipEnd().blend(0.1f);
     // The grab and whiff rules snap the fighter back to standing.
     c->anyState("Idle").whenTrigger("idle_vorn").blend(0.1f);
+
+    // The last enemy down: the flourish, then the celebration held until the level ends.
+    c->state(waves::kWonBattle, buildWinClip(style));
+    c->state(kWinLoopState, buildWinLoopClip(style));
+    c->anyState(waves::kWonBattle).whenTrigger(waves::kWonBattle).blend(0.2f);
+    c->transition(waves::kWonBattle, kWinLoopState).onClipEnd().blend(0.1f);
 
     // Jumping: up, airborne, falling, landing; a step off a ledge falls without the jump.
     c->state("JumpUp", buildJumpUpClip(style));

@@ -2,8 +2,8 @@
 // The player fighter's animator controller: locomotion driven by "MovementSpeed" and "Run",
 // the jump cycle on "JumpUp", "JumpInProgress", "Falling" and "isGrounded", a guard on
 // "Defend", one state per attack record named by its trigger, the staggers, the knock-down
-// set, death and the pick-up. One controller per fighter, because each attack's clip lasts
-// that fighter's record duration.
+// set, death, the pick-up and the win celebration on "WonBattle". One controller per fighter,
+// because each attack's clip lasts that fighter's record duration.
 #include <string>
 #include <vector>
 

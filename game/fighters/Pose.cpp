@@ -58,6 +58,17 @@ Pose stancePose(FightStyle style) {
     return p;
 }
 
+Pose posed(Pose base, std::initializer_list<std::pair<Joint, glm::vec3>> changes) {
+    for (const auto& [joint, angles] : changes)
+        base[joint] = angles;
+    return base;
+}
+
+Pose lowered(Pose p, float dy, float dz) {
+    p.hipsOffset += glm::vec3(0.0f, dy, dz);
+    return p;
+}
+
 void writePoses(engine::ClipBuilder& clip, float lengthSeconds, const std::vector<PoseKey>& keys) {
     for (const PoseKey& k : keys) {
         const float t = k.at * lengthSeconds;

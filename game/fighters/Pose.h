@@ -3,7 +3,9 @@
 // y yaw, z roll, in the rig's local frames) and the hips' drop or lift. The model faces +z with
 // its left side at +x; pitching a limb by -90 points it forward, a knee bends with +x.
 #include <array>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -57,6 +59,14 @@ struct PoseKey {
     Pose pose;
     engine::Ease ease = engine::Ease::Smooth;
 };
+
+// A pose with some joints turned anew.
+Pose posed(Pose base, std::initializer_list<std::pair<Joint, glm::vec3>> changes);
+// A pose with the hips dropped (negative) or lifted and moved forward.
+Pose lowered(Pose p, float dy, float dz = 0.0f);
+inline PoseKey poseAt(float at, Pose pose, engine::Ease ease = engine::Ease::Smooth) {
+    return PoseKey{at, std::move(pose), ease};
+}
 
 void writePoses(engine::ClipBuilder& clip, float lengthSeconds, const std::vector<PoseKey>& keys);
 // A clip of that name and length made of the keys alone.

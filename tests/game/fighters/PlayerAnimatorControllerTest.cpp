@@ -15,6 +15,7 @@
 #include "game/fighters/FighterDataReader.h"
 #include "game/fighters/PlayerAnimatorController.h"
 #include "game/rigs/HumanoidRig.h"
+#include "game/rigs/RigJoints.h"
 
 namespace {
 
@@ -263,4 +264,52 @@ TEST(PlayerController, TheFightersModelPlaysWhatTheRulesAskFor) {
     frames(2.0f);
     EXPECT_EQ(animator->currentStateName(), "Death");
     EXPECT_FALSE(engine::Log::containsSubstring("Animator on")) << "every parameter is known";
+}
+
+// The last enemy down: each fighter plays a celebration of its own and holds it to the end.
+TEST(PlayerController, TheWinTriggerPlaysTheFightersOwnCelebrationAndHoldsIt) {
+    engine::Log::setEcho(false);
+    std::vector<std::vector<glm::quat>> poses;  // the right arm and the thighs, a few moments
+    for (const FighterData& f : roster().fighters) {
+        SCOPED_TRACE(f.name);
+        engine::World world;
+        engine::SceneObject* unit = world.createObject("Player");
+        engine::SceneObject* model = buildHumanoid(world, f.look, unit);
+        auto* recorder = model->addComponent<FightEventRecorder>();
+        auto* animator = model->addComponent<engine::Animator>();
+        animator->setController(buildPlayerController(f));
+        world.advance(0.2f);
+        animator->setTrigger(engine::Name("WonBattle"));
+        world.advance(0.05f);
+        ASSERT_EQ(animator->currentStateName(), "WonBattle");
+        const engine::AnimationClip& flourish = *animator->currentState()->clip;
+        EXPECT_GT(flourish.length(), 1.0f) << "long enough to be seen";
+        EXPECT_FALSE(flourish.loop());
+        std::vector<glm::quat> sampled;
+        for (float t : {0.25f, 0.5f, 1.0f})
+            for (const engine::JointTrack& track : flourish.tracks())
+                if (track.path == rig::kUpperArmR || track.path == rig::kUpperLegR ||
+                    track.path == rig::kUpperArmL)
+                    sampled.push_back(
+                        engine::sampleRotation(track.rotations, t * flourish.length()));
+        poses.push_back(sampled);
+
+        world.advance(flourish.length());
+        EXPECT_GE(recorder->count("PlaySFX"), 1) << "the flourish is heard";
+        const std::string held = animator->currentStateName();
+        EXPECT_NE(held, "Idle");
+        EXPECT_TRUE(animator->currentState()->loops()) << held;
+        world.advance(4.0f);
+        EXPECT_EQ(animator->currentStateName(), held) << "the celebration lasts to the end";
+    }
+    ASSERT_EQ(poses.size(), 3u);
+    auto apart = [](const std::vector<glm::quat>& a, const std::vector<glm::quat>& b) {
+        float most = 0.0f;
+        for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+            most = std::max(most, 1.0f - std::abs(glm::dot(a[i], b[i])));
+        return most;
+    };
+    for (std::size_t i = 0; i < poses.size(); ++i)
+        for (std::size_t j = i + 1; j < poses.size(); ++j)
+            EXPECT_GT(apart(poses[i], poses[j]), 0.05f) << i << " and " << j << " celebrate alike";
 }
