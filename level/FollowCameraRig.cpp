@@ -12,6 +12,7 @@
 #include "level/CamShakeData.h"
 #include "level/CamSlowMotionDelay.h"
 #include "level/CameraFollow.h"
+#include "level/WinCameraMove.h"
 
 namespace {
 
@@ -59,6 +60,15 @@ engine::SceneObject* buildFollowCameraRig(engine::World& world, const FollowCame
     closeCamera->farClip = look.farClip;
     closeCamera->depth = 5;
     kickPoint->setActive(false);
+
+    // The win sequence's camera, asleep until the last enemy is down; drawn over the others.
+    engine::SceneObject* winView = world.createObject("CamAfterWin", rig);
+    auto* winCamera = winView->addComponent<engine::Camera>();
+    winCamera->nearClip = look.nearClip;
+    winCamera->farClip = look.farClip;
+    winCamera->depth = 6;
+    winView->addComponent<WinCameraMove>();
+    winView->setActive(false);
     const float halfHeight =
         follow->distanceToTarget * std::tan(glm::radians(look.fieldOfView) / 2.0f);
     const float spawnX = halfHeight * kWidestAspect + look.spawnMargin;

@@ -4,6 +4,9 @@
 // The rig looks at the street from the side: the fight runs along x, the depth band of the
 // street along z, the camera stands in front of it at +z.
 //
+// Beside the main camera it holds the magic kick's close-up and the win camera (a
+// WinCameraMove), both asleep until their moves switch them on.
+//
 // The rig also carries the points the fight reads from it: where the magic kick puts the
 // player (under the middle of the view) and the enemies' spawn points just beyond either
 // edge of the screen, which travel with the camera.

@@ -10,6 +10,7 @@
 #include "engine/storage/Settings.h"
 #include "level/ChosenWeapon.h"
 #include "level/GameManager.h"
+#include "level/WinCameraMove.h"
 #include "progression/StoredKeys.h"
 #include "progression/game_data.h"
 
@@ -76,6 +77,7 @@ void game_starter::DoStarterAwakeThings() {
         engine::Log::warning("game_starter: no fighter template for fighter " +
                              std::to_string(fighter));
     }
+    handWinCameraTo(player.get());
     const int sceneryIndex = sceneryIndexFor(selection(world()).level_no, levels.size());
     if (sceneryIndex >= 0) {
         scenery = resources.spawn(levels[sceneryIndex], glm::vec3(0.0f),
@@ -88,6 +90,16 @@ void game_starter::DoStarterAwakeThings() {
     // The start always fights with the fists; the other styles are switched by their panels.
     if (player) player->sendMessage(kSwitchControls, static_cast<int>(Level_Type::Fighting));
     show(FightingControls);
+}
+
+void game_starter::handWinCameraTo(engine::SceneObject* fighter) {
+    // The fighter comes from a template; the camera that films its win is the level's.
+    if (!fighter || !camera_obj) return;
+    auto* combat = fighter->getComponent<PlayerCombat>();
+    auto* winCamera = camera_obj->getComponentInChildren<WinCameraMove>(true);
+    if (!combat || !winCamera) return;
+    combat->CamAfterWin = &winCamera->object();
+    winCamera->target = fighter;
 }
 
 void game_starter::start() {

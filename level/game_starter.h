@@ -78,6 +78,7 @@ class game_starter : public engine::Component {
   private:
     bool playsCutScene() const;
     void setJoystickInput(bool on);
+    void handWinCameraTo(engine::SceneObject* fighter);
 
     bool once_called = false;
     bool info_shown = false;       // this level put the instructions up
