@@ -1,8 +1,9 @@
 #include "localization/ArabicText.h"
 
-#include <fribidi.h>
+#include <algorithm>
 
-#include <vector>
+#include "engine/text/DisplayOrder.h"
+#include "engine/text/Utf8.h"
 
 namespace {
 
@@ -12,43 +13,12 @@ bool isArabicMark(char32_t c) {
            (c >= 0x06EA && c <= 0x06ED);
 }
 
-std::u32string decode(std::string_view text) {
-    if (text.empty()) return {};
-    std::vector<FriBidiChar> out(text.size() + 1);
-    const FriBidiStrIndex n = fribidi_charset_to_unicode(
-        FRIBIDI_CHAR_SET_UTF8, text.data(), static_cast<FriBidiStrIndex>(text.size()), out.data());
-    return std::u32string(out.begin(), out.begin() + n);
-}
-
-std::string encode(std::u32string_view text) {
-    if (text.empty()) return {};
-    std::vector<FriBidiChar> in(text.begin(), text.end());
-    std::string out(text.size() * 4 + 1, '\0');
-    const FriBidiStrIndex n = fribidi_unicode_to_charset(
-        FRIBIDI_CHAR_SET_UTF8, in.data(), static_cast<FriBidiStrIndex>(in.size()), out.data());
-    out.resize(static_cast<std::size_t>(n));
-    return out;
-}
-
-// One line: joined and shaped as FriBidi reorders it into display order.
+// One line as FriBidi puts it into display order, joined and shaped.
 std::u32string shapeLine(std::u32string_view line) {
-    if (line.empty()) return {};
-    std::vector<FriBidiChar> logical(line.begin(), line.end());
-    std::vector<FriBidiChar> visual(logical.size() + 1);
-    FriBidiParType direction = FRIBIDI_PAR_ON;
-    if (!fribidi_log2vis(logical.data(), static_cast<FriBidiStrIndex>(logical.size()), &direction,
-                         visual.data(), nullptr, nullptr, nullptr)) {
-        return std::u32string(line);
-    }
-    std::u32string out;
-    out.reserve(logical.size());
-    for (std::size_t i = 0; i < logical.size(); ++i) {
-        // A lam-alef ligature leaves a zero-width placeholder where its second letter was.
-        if (visual[i] == 0xFEFF || visual[i] == 0x200D) continue;
-        // Hamza joins nothing and comes back as it went in; its own form keeps the line
-        // recognisably shaped, so the text renderer does not join it a second time.
-        out.push_back(visual[i] == 0x0621 ? 0xFE80 : visual[i]);
-    }
+    std::u32string out = engine::toDisplayOrder(line);
+    // Hamza joins nothing and comes back as it went in; its own form keeps the line
+    // recognisably shaped, so the text renderer does not join it a second time.
+    std::replace(out.begin(), out.end(), U'\u0621', U'\uFE80');
     return out;
 }
 
@@ -90,7 +60,8 @@ std::u32string withEasternArabicDigits(std::u32string_view text) {
 }
 
 std::string arabicForDisplay(std::string_view logicalText) {
-    const std::u32string text = withEasternArabicDigits(withoutArabicMarks(decode(logicalText)));
+    const std::u32string text =
+        withEasternArabicDigits(withoutArabicMarks(engine::decodeUtf8(logicalText)));
     std::u32string shaped;
     std::size_t start = 0;
     while (true) {
@@ -100,5 +71,5 @@ std::string arabicForDisplay(std::string_view logicalText) {
         shaped += U'\n';
         start = end + 1;
     }
-    return encode(shaped);
+    return engine::encodeUtf8(shaped);
 }

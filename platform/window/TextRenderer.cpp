@@ -8,6 +8,8 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/text/DisplayOrder.h"
+#include "engine/text/Utf8.h"
 #include "platform/window/TextShaper.h"
 
 namespace platform {
@@ -179,7 +181,7 @@ void TextRenderer::appendRuns(std::u32string_view text, bool preferJapanese, int
     int current = -1;
     auto flush = [&](std::size_t end) {
         if (end <= start || current < 0) return;
-        Run run{current, encodeUtf8(text.substr(start, end - start)), 0};
+        Run run{current, engine::encodeUtf8(text.substr(start, end - start)), 0};
         if (TTF_Font* f = font(current, r.pixelSize, r.bold, r.italic)) {
             int h = 0;
             TTF_SizeUTF8(f, run.utf8.c_str(), &run.width, &h);
@@ -209,7 +211,7 @@ bool TextRenderer::layout(const TextRequest& r, std::vector<Line>& lines, int& l
                           int& ascent) {
     lines.clear();
     if (faces_.empty()) return false;
-    std::u32string all = decodeUtf8(r.text);
+    std::u32string all = engine::decodeUtf8(r.text);
     bool preferJapanese = std::any_of(all.begin(), all.end(), isKana);
     const int named = namedFace(r.family);
 
@@ -222,7 +224,7 @@ bool TextRenderer::layout(const TextRequest& r, std::vector<Line>& lines, int& l
         bool shape = needsShaping(paragraph);
         // Shaped Arabic is already in display order: its first words are at the right end,
         // so its lines fill from the right.
-        bool visualRtl = !shape && hasRightToLeft(paragraph);
+        bool visualRtl = !shape && engine::hasRightToLeft(paragraph);
         std::vector<std::u32string_view> segments = segmentsOf(paragraph);
         if (visualRtl) std::reverse(segments.begin(), segments.end());
         std::vector<std::u32string> broken;
@@ -252,7 +254,7 @@ bool TextRenderer::layout(const TextRequest& r, std::vector<Line>& lines, int& l
                 trimmed.remove_suffix(1);
             while (!trimmed.empty() && isSpace(trimmed.front()))
                 trimmed.remove_prefix(1);
-            texts.push_back(shape ? toDisplayOrder(trimmed) : std::u32string(trimmed));
+            texts.push_back(shape ? engine::toDisplayOrder(trimmed) : std::u32string(trimmed));
         }
         if (nl == std::u32string_view::npos) break;
         rest = rest.substr(nl + 1);

@@ -1,28 +1,6 @@
 #include "platform/window/TextShaper.h"
 
-#include <fribidi.h>
-
-#include <vector>
-
 namespace platform {
-
-std::u32string decodeUtf8(std::string_view text) {
-    if (text.empty()) return {};
-    std::vector<FriBidiChar> out(text.size() + 1);
-    FriBidiStrIndex n = fribidi_charset_to_unicode(
-        FRIBIDI_CHAR_SET_UTF8, text.data(), static_cast<FriBidiStrIndex>(text.size()), out.data());
-    return std::u32string(out.begin(), out.begin() + n);
-}
-
-std::string encodeUtf8(std::u32string_view text) {
-    if (text.empty()) return {};
-    std::vector<FriBidiChar> in(text.begin(), text.end());
-    std::string out(text.size() * 4 + 1, '\0');
-    FriBidiStrIndex n = fribidi_unicode_to_charset(
-        FRIBIDI_CHAR_SET_UTF8, in.data(), static_cast<FriBidiStrIndex>(in.size()), out.data());
-    out.resize(static_cast<std::size_t>(n));
-    return out;
-}
 
 bool needsShaping(std::u32string_view line) {
     for (char32_t c : line) {
@@ -32,32 +10,6 @@ bool needsShaping(std::u32string_view line) {
         }
     }
     return false;
-}
-
-bool hasRightToLeft(std::u32string_view line) {
-    for (char32_t c : line) {
-        if (FRIBIDI_IS_RTL(fribidi_get_bidi_type(c))) return true;
-    }
-    return false;
-}
-
-std::u32string toDisplayOrder(std::u32string_view line) {
-    if (line.empty()) return {};
-    std::vector<FriBidiChar> logical(line.begin(), line.end());
-    std::vector<FriBidiChar> visual(logical.size() + 1);
-    FriBidiParType direction = FRIBIDI_PAR_ON;
-    // log2vis joins and shapes Arabic as it reorders.
-    if (!fribidi_log2vis(logical.data(), static_cast<FriBidiStrIndex>(logical.size()), &direction,
-                         visual.data(), nullptr, nullptr, nullptr)) {
-        return std::u32string(line);
-    }
-    std::u32string out;
-    out.reserve(logical.size());
-    for (std::size_t i = 0; i < logical.size(); ++i) {
-        // Joining leaves zero-width placeholders behind for ligatures (lam-alef).
-        if (visual[i] != 0xFEFF && visual[i] != 0x200D) out.push_back(visual[i]);
-    }
-    return out;
 }
 
 bool isKana(char32_t c) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/text/DisplayOrder.h"
+#include "engine/text/Utf8.h"
 #include "platform/window/TextRenderer.h"
 #include "platform/window/TextShaper.h"
 
@@ -149,7 +151,7 @@ TEST(TextShaper, ArabicInLogicalOrderIsJoinedAndReversed) {
     // "salam": seen, lam, alef, meem in logical order.
     std::u32string logical = U"\u0633\u0644\u0627\u0645";
     ASSERT_TRUE(needsShaping(logical));
-    std::u32string shown = toDisplayOrder(logical);
+    std::u32string shown = engine::toDisplayOrder(logical);
     ASSERT_FALSE(shown.empty());
     for (char32_t c : shown)
         EXPECT_GE(c, 0xFE70u) << "presentation forms only";
@@ -158,14 +160,14 @@ TEST(TextShaper, ArabicInLogicalOrderIsJoinedAndReversed) {
     EXPECT_TRUE(shown.front() == 0xFEE1 || shown.front() == 0xFEE2);
     EXPECT_EQ(shown.back(), 0xFEB3u);  // initial seen at the right end
     EXPECT_FALSE(needsShaping(shown)) << "shaped text is not shaped twice";
-    EXPECT_TRUE(hasRightToLeft(shown));
+    EXPECT_TRUE(engine::hasRightToLeft(shown));
 }
 
 TEST(TextShaper, Utf8RoundTripsAndLatinStaysPut) {
     std::string s = "Chơi 开始 Играть";
-    EXPECT_EQ(encodeUtf8(decodeUtf8(s)), s);
-    EXPECT_FALSE(needsShaping(decodeUtf8("Hello")));
-    EXPECT_EQ(toDisplayOrder(U"Hello"), U"Hello");
+    EXPECT_EQ(engine::encodeUtf8(engine::decodeUtf8(s)), s);
+    EXPECT_FALSE(needsShaping(engine::decodeUtf8("Hello")));
+    EXPECT_EQ(engine::toDisplayOrder(U"Hello"), U"Hello");
 }
 
 }  // namespace
