@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "combat/UnitState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/resources/Resources.h"
 #include "level/EnemyWaveSystem.h"
+#include "level/EnemyWave_System.h"
+#include "level/WaveNames.h"
 
 void addAreaWaves(engine::SceneObject* holder, const Waves_Info& level,
                   std::vector<std::string> templates) {
@@ -22,6 +25,16 @@ void WaveAreaBinder::awake() {
     auto* waves = object().getComponent<EnemyWaveSystem>();
     engine::SceneObject* areas = world().find(kWaveAreasName);
     if (!waves) return;
+    // The area waves send their enemies from the fighter's own spawn points; on the street
+    // that is the scenery's entrance, kept ahead of the fighter, so no wave comes from behind.
+    if (engine::SceneObject* entrance = world().find(EnemyWave_System::kSpawnPointName)) {
+        if (engine::SceneObject* player = world().findWithTag(waves::kPlayerTag)) {
+            if (auto* state = player->getComponent<UnitState>()) {
+                state->points_For_enemy.clear();
+                state->points_For_enemy.emplace_back(entrance);
+            }
+        }
+    }
     if (!areas) {
         engine::Log::warning(
             "WaveAreaBinder: the scenery has no wave areas; the waves follow "

@@ -2,8 +2,9 @@
 // Levels walked area by area (walkedByAreas in data/levels.json): the area-based wave system
 // with the level's waves, bound to the scenery's wave areas when the waves are switched on.
 // The scenery holds them as a child "WaveAreas" with "WaveArea 1", "WaveArea 2", ... from the
-// start down the street; each area gets one enemy already standing at its far end. A scenery
-// without areas plays the waves one after another where the fighter stands.
+// start down the street; each area gets one enemy already standing at its far end, and the
+// rest come from the scenery's spawn point, which the fighter carries as its point for
+// enemies. A scenery without areas plays the waves one after another where the fighter stands.
 #include <string>
 #include <vector>
 

@@ -8,6 +8,7 @@
 #include "engine/render/RenderSettings.h"
 #include "game/props/TrainingGym.h"
 #include "game/sceneries/BobLoop.h"
+#include "game/sceneries/EnemyEntrance.h"
 #include "game/sceneries/Sceneries.h"
 
 namespace {
@@ -41,7 +42,12 @@ engine::SceneObject* buildBoxingGym(engine::World& world) {
     gym.root->setName(std::string(sceneries::kBoxingGym));
     gym.startWall->setName(sceneries::kStartWallName);
     const float w = layout.halfWidth;
-    child(world, gym.root, sceneries::kSpawnPointName, {-w - 1.9f, 0.0f, 0.0f});
+    engine::SceneObject* spawn =
+        child(world, gym.root, sceneries::kSpawnPointName, {-w - 1.9f, 0.0f, 0.0f});
+    auto* entrance = spawn->addComponent<EnemyEntrance>();
+    entrance->startX = w;
+    entrance->farX = -w;
+    entrance->entryDepth = 1.9f;
     // Walls for everyone in front of the end stands: only the fighter is held at the ropes.
     for (float side : {-1.0f, 1.0f}) {
         engine::SceneObject* outer = child(world, gym.root, side < 0 ? "OuterFar" : "OuterStart",

@@ -4,6 +4,7 @@
 #include "engine/physics/Layers.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/props/TrainingGym.h"
+#include "game/sceneries/EnemyEntrance.h"
 #include "game/sceneries/Sceneries.h"
 #include "game/sceneries/SceneryKit.h"
 
@@ -30,5 +31,11 @@ void buildFightFloor(SceneryKit& kit, const FightFloor& f) {
               {thick, h, 2.0f * f.halfDepth});
     kit.solid("OuterFar", {f.farX - f.outerMargin - thick * 0.5f, h * 0.5f, 0.0f},
               {thick, h, 2.0f * f.halfDepth});
-    kit.marker(sceneries::kSpawnPointName, {f.spawnX, 0.0f, f.spawnZ});
+    engine::SceneObject* spawn =
+        kit.marker(sceneries::kSpawnPointName, {f.farX - f.entryDepth, 0.0f, f.spawnZ});
+    auto* entrance = spawn->addComponent<EnemyEntrance>();
+    entrance->startX = f.startX;
+    entrance->farX = f.farX;
+    entrance->entryDepth = f.entryDepth;
+    entrance->z = f.spawnZ;
 }

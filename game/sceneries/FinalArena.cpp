@@ -181,7 +181,7 @@ engine::SceneObject* buildFinalArena(engine::World& world) {
     SceneryKit kit(world, std::string(sceneries::kFinalArena).c_str());
     kit.ground({0.0f, 0.0f, 0.0f}, {60.0f, 40.0f});
     FightFloor floor;
-    floor.spawnX = -11.0f;
+    floor.entryDepth = 2.0f;
     buildFightFloor(kit, floor);
     stage(kit);
     stands(kit);

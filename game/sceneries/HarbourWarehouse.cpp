@@ -208,8 +208,6 @@ void harbour(SceneryKit& kit) {
 engine::SceneObject* buildHarbourWarehouse(engine::World& world) {
     lightTheWarehouse(world);
     SceneryKit kit(world, std::string(sceneries::kHarbourWarehouse).c_str());
-    kit.ground({0.0f, 0.0f, 0.0f}, {40.0f, 26.0f});
-    buildFightFloor(kit, FightFloor{});
     shell(kit);
     stock(kit);
     lamps(kit);
@@ -217,5 +215,14 @@ engine::SceneObject* buildHarbourWarehouse(engine::World& world) {
     // The crates at the back and the containers stop bodies thrown into them.
     kit.solid("ContainersFar", {-17.0f, 1.3f, 0.5f}, {6.0f, 2.6f, 6.5f});
     kit.solid("ContainersStart", {17.5f, 1.3f, -1.0f}, {6.0f, 2.6f, 2.4f});
-    return kit.finish();
+    kit.finish();
+    // The loading door is where the fight is: the fighter comes in by the start end's
+    // containers.
+    kit.shiftAlong(sceneries::kArenaMiddleX);
+    kit.ground({sceneries::kArenaMiddleX, 0.0f, 0.0f}, {40.0f, 26.0f});
+    FightFloor floor;
+    floor.startX = sceneries::kArenaStartWallX;
+    floor.farX = sceneries::kArenaFarWallX;
+    buildFightFloor(kit, floor);
+    return kit.root();
 }

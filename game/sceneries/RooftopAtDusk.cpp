@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr float kRoofLength = 42.0f;  // the stairwells at both ends stand on it
+
 void lightTheRoof(engine::World& world) {
     auto& light = world.system<engine::RenderSettings>();
     // The low sun behind the fighter's start, raking across the roof.
@@ -33,10 +35,10 @@ void roof(SceneryKit& kit) {
     kit.section("Roof");
     auto& lit = kit.lit();
     const glm::vec4 tar{0.3f, 0.28f, 0.3f, 1};
-    lit.box({0.0f, -0.1f, 0.0f}, {36.0f, 0.2f, 22.0f}, tar);
+    lit.box({0.0f, -0.1f, 0.0f}, {kRoofLength, 0.2f, 22.0f}, tar);
     // Patched membrane and seams in the roof, and a painted helipad circle mid-roof.
-    for (int i = 0; i < 9; ++i) {
-        const float x = -14.0f + 3.5f * static_cast<float>(i);
+    for (int i = 0; i < 11; ++i) {
+        const float x = -17.5f + 3.5f * static_cast<float>(i);
         lit.box({x, 0.004f, 0.0f}, {0.08f, 0.01f, 12.0f}, {0.22f, 0.21f, 0.23f, 1});
         if (pieces::noise(40u + i) < 0.5f)
             lit.box({x + 1.5f, 0.005f, -2.0f + 4.0f * pieces::noise(50u + i)}, {1.6f, 0.01f, 1.2f},
@@ -50,11 +52,11 @@ void roof(SceneryKit& kit) {
     lit.box({0.0f, 0.011f, 0.0f}, {1.9f, 0.012f, 0.35f}, {0.85f, 0.8f, 0.7f, 1});
     // The parapet at the back, with its coping; the front edge drops away below the view.
     const glm::vec4 brick{0.55f, 0.3f, 0.24f, 1};
-    lit.box({0.0f, 0.5f, -5.0f}, {36.0f, 1.0f, 0.4f}, brick);
-    lit.box({0.0f, 1.05f, -5.0f}, {36.2f, 0.1f, 0.55f}, {0.7f, 0.68f, 0.64f, 1});
-    lit.box({0.0f, -3.0f, 11.0f}, {36.0f, 6.0f, 0.3f}, brick);
+    lit.box({0.0f, 0.5f, -5.0f}, {kRoofLength, 1.0f, 0.4f}, brick);
+    lit.box({0.0f, 1.05f, -5.0f}, {kRoofLength + 0.2f, 0.1f, 0.55f}, {0.7f, 0.68f, 0.64f, 1});
+    lit.box({0.0f, -3.0f, 11.0f}, {kRoofLength, 6.0f, 0.3f}, brick);
     // Pipes running along the parapet's foot.
-    lit.box({0.0f, 0.18f, -4.65f}, {36.0f, 0.16f, 0.16f}, {0.45f, 0.46f, 0.5f, 1});
+    lit.box({0.0f, 0.18f, -4.65f}, {kRoofLength, 0.16f, 0.16f}, {0.45f, 0.46f, 0.5f, 1});
 }
 
 void rooftopKit(SceneryKit& kit) {
@@ -77,13 +79,13 @@ void rooftopKit(SceneryKit& kit) {
     }
     // The stairwell the fighter came up, behind the start, and the one the enemies use.
     const glm::vec4 hut{0.5f, 0.47f, 0.44f, 1};
-    b.lit.box({sceneries::kStartWallX + 3.5f, 1.6f, 0.0f}, {3.8f, 3.2f, 8.6f}, hut);
-    b.lit.box({sceneries::kStartWallX + 1.58f, 1.1f, 0.0f}, {0.06f, 2.2f, 1.2f},
-              {0.2f, 0.25f, 0.3f, 1});
-    b.lit.box({-13.2f, 1.6f, 0.0f}, {3.8f, 3.2f, 8.6f}, hut);
-    b.lit.box({-11.28f, 1.1f, 0.0f}, {0.06f, 2.2f, 1.3f}, {0.06f, 0.05f, 0.05f, 1});  // open
-    b.glow.box({-11.3f, 2.5f, 0.0f}, {0.1f, 0.18f, 0.5f}, {1.0f, 0.85f, 0.5f, 1});
-    pieces::lightCone(b.haze, {-10.9f, 2.45f, 0.0f}, 1.3f, {1.0f, 0.8f, 0.5f, 0.18f});
+    constexpr float end = sceneries::kArenaHalfLength;
+    b.lit.box({end + 3.5f, 1.6f, 0.0f}, {3.8f, 3.2f, 8.6f}, hut);
+    b.lit.box({end + 1.58f, 1.1f, 0.0f}, {0.06f, 2.2f, 1.2f}, {0.2f, 0.25f, 0.3f, 1});
+    b.lit.box({-end - 4.2f, 1.6f, 0.0f}, {3.8f, 3.2f, 8.6f}, hut);
+    b.lit.box({-end - 2.28f, 1.1f, 0.0f}, {0.06f, 2.2f, 1.3f}, {0.06f, 0.05f, 0.05f, 1});  // open
+    b.glow.box({-end - 2.3f, 2.5f, 0.0f}, {0.1f, 0.18f, 0.5f}, {1.0f, 0.85f, 0.5f, 1});
+    pieces::lightCone(b.haze, {-end - 1.9f, 2.45f, 0.0f}, 1.3f, {1.0f, 0.8f, 0.5f, 0.18f});
     // A billboard frame over the back, its face lit.
     for (float x : {-2.5f, 2.5f})
         b.lit.box({x, 3.5f, -8.5f}, {0.2f, 7.0f, 0.2f}, steel);
@@ -152,11 +154,18 @@ void city(SceneryKit& kit) {
 engine::SceneObject* buildRooftopAtDusk(engine::World& world) {
     lightTheRoof(world);
     SceneryKit kit(world, std::string(sceneries::kRooftopAtDusk).c_str());
-    kit.ground({0.0f, 0.0f, 0.0f}, {36.0f, 22.0f});
-    buildFightFloor(kit, FightFloor{});
     roof(kit);
     rooftopKit(kit);
     fans(kit);
     city(kit);
-    return kit.finish();
+    kit.finish();
+    // The helipad is where the fight is: the fighter steps out of its stairwell a little way
+    // up the roof.
+    kit.shiftAlong(sceneries::kArenaMiddleX);
+    kit.ground({sceneries::kArenaMiddleX, 0.0f, 0.0f}, {kRoofLength, 22.0f});
+    FightFloor floor;
+    floor.startX = sceneries::kArenaStartWallX;
+    floor.farX = sceneries::kArenaFarWallX;
+    buildFightFloor(kit, floor);
+    return kit.root();
 }

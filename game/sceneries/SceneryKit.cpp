@@ -86,3 +86,8 @@ engine::SceneObject* SceneryKit::finish() {
     current_ = nullptr;
     return root_;
 }
+
+void SceneryKit::shiftAlong(float dx) {
+    for (engine::Transform* child : root_->transform().children())
+        child->setLocalPosition(child->localPosition() + glm::vec3(dx, 0.0f, 0.0f));
+}

@@ -54,6 +54,9 @@ class SceneryKit {
 
     // Makes the renderers of every section; returns the root.
     engine::SceneObject* finish();
+    // Moves everything under the root so far by `dx` along the street: a place laid out round
+    // its own centre is set where the fight happens.
+    void shiftAlong(float dx);
 
   private:
     DressingBatch& current();

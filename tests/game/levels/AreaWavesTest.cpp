@@ -2,6 +2,7 @@
 // on, each area with an enemy standing at its far end, and the table marks which levels walk.
 #include <gtest/gtest.h>
 
+#include "combat/UnitState.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -9,7 +10,9 @@
 #include "engine/resources/Resources.h"
 #include "game/levels/AreaWaves.h"
 #include "game/levels/LevelDataReader.h"
+#include "level/CameraFollow.h"
 #include "level/EnemyWaveSystem.h"
+#include "level/EnemyWave_System.h"
 
 namespace {
 
@@ -57,6 +60,47 @@ TEST(AreaWaves, TheWavesAreBoundToTheSceneryAreasWithAnEnemyStandingAtEachFarEnd
         EXPECT_EQ(w.EnemyList[0]->activeSelf(), i == 0) << "wave " << i + 1;
     }
     EXPECT_FALSE(waves->EnemyWaves[2].AreaCollider);  // more waves than areas
+}
+
+// The waves' enemies come from the scenery's spawn point, which keeps ahead of the fighter,
+// and not from the camera's points either side of the screen.
+TEST(AreaWaves, TheEnemiesComeFromTheScenerySpawnPoint) {
+    engine::Log::setEcho(false);
+    engine::World world;
+    world.system<engine::PhysicsWorld>();
+    world.system<engine::Resources>().registerTemplate("Thug", [](engine::World& w) {
+        engine::SceneObject* thug = w.createObject("Thug");
+        thug->setTag("Enemy");
+        return thug;
+    });
+    engine::SceneObject* fighter = world.createObject("Fighter");
+    fighter->setTag("Player");
+    fighter->addComponent<UnitState>();
+    engine::SceneObject* rig = world.createObject("MC_gb");
+    auto* follow = rig->addComponent<CameraFollow>();
+    for (float x : {10.5f, -10.5f}) {
+        engine::SceneObject* point = world.createObject("Edge", rig);
+        point->transform().setPosition({x, 0.0f, 0.0f});
+        follow->Position_For_Enemy.emplace_back(point);
+    }
+    engine::SceneObject* spawn = world.createObject(EnemyWave_System::kSpawnPointName);
+    spawn->transform().setPosition({-9.0f, 0.0f, 0.0f});
+    Waves_Info level;
+    EnemyWave w;
+    w.NumOfEnemies_In_Wave = 4;
+    level.Waves.push_back(w);
+    engine::SceneObject* holder = world.createObject("Waves");
+    holder->setActive(false);
+    addAreaWaves(holder, level, {"Thug"});
+    holder->setActive(true);
+    world.runFrames(1);
+
+    auto* waves = holder->getComponent<EnemyWaveSystem>();
+    ASSERT_NE(waves, nullptr);
+    ASSERT_EQ(waves->Enemy_Spawn_Points.size(), 1u);
+    EXPECT_EQ(waves->Enemy_Spawn_Points[0].get(), spawn);
+    for (engine::SceneObject* enemy : world.findAllWithTag("Enemy"))
+        EXPECT_NEAR(enemy->transform().position().x, -9.0f, 1e-4f) << "spawned at the point";
 }
 
 TEST(AreaWaves, TheShippedTableWalksSomeStreetLevelsButNeverTheFirstFive) {

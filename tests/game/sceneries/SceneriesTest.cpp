@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "arena/DIRECTION.h"
+#include "combat/PlayerCombat.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -128,7 +130,7 @@ TEST(Sceneries, EachIsWalledRoundWithTheStartWallBehindAndTheSpawnDownTheAttackS
         // The start wall is the +x end, behind a fighter standing at the origin.
         for (SceneObject* w : walls)
             EXPECT_LE(wallX(w), wallX(start) + 1e-3f) << w->name();
-        EXPECT_GE(wallX(start), 6.0f) << "room to move back from the start";
+        EXPECT_GE(wallX(start), 1.5f) << "a step back from the start";
         EXPECT_LE(farthest, sceneries::kFarWallX + 1e-3f) << "room down the attack side";
         EXPECT_GT(front, sceneries::kBandDepth) << "the front wall leaves the band open";
         EXPECT_LT(back, -sceneries::kBandDepth) << "the back wall leaves the band open";
@@ -217,5 +219,49 @@ TEST(Sceneries, TheCameraSeesEveryoneOnTheFloor) {
             }
         }
         EXPECT_GT(rays, 50);
+    }
+}
+
+// The next enemy walks in from out of view on the side the fighter faces: down the street
+// wherever the fighter has got to, and from the other side when the fighter has its back to
+// an end wall.
+TEST(Sceneries, EnemiesComeInFromTheSideTheFighterFaces) {
+    constexpr float kHalfView = 6.5f;  // half the width a 16:9 phone sees of the fight
+    struct Case {
+        std::string_view scenery;
+        float fighterX;
+        bool facingPlusX;
+        float side;  // -1: the enemy comes from -x of the fighter, +1: from +x
+    };
+    const Case cases[] = {
+        {sceneries::kStreetAtNight, 0.0f, false, -1.0f},
+        {sceneries::kStreetAtNight, -30.0f, false, -1.0f},  // far down the street
+        {sceneries::kStreetAtNight, -30.0f, true, 1.0f},    // turned round
+        {sceneries::kRooftopAtDusk, 0.0f, false, -1.0f},
+        {sceneries::kRooftopAtDusk, -15.0f, false, -1.0f},  // the far doorway is still ahead
+        {sceneries::kHarbourWarehouse, -10.0f, true, 1.0f},
+        // Pinned at an end wall: the enemy comes in from behind rather than beside it.
+        {sceneries::kRooftopAtDusk, sceneries::kArenaFarWallX + 0.5f, false, 1.0f},
+        {sceneries::kHarbourWarehouse, sceneries::kArenaStartWallX - 0.5f, true, -1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scenery) + " fighter at " + std::to_string(c.fighterX) +
+                     (c.facingPlusX ? " facing +x" : " facing -x"));
+        Place place(c.scenery);
+        SceneObject* fighter = place.world.createObject("Fighter");
+        fighter->setTag("Player");
+        fighter->transform().setPosition({c.fighterX, 0.0f, 0.0f});
+        fighter->addComponent<PlayerCombat>()->currentDirection =
+            c.facingPlusX ? DIRECTION::Left : DIRECTION::Right;
+        place.world.runFrames(1);
+        const glm::vec3 at = place.named(sceneries::kSpawnPointName)->transform().position();
+        EXPECT_GT((at.x - c.fighterX) * c.side, kHalfView) << "spawns at " << at.x;
+        float startX = 0.0f, farX = 0.0f;
+        for (SceneObject* w : place.walls()) {
+            startX = std::max(startX, wallX(w));
+            farX = std::min(farX, wallX(w));
+        }
+        EXPECT_LT(at.x, startX + 2.0f) << "next to the floor, not out in the scenery";
+        EXPECT_GT(at.x, farX - 2.0f) << "next to the floor, not out in the scenery";
     }
 }
