@@ -18,6 +18,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/LevelScene.h"
 #include "game/sounds/SoundCatalogue.h"
+#include "localization/LanguageDigits.h"
 #include "localization/LanguageNumber.h"
 #include "progression/GameSettings.h"
 #include "progression/PriceTable.h"
@@ -33,6 +34,7 @@ bool setUpWorld(engine::World& world, const CommandLine& options) {
         world.system<engine::Settings>().install(engine::SettingsStore::openFile(file));
     }
     if (options.language) LanguageNumber::store(world, *options.language);
+    useLanguageDigits(world);
     // Widgets take touches in every run, windowed or not.
     world.system<engine::UiSystem>();
     try {

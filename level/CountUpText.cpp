@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/text/ShownNumbers.h"
 
 void CountUpText::setTarget(int value) {
     target_ = value;
@@ -31,5 +32,6 @@ void CountUpText::update() {
 
 void CountUpText::show(int value) {
     shown_ = value;
-    if (auto* label = object().getComponent<engine::Label>()) label->text = std::to_string(value);
+    if (auto* label = object().getComponent<engine::Label>())
+        label->text = engine::shownNumber(world(), value);
 }

@@ -5,6 +5,7 @@
 
 #include "combat/HealthSystem.h"
 #include "engine/core/World.h"
+#include "engine/text/ShownNumbers.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "localization/Language_Changer_Manager.h"
@@ -74,7 +75,7 @@ void HitComboCounter::landed() {
     best_ = std::max(best_, hits_);
     pop_ = 1.0f;
     if (counter) counter->setActive(hits_ >= 2);
-    if (hits_text) hits_text->text = std::to_string(hits_);
+    if (hits_text) hits_text->text = engine::shownNumber(world(), hits_);
     if (!praise_text) return;
     const char* word = nullptr;
     for (const Praise& p : kPraise) {

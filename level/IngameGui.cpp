@@ -9,6 +9,7 @@
 #include "engine/net/Web.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/ShownNumbers.h"
 #include "level/CamSlowMotionDelay.h"
 #include "level/ControlsHelpPanel.h"
 #include "level/GameManager.h"
@@ -73,9 +74,9 @@ void IngameGui::set_items_gui_values(int power, int medic, int butt_kick) {
     total_power_packs = power;
     total_medic_packs = medic;
     total_Butt_Kicks = butt_kick;
-    if (power_count) power_count->text = std::to_string(power);
-    if (medi_kit_count) medi_kit_count->text = std::to_string(medic);
-    if (Butt_Kick_Text) Butt_Kick_Text->text = std::to_string(butt_kick);
+    if (power_count) power_count->text = engine::shownNumber(world(), power);
+    if (medi_kit_count) medi_kit_count->text = engine::shownNumber(world(), medic);
+    if (Butt_Kick_Text) Butt_Kick_Text->text = engine::shownNumber(world(), butt_kick);
 }
 
 // --- Ads -----------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/net/Web.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/ShownNumbers.h"
 #include "level/CountUpText.h"
 #include "level/GameManager.h"
 #include "level/IngameGui.h"
@@ -46,7 +47,7 @@ void IngameGui::showCount(const engine::Ref<engine::Label>& label, int value) {
         counter->setTarget(value);
         return;
     }
-    label->text = std::to_string(value);
+    label->text = engine::shownNumber(world(), value);
 }
 
 void IngameGui::game_ended(bool status) {
@@ -90,10 +91,13 @@ void IngameGui::results() {
     show(pause_panel, false);
     show(level_success_panel);
     showCount(game_end_total_coins, level_coins);
-    if (game_end_total_time) game_end_total_time->text = minutesAndSeconds(fight_seconds);
-    if (game_end_enemies_killed) game_end_enemies_killed->text = std::to_string(enemies_killed);
+    if (game_end_total_time)
+        game_end_total_time->text = engine::shownDigits(world(), minutesAndSeconds(fight_seconds));
+    if (game_end_enemies_killed)
+        game_end_enemies_killed->text = engine::shownNumber(world(), enemies_killed);
     // The rank the player holds; the rank-up step raises it when the points reach the next.
-    if (rank_number) rank_number->text = std::to_string(store.getInt(StoredKeys::current_rank, 1));
+    if (rank_number)
+        rank_number->text = engine::shownNumber(world(), store.getInt(StoredKeys::current_rank, 1));
 
     oprn_rate_check();
     world().time().timeScale = 1.0f;
@@ -107,7 +111,7 @@ void IngameGui::reward_video_add_coins() {
     store.setInt(StoredKeys::total_coins, store.getInt(StoredKeys::total_coins) + level_coins);
     show(doubled_panel);
     level_coins *= 2;
-    if (double_coins_text) double_coins_text->text = std::to_string(level_coins);
+    if (double_coins_text) double_coins_text->text = engine::shownNumber(world(), level_coins);
     showCount(game_end_total_coins, level_coins);
 }
 
@@ -219,7 +223,7 @@ engine::Routine IngameGui::rankStep() {
     if (threshold <= static_cast<float>(rankPoints)) {
         ++rank;
         store.setInt(StoredKeys::current_rank, rank);
-        if (rank_number) rank_number->text = std::to_string(rank);
+        if (rank_number) rank_number->text = engine::shownNumber(world(), rank);
         threshold = rankThreshold(rank);
         rank_went_up_ = true;
         show(rank_reward_show_panel);

@@ -2,6 +2,7 @@
 // switches, the boss bar and the ammunition controls.
 #include "engine/core/World.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/ShownNumbers.h"
 #include "level/IngameGui.h"
 #include "level/PowerCountdown.h"
 #include "progression/StoredKeys.h"
@@ -96,7 +97,7 @@ void IngameGui::setJoystickImagesTakeTouches(bool on) {
 }
 
 void IngameGui::display_bullets(int n) {
-    if (bullets) bullets->text = std::to_string(n);
+    if (bullets) bullets->text = engine::shownNumber(world(), n);
     if (reload_btn && reload_btn->activeSelf()) setJoystickImagesTakeTouches(true);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/World.h"
+#include "engine/text/ShownNumbers.h"
 
 void PowerCountdown::bindOperations(engine::Operations<PowerCountdown>& ops) {
     ops.bind<&PowerCountdown::Start_Work>(Op::Start_Work);
@@ -55,5 +56,5 @@ void PowerCountdown::update() {
     // std::nearbyint rounds halves to the even neighbour.
     char text[16];
     std::snprintf(text, sizeof text, "%d", static_cast<int>(std::nearbyint(total_time)));
-    writeLabel(text);
+    writeLabel(engine::shownDigits(world(), text));
 }

@@ -6,9 +6,14 @@
 #include "localization/LanguageNumber.h"
 #include "localization/LanguageTables.h"
 #include "localization/Language_Changer.h"
+#include "localization/NumberText.h"
 
 Langauge_Changer_UI_Text& bindKeyText(engine::Label& label) {
     return *label.object().addComponent<Langauge_Changer_UI_Text>();
+}
+
+NumberText& bindNumberText(engine::Label& label) {
+    return *label.object().addComponent<NumberText>();
 }
 
 Language_Changer& bindWord(engine::Label& label, Word_is word, std::vector<std::string> ownTexts) {

@@ -3,6 +3,7 @@
 //   bindKeyText(*label);                   its text ("PAUSED") is the language files' key
 //   bindWord(*label, Word_is::Victory);    a word of the translation tables
 //   bindNumberedWord(*label, Word_is::Level, 3);   "LEVEL 3" in every language
+//   bindNumberText(*label);                "12" in the chosen language's digits
 // The label must have its authored text already; it translates at once and again each time
 // it is enabled.
 #include <string>
@@ -15,8 +16,11 @@ class Label;
 }
 class Language_Changer;
 class Langauge_Changer_UI_Text;
+class NumberText;
 
 Langauge_Changer_UI_Text& bindKeyText(engine::Label& label);
+// Its text (a number, "x3") shown in the chosen language's digits.
+NumberText& bindNumberText(engine::Label& label);
 // `ownTexts`, when given, are the label's texts by language number (0 to 9).
 Language_Changer& bindWord(engine::Label& label, Word_is word,
                            std::vector<std::string> ownTexts = {});

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/script/Arg.h"
+#include "engine/text/ShownNumbers.h"
 #include "engine/ui/Label.h"
 
 std::optional<int> priceOnLabel(const engine::Label* label) {
@@ -13,7 +14,8 @@ std::optional<int> priceOnLabel(const engine::Label* label) {
         engine::Log::warning("buy: no price label");
         return std::nullopt;
     }
-    const std::string& text = label->text;
+    // A price shown in the chosen language's digits reads back as the same number.
+    const std::string text = engine::westernDigits(label->text);
     int price = 0;
     const char* end = text.data() + text.size();
     auto [at, fault] = std::from_chars(text.data(), end, price);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/text/ShownNumbers.h"
 #include "engine/ui/Label.h"
 
 int showNextUpgrade(int level, int finalLevel, const std::vector<int>& prices,
@@ -13,6 +14,7 @@ int showNextUpgrade(int level, int finalLevel, const std::vector<int>& prices,
     if (more && !priced)
         engine::Log::warning("upgrade: no price for level " + std::to_string(level + 1));
     if (button) button->setActive(priced);
-    if (priceText) priceText->text = priced ? std::to_string(prices[next]) : "";
+    if (priceText)
+        priceText->text = priced ? engine::shownNumber(priceText->world(), prices[next]) : "";
     return more ? level + 1 : level;
 }

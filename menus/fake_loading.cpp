@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/ShownNumbers.h"
 #include "menus/preloadingscene.h"
 #include "progression/StoredKeys.h"
 
@@ -31,5 +32,6 @@ void fake_loading::update() {
 void fake_loading::show(float fill) {
     fill = std::clamp(fill, 0.0f, 1.0f);
     if (buttonToLoad) buttonToLoad->fillAmount = fill;
-    if (percentage) percentage->text = std::to_string(static_cast<int>(fill * 100.0f)) + "%";
+    if (percentage)
+        percentage->text = engine::shownNumber(world(), static_cast<int>(fill * 100.0f)) + "%";
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/storage/Settings.h"
+#include "engine/text/ShownNumbers.h"
 #include "progression/StoredKeys.h"
 
 void header_panel::start() {
@@ -12,6 +13,7 @@ void header_panel::start() {
         store.setFloat(StoredKeys::percentage, 0.25f);
         store.setInt(StoredKeys::rank_value, 0);
     }
-    if (player_rank) player_rank->text = std::to_string(store.getInt(StoredKeys::current_rank));
+    if (player_rank)
+        player_rank->text = engine::shownNumber(world(), store.getInt(StoredKeys::current_rank));
     if (rank_bar) rank_bar->fillAmount = store.getFloat(StoredKeys::percentage);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneLoad.h"
 #include "engine/core/World.h"
+#include "engine/text/ShownNumbers.h"
 #include "progression/SceneFlow.h"
 
 namespace {
@@ -57,7 +58,7 @@ void loading_text::start_loading_loaded() {
 }
 
 void loading_text::showPercent(int percent) {
-    if (percentage_loaded) percentage_loaded->text = std::to_string(percent) + "%";
+    if (percentage_loaded) percentage_loaded->text = engine::shownNumber(world(), percent) + "%";
 }
 
 engine::Routine loading_text::load(std::string scene) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/ShownNumbers.h"
 #include "progression/StoredKeys.h"
 
 void show_values::awake() {
@@ -49,7 +50,7 @@ void show_values::show() {
     // A type from scene data outside the four kinds shows nothing.
     if (!cached) return;
     *cached = store.getInt(key);
-    if (text) text->text = std::to_string(*cached);
+    if (text) text->text = engine::shownNumber(world(), *cached);
 }
 
 void refresh_all_show_values(engine::World& world) {

@@ -14,6 +14,7 @@
 #include "game/shop/ShopWidgets.h"
 #include "game/shop/StageParts.h"
 #include "game/shop/WeaponModels.h"
+#include "localization/TextBinding.h"
 #include "menus/RotatingCharacters.h"
 #include "menus/Weapon_selection.h"
 #include "menus/character_selection.h"
@@ -35,8 +36,10 @@ engine::Label& priceRow(engine::World& world, engine::SceneObject* parent, glm::
                         int price) {
     engine::SceneObject* row = widget(world, "PriceRow", parent, centre, {190.0f, 56.0f});
     picture(*widget(world, "Coin", row, {-62.0f, 0.0f}, {48.0f, 48.0f}), ShopPictures::kCoin);
-    return text(world, row, "Price", {26.0f, 0.0f}, {130.0f, 52.0f}, std::to_string(price), 36,
-                kGoldText);
+    engine::Label& shown = text(world, row, "Price", {26.0f, 0.0f}, {130.0f, 52.0f},
+                                std::to_string(price), 36, kGoldText);
+    bindNumberText(shown);
+    return shown;
 }
 
 void arrow(engine::World& world, engine::SceneObject* parent, const char* name, glm::vec2 at,

@@ -13,6 +13,7 @@
 #include "game/shop/ShopPanels.h"
 #include "game/shop/ShopPictures.h"
 #include "game/shop/ShopWidgets.h"
+#include "localization/TextBinding.h"
 #include "menus/LevelSelectionScroll.h"
 #include "menus/level_selection_locking.h"
 #include "menus/main_menu_1.h"
@@ -63,7 +64,8 @@ void fillLevelSelection(const ShopPanelParts& parts) {
         engine::SceneObject* open =
             widget(world, "MissionOpen" + std::to_string(m + 1), panel, at, {100.0f, 100.0f});
         picture(*open, ShopPictures::kMissionOpen);
-        text(world, open, "Number", {0.0f, 0.0f}, {100.0f, 90.0f}, std::to_string(m + 1), 56, kInk);
+        bindNumberText(text(world, open, "Number", {0.0f, 0.0f}, {100.0f, 90.0f},
+                            std::to_string(m + 1), 56, kInk));
         engine::SceneObject* shut =
             widget(world, "MissionLocked" + std::to_string(m + 1), panel, at, {100.0f, 100.0f});
         picture(*shut, ShopPictures::kMissionLocked);
@@ -100,8 +102,8 @@ void fillLevelSelection(const ShopPanelParts& parts) {
         picture(*widget(world, "Glow", open, {0.0f, 0.0f}, {210.0f, 210.0f}), ShopPictures::kGlow);
         engine::SceneObject* face = widget(world, "Face", open, {0.0f, 0.0f}, {150.0f, 150.0f});
         picture(*face, ShopPictures::kLevelOpen, true);
-        text(world, face, "Number", {0.0f, 10.0f}, {130.0f, 90.0f}, std::to_string(level), 64,
-             kWhite);
+        bindNumberText(text(world, face, "Number", {0.0f, 10.0f}, {130.0f, 90.0f},
+                            std::to_string(level), 64, kWhite));
         word(text(world, face, "Caption", {0.0f, -50.0f}, {130.0f, 32.0f}, "", 22, kWhite),
              Word_is::Level);
         auto* press = open->addComponent<engine::Button>();
@@ -111,8 +113,8 @@ void fillLevelSelection(const ShopPanelParts& parts) {
         engine::SceneObject* shut =
             widget(world, "Locked" + std::to_string(level), slot, {0.0f, 0.0f}, {150.0f, 150.0f});
         picture(*shut, ShopPictures::kLevelLocked, true);
-        text(world, shut, "Number", {0.0f, 40.0f}, {130.0f, 50.0f}, std::to_string(level), 40,
-             {0.7f, 0.7f, 0.78f, 1});
+        bindNumberText(text(world, shut, "Number", {0.0f, 40.0f}, {130.0f, 50.0f},
+                            std::to_string(level), 40, {0.7f, 0.7f, 0.78f, 1}));
         picture(*widget(world, "Lock", shut, {0.0f, -20.0f}, {72.0f, 72.0f}), ShopPictures::kLock);
         locking->unlocked_levels.emplace_back(open);
         locking->locked_levels.emplace_back(shut);

@@ -9,6 +9,7 @@
 #include "game/shop/ShopPanels.h"
 #include "game/shop/ShopPictures.h"
 #include "game/shop/ShopWidgets.h"
+#include "localization/TextBinding.h"
 #include "menus/nec_selection.h"
 #include "menus/purchase_meta.h"
 #include "menus/store_selection.h"
@@ -42,8 +43,8 @@ engine::SceneObject* packPage(engine::World& world, engine::SceneObject* card,
             widget(world, "Pack" + std::to_string(i + 1), page, {x, 0.0f}, {280.0f, 300.0f});
         picture(*pack, ShopPictures::kBlack, true).raycastTarget = true;
         picture(*widget(world, "Icon", pack, {0.0f, 70.0f}, {130.0f, 130.0f}), tab.icon);
-        text(world, pack, "Items", {0.0f, -22.0f}, {240.0f, 54.0f},
-             "x" + std::to_string(packs[i].items), 46, kWhite);
+        bindNumberText(text(world, pack, "Items", {0.0f, -22.0f}, {240.0f, 54.0f},
+                            "x" + std::to_string(packs[i].items), 46, kWhite));
         engine::Button& buy = button(world, pack, "BuyPack", {0.0f, -100.0f}, {220.0f, 76.0f},
                                      ShopPictures::kGreen, "", 36);
         picture(*widget(world, "Coin", &buy.object(), {-66.0f, 0.0f}, {44.0f, 44.0f}),
@@ -134,6 +135,7 @@ void fillStorePanel(const ShopPanelParts& parts) {
                            {-40.0f + 80.0f * static_cast<float>(p), -190.0f}, {64.0f, 56.0f},
                            p == shown ? ShopPictures::kTabLit : ShopPictures::kTab,
                            std::to_string(p + 1), 30);
+                bindNumberText(caption(dot.object()));
                 dot.onClick.bind(panel, tabs[t].openPage, static_cast<int>(p));
             }
     }

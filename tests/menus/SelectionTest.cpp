@@ -6,9 +6,12 @@
 #include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/ShownNumbers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiBuilders.h"
+#include "localization/LanguageDigits.h"
+#include "localization/LanguageNumber.h"
 #include "menus/Weapon_selection.h"
 #include "menus/character_selection.h"
 #include "menus/characters_lock_unlock.h"
@@ -231,6 +234,23 @@ TEST_F(Selection, BuyingTakesExactlyThePriceOnTheLabelOrShowsTheNotice) {
             EXPECT_EQ(data.get_ist_character_no(), c.bought ? 2 : 1) << c.what;
         }
     }
+}
+
+TEST_F(Selection, InArabicPricesAndCoinsShowArabicDigitsAndTheStoreKeepsWesternNumbers) {
+    useLanguageDigits(world);
+    LanguageNumber::store(world, LanguageNumber::Arabic);
+    store().setInt("total_coins", 250);
+    character_selection* f = fighterPanel({0, 100, 300});
+    open(f);
+    engine::Label* price = fighters[1].price->getComponent<engine::Label>();
+    price->text = engine::shownNumber(world, 100);
+    ASSERT_EQ(price->text, "١٠٠");
+    f->character_btn_click(2);
+    f->buy_character(fighters[1].price->shared_from_this());
+    world.step(kFrame);
+    EXPECT_EQ(store().getInt("characters_unlocked_2"), 1);
+    EXPECT_EQ(store().getInt("total_coins"), 150);
+    EXPECT_EQ(coins->text, "١٥٠");
 }
 
 TEST_F(Selection, APriceLabelThatShowsNoNumberSellsNothing) {
