@@ -4,6 +4,7 @@
 
 #include <glm/trigonometric.hpp>
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -12,6 +13,7 @@
 #include "level/CamShakeData.h"
 #include "level/CamSlowMotionDelay.h"
 #include "level/CameraFollow.h"
+#include "level/PowerStrikeCameraMove.h"
 #include "level/WinCameraMove.h"
 
 namespace {
@@ -47,6 +49,13 @@ engine::SceneObject* buildFollowCameraRig(engine::World& world, const FollowCame
     shakeData.applyTo(*cameraObject->addComponent<CamShake>());
     cameraObject->addComponent<CamSlowMotionDelay>();
     cameraObject->addComponent<engine::AudioListener>();
+    // The power strike switches this on; its clip switches it off again.
+    auto* strikeMove = cameraObject->addComponent<engine::Animator>();
+    strikeMove->setController(buildPowerStrikeCameraController());
+    // Posed once now, so the move's rest is the camera's place in the rig and never the spot
+    // a shake has pushed it to when the first strike comes.
+    strikeMove->advance(0.0f);
+    strikeMove->setEnabled(false);
 
     // The magic kick's close-up: carried by the fighter while the kick gathers, low beside
     // it and drawn over the follow view.

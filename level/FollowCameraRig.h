@@ -1,6 +1,7 @@
 #pragma once
 // The level's camera in one call: the rig tagged "MC_gb" with its CameraFollow, and inside it
-// the main camera tagged "MainCamera" with the shake, the slow motion and the scene's ears.
+// the main camera tagged "MainCamera" with the shake, the slow motion, the scene's ears and
+// the animator that plays the power strike's camera move.
 // The rig looks at the street from the side: the fight runs along x, the depth band of the
 // street along z, the camera stands in front of it at +z.
 //
