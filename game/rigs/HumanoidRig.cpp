@@ -88,7 +88,7 @@ SceneObject* buildHumanoid(engine::World& world, const RigLook& look, SceneObjec
         if (look.boxingGloves) {
             b.part(hand, meshes.sphere(0.075f * h * w), {0, -0.05f * h, 0.01f}, look.gloves);
         } else {
-            b.part(hand, meshes.sphere(0.045f * h * w, 12, 8), {0, -0.04f * h, 0}, look.skin);
+            b.part(hand, meshes.sphere(0.045f * h * w, 10, 6), {0, -0.04f * h, 0}, look.skin);
         }
 
         SceneObject* ul =

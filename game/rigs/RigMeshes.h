@@ -18,11 +18,14 @@ class RigMeshes {
 
     static RigMeshes& of(engine::World& world);
 
+    // A rig's parts are a hand's width on a phone: a dozen or so sides keep them round under
+    // smooth shading at a third of the triangles of a finer lathe (a crowd of ten is then
+    // about 30,000 triangles, which a software renderer can afford).
     std::shared_ptr<engine::Mesh> box(const glm::vec3& size);
-    std::shared_ptr<engine::Mesh> sphere(float radius, int segments = 24, int rings = 16);
-    std::shared_ptr<engine::Mesh> capsule(float radius, float height, int segments = 24,
-                                          int rings = 8);
-    std::shared_ptr<engine::Mesh> cylinder(float radius, float height, int segments = 24);
+    std::shared_ptr<engine::Mesh> sphere(float radius, int segments = 16, int rings = 10);
+    std::shared_ptr<engine::Mesh> capsule(float radius, float height, int segments = 12,
+                                          int rings = 4);
+    std::shared_ptr<engine::Mesh> cylinder(float radius, float height, int segments = 12);
 
     std::size_t size() const { return meshes_.size(); }
 
