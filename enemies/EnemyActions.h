@@ -24,6 +24,7 @@
 #include "engine/script/Event.h"
 
 namespace engine {
+class Collider;
 class Rigidbody;
 class CapsuleCollider;
 class PhysicsWorld;
@@ -204,6 +205,7 @@ class EnemyActions : public engine::Component, public IDamagable {
     void moveToGrabPoint();
     void removeSpentWeapon(float delay);
     bool spentWeaponDue_ = false;
+    std::vector<engine::Collider*> wallTouches_;  // WallSpotted's, kept for the next frame's
 
     bool contains(const std::vector<UNITSTATE>& list, UNITSTATE s) const;
     float zOffsetForWalk() const;

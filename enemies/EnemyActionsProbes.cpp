@@ -23,8 +23,9 @@ bool EnemyActions::WallSpotted() {
     if (!capsule) return false;
     const glm::vec3 at = transform().position() + capsule->center() +
                          normalizedOrZero(moveDirection) * lookaheadDistance;
-    for (engine::Collider* c : physics().overlapSphere(at, capsule->radius(), CollisionLayer,
-                                                       engine::QueryTriggers::Ignore)) {
+    physics().overlapSphere(at, capsule->radius(), CollisionLayer, engine::QueryTriggers::Ignore,
+                            wallTouches_);
+    for (engine::Collider* c : wallTouches_) {
         if (CollisionLayer.contains(c->object().layer())) wallspotted = true;
     }
     return wallspotted;

@@ -174,13 +174,21 @@ std::vector<Collider*> PhysicsWorld::overlapBox(const glm::vec3& center,
     return out;
 }
 
-std::vector<Collider*> PhysicsWorld::overlapSphere(const glm::vec3& center, float radius,
-                                                   LayerMask mask, QueryTriggers triggers) {
-    std::vector<Collider*> out;
-    if (refuse(finite(center) && std::isfinite(radius), "overlapSphere")) return out;
+void PhysicsWorld::overlapSphere(const glm::vec3& center, float radius, LayerMask mask,
+                                 QueryTriggers triggers, std::vector<Collider*>& out) {
+    if (refuse(finite(center) && std::isfinite(radius), "overlapSphere")) {
+        out.clear();
+        return;
+    }
     impl_->prepareQuery();
     btSphereShape sphere(std::abs(radius));
     overlap(impl_->dynamics, sphere, toBt(center, glm::quat(1, 0, 0, 0)), mask, triggers, out);
+}
+
+std::vector<Collider*> PhysicsWorld::overlapSphere(const glm::vec3& center, float radius,
+                                                   LayerMask mask, QueryTriggers triggers) {
+    std::vector<Collider*> out;
+    overlapSphere(center, radius, mask, triggers, out);
     return out;
 }
 

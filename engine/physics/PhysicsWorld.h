@@ -106,6 +106,8 @@ class PhysicsWorld : public Subsystem {
     void overlapBox(const glm::vec3& center, const glm::vec3& halfExtents,
                     const glm::quat& rotation, LayerMask mask, QueryTriggers triggers,
                     std::vector<Collider*>& out);
+    void overlapSphere(const glm::vec3& center, float radius, LayerMask mask,
+                       QueryTriggers triggers, std::vector<Collider*>& out);
 
     bool checkBox(const glm::vec3& center, const glm::vec3& halfExtents,
                   const glm::quat& rotation = glm::quat(1, 0, 0, 0),

@@ -49,3 +49,16 @@ TEST(SteadyFrame, AFightWithEnemiesKeepsItsFramesFreeOfAllocations) {
     world.advance(4.0f);
     EXPECT_EQ(allocationsOfOneFrame(world), 0);
 }
+
+// A hundred enemies walk, feel for walls and floors and fight every frame; only the frames
+// where a blow lands spawn its effects.
+TEST(SteadyFrame, AHundredEnemiesFightInFramesFreeOfAllocations) {
+    engine::World world;
+    setUp(world);
+    ASSERT_NE(startEnemyFight(world, 100), nullptr);
+    world.advance(10.0f);
+    int quiet = 0;
+    for (int i = 0; i < 120; ++i)
+        quiet += allocationsOfOneFrame(world) == 0 ? 1 : 0;
+    EXPECT_GE(quiet, 100) << "frames of the 120 that allocated nothing";
+}
