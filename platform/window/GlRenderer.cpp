@@ -132,10 +132,14 @@ void GlRenderer::render(engine::World& world) {
     gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (camera) drawScene(world, *camera);
     if (scaled) {
-        // Stretched over the window, smoothly; the interface then goes on top at full size.
+        // Stretched over the window, the interface then on top at full size. A whole-number
+        // stretch copies each pixel into a square of them: as sharp as it gets, and far less
+        // work for a software renderer than smoothing every window pixel.
+        const bool whole = width_ % sw == 0 && height_ % sh == 0 && width_ / sw == height_ / sh;
         gl.BindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
         gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        gl.BlitFramebuffer(0, 0, sw, sh, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        gl.BlitFramebuffer(0, 0, sw, sh, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
+                           whole ? GL_NEAREST : GL_LINEAR);
         gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
         gl.Viewport(0, 0, width_, height_);
         ++stats_.drawCalls;
