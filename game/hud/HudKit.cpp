@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <vector>
 
 #include "engine/core/World.h"
-#include "engine/picture/RgbaPicture.h"
+#include "engine/picture/PicturePainter.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -23,16 +22,9 @@ constexpr int kRoundCorner = 24;  // pixels of the rounded rectangle's corner
 
 // A picture whose every pixel comes from `shade` (x, y in 0..1, returns RGBA 0..1).
 engine::RgbaPicture drawn(int w, int h, const std::function<glm::vec4(float, float)>& shade) {
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const glm::vec4 c = glm::clamp(shade((x + 0.5f) / w, (y + 0.5f) / h), 0.0f, 1.0f);
-            for (int k = 0; k < 4; ++k)
-                pixels[(static_cast<std::size_t>(y) * w + x) * 4 + k] =
-                    static_cast<std::uint8_t>(std::lround(c[k] * 255.0f));
-        }
-    }
-    return engine::RgbaPicture(w, h, std::move(pixels));
+    engine::PicturePainter painter(w, h);
+    painter.fill(shade);
+    return painter.picture();
 }
 
 // Coverage of a disc of radius r (in pixels of a picture `size` wide) at a point, soft edge.

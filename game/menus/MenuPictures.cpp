@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "engine/core/World.h"
+#include "engine/picture/PicturePainter.h"
 #include "engine/resources/Resources.h"
-#include "game/menus/MenuPainter.h"
 
 namespace MenuPictures {
 namespace {
@@ -18,7 +18,7 @@ glm::vec4 rgb(int r, int g, int b, float a = 1.0f) {
 // the glow of a ring light over the middle.
 engine::RgbaPicture backdrop() {
     constexpr int W = 640, H = 360;
-    MenuPainter p(W, H);
+    engine::PicturePainter p(W, H);
     p.gradient(rgb(14, 10, 38), rgb(92, 24, 48));
     p.glow({W * 0.5f, H * 0.72f}, {W * 0.7f, H * 0.35f}, rgb(255, 120, 60, 0.55f));
     std::uint32_t seed = 0x9e3779b9u;
@@ -58,7 +58,7 @@ engine::RgbaPicture backdrop() {
 // A button plate: a rounded box lit from above with a dark rim and a shine on its top half.
 engine::RgbaPicture plate(glm::vec4 light, glm::vec4 dark) {
     constexpr int S = 96;
-    MenuPainter p(S, S);
+    engine::PicturePainter p(S, S);
     p.roundedBox({2, 4}, {S - 2.0f, S - 1.0f}, 26, rgb(0, 0, 0, 0.45f), rgb(0, 0, 0, 0.45f));
     p.roundedBox({2, 2}, {S - 2.0f, S - 5.0f}, 26, dark * 0.75f + glm::vec4(0, 0, 0, 0.25f),
                  dark * 0.6f + glm::vec4(0, 0, 0, 0.4f));
@@ -70,7 +70,7 @@ engine::RgbaPicture plate(glm::vec4 light, glm::vec4 dark) {
 
 engine::RgbaPicture card() {
     constexpr int S = 96;
-    MenuPainter p(S, S);
+    engine::PicturePainter p(S, S);
     p.roundedBox({0, 0}, {float(S), float(S)}, 28, rgb(255, 196, 70, 0.95f),
                  rgb(200, 110, 30, 0.95f));
     p.roundedBox({4, 4}, {S - 4.0f, S - 4.0f}, 24, rgb(36, 26, 62, 0.97f), rgb(16, 12, 30, 0.97f));
@@ -79,7 +79,7 @@ engine::RgbaPicture card() {
 
 engine::RgbaPicture round() {
     constexpr int S = 128;
-    MenuPainter p(S, S);
+    engine::PicturePainter p(S, S);
     p.disc({S / 2.0f, S / 2.0f + 3}, 60, rgb(0, 0, 0, 0.45f), rgb(0, 0, 0, 0.45f));
     p.disc({S / 2.0f, S / 2.0f}, 60, rgb(255, 214, 90), rgb(190, 100, 20));
     p.disc({S / 2.0f, S / 2.0f}, 52, rgb(60, 130, 230), rgb(24, 52, 140));
@@ -89,7 +89,7 @@ engine::RgbaPicture round() {
 
 engine::RgbaPicture coin() {
     constexpr int S = 64;
-    MenuPainter p(S, S);
+    engine::PicturePainter p(S, S);
     p.disc({32, 33}, 30, rgb(150, 80, 10), rgb(150, 80, 10));
     p.disc({32, 31}, 29, rgb(255, 230, 120), rgb(230, 150, 30));
     p.ring({32, 31}, 21, 3, rgb(180, 100, 20, 0.8f));
@@ -99,7 +99,7 @@ engine::RgbaPicture coin() {
 
 engine::RgbaPicture shield() {
     constexpr int S = 96;
-    MenuPainter p(S, S);
+    engine::PicturePainter p(S, S);
     auto body = [](float inset) {
         return [inset](glm::vec2 q) {
             // A shield: a rounded top box that narrows to a point at the bottom.
@@ -118,7 +118,7 @@ engine::RgbaPicture shield() {
 
 engine::RgbaPicture starPicture() {
     constexpr int S = 96;
-    MenuPainter p(S, S);
+    engine::PicturePainter p(S, S);
     p.star({48, 51}, 44, 19, rgb(120, 60, 0, 0.6f), rgb(120, 60, 0, 0.6f));
     p.star({48, 48}, 44, 19, rgb(255, 240, 140), rgb(240, 150, 20));
     return p.picture();
@@ -126,7 +126,7 @@ engine::RgbaPicture starPicture() {
 
 engine::RgbaPicture lock() {
     constexpr int S = 64;
-    MenuPainter p(S, S);
+    engine::PicturePainter p(S, S);
     p.ring({32, 26}, 13, 6, rgb(200, 205, 215));
     p.roundedBox({14, 26}, {50, 56}, 6, rgb(230, 232, 240), rgb(140, 146, 160));
     p.disc({32, 39}, 4, rgb(40, 40, 50), rgb(40, 40, 50));
@@ -136,7 +136,7 @@ engine::RgbaPicture lock() {
 
 engine::RgbaPicture bar(glm::vec4 top, glm::vec4 bottom, bool track) {
     constexpr int W = 64, H = 32;
-    MenuPainter p(W, H);
+    engine::PicturePainter p(W, H);
     if (track) {
         p.roundedBox({0, 0}, {float(W), float(H)}, 14, rgb(0, 0, 0, 0.7f), rgb(20, 10, 30, 0.7f));
     } else {

@@ -7,47 +7,13 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/World.h"
-#include "engine/picture/RgbaPicture.h"
+#include "engine/picture/PicturePainter.h"
 #include "engine/resources/Resources.h"
 
 namespace ShopPictures {
 namespace {
 
 using Colour = glm::vec4;
-
-struct Canvas {
-    Canvas(int w, int h)
-        : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, Colour(0)) {}
-    int width, height;
-    std::vector<Colour> pixels;
-
-    // Paints every pixel for which `shape` gives a coverage above 0 (1 inside, soft at the edge).
-    void paint(const std::function<float(float, float)>& shape,
-               const std::function<Colour(float, float)>& colour) {
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const float px = x + 0.5f, py = y + 0.5f;
-                const float a = std::clamp(shape(px, py), 0.0f, 1.0f);
-                if (a <= 0.0f) continue;
-                Colour c = colour(px, py);
-                c.a *= a;
-                Colour& d = pixels[static_cast<std::size_t>(y) * width + x];
-                const float out = c.a + d.a * (1.0f - c.a);
-                if (out > 0.0f)
-                    d = Colour(glm::vec3(c) * c.a + glm::vec3(d) * d.a * (1.0f - c.a), 0) / out;
-                d.a = out;
-            }
-        }
-    }
-    engine::RgbaPicture picture() const {
-        std::vector<std::uint8_t> bytes(pixels.size() * 4);
-        for (std::size_t i = 0; i < pixels.size(); ++i)
-            for (int k = 0; k < 4; ++k)
-                bytes[i * 4 + k] =
-                    static_cast<std::uint8_t>(std::clamp(pixels[i][k], 0.0f, 1.0f) * 255.0f + 0.5f);
-        return engine::RgbaPicture(width, height, std::move(bytes));
-    }
-};
 
 // Signed distance to a rounded rectangle centred in a w x h box (negative inside).
 float roundedBox(float x, float y, float w, float h, float inset, float r) {
@@ -66,7 +32,7 @@ Colour mixed(Colour a, Colour b, float t) {
 
 // A glossy plate: dark rim, a vertical gradient and a light band along its top.
 engine::RgbaPicture plate(int w, int h, float radius, Colour top, Colour bottom, Colour rim) {
-    Canvas c(w, h);
+    engine::PicturePainter c(w, h);
     c.paint([&](float x, float y) { return inside(roundedBox(x, y, w, h, 1, radius)); },
             [&](float, float) { return rim; });
     c.paint([&](float x, float y) { return inside(roundedBox(x, y, w, h, 5, radius - 4)); },
@@ -81,7 +47,7 @@ engine::RgbaPicture plate(int w, int h, float radius, Colour top, Colour bottom,
 }
 
 engine::RgbaPicture disc(int size, Colour inner, Colour outer, Colour rim) {
-    Canvas c(size, size);
+    engine::PicturePainter c(size, size);
     const float r = size * 0.5f;
     c.paint([&](float x, float y) { return r - 1 - std::hypot(x - r, y - r); },
             [&](float, float) { return rim; });
@@ -93,7 +59,7 @@ engine::RgbaPicture disc(int size, Colour inner, Colour outer, Colour rim) {
 }
 
 engine::RgbaPicture coin() {
-    Canvas c(128, 128);
+    engine::PicturePainter c(128, 128);
     c.paint([](float x, float y) { return 63 - std::hypot(x - 64, y - 64); },
             [](float, float) { return Colour(0.55f, 0.33f, 0.04f, 1); });
     c.paint([](float x, float y) { return 57 - std::hypot(x - 64, y - 64); },
@@ -115,7 +81,7 @@ engine::RgbaPicture coin() {
 }
 
 engine::RgbaPicture padlock() {
-    Canvas c(96, 96);
+    engine::PicturePainter c(96, 96);
     const Colour steel(0.78f, 0.8f, 0.86f, 1), dark(0.18f, 0.18f, 0.24f, 1);
     c.paint(
         [](float x, float y) {
@@ -137,7 +103,7 @@ engine::RgbaPicture padlock() {
 // A white round icon plate with a symbol drawn by `symbol`.
 engine::RgbaPicture icon(Colour back, const std::function<float(float, float)>& symbol,
                          Colour ink) {
-    Canvas c(160, 160);
+    engine::PicturePainter c(160, 160);
     c.paint([](float x, float y) { return 79 - std::hypot(x - 80, y - 80); },
             [](float, float) { return Colour(1, 1, 1, 1); });
     c.paint([](float x, float y) { return 72 - std::hypot(x - 80, y - 80); },
@@ -172,7 +138,7 @@ float boot(float x, float y) {
 }
 
 engine::RgbaPicture glow() {
-    Canvas c(128, 128);
+    engine::PicturePainter c(128, 128);
     c.paint([](float x, float y) { return 1.0f - std::hypot(x - 64, y - 64) / 64; },
             [](float x, float y) {
                 const float d = std::hypot(x - 64, y - 64) / 64;
@@ -182,7 +148,7 @@ engine::RgbaPicture glow() {
 }
 
 engine::RgbaPicture arrow() {
-    Canvas c(96, 96);
+    engine::PicturePainter c(96, 96);
     c.paint(
         [](float x, float y) {
             // A right-pointing chevron.

@@ -1,6 +1,7 @@
 #pragma once
-// A small painter for the menu's pictures, drawn once at start: soft-edged rounded boxes,
-// discs, rings and stars with vertical gradients, in straight RGBA.
+// A small painter for the pictures the game draws in code once at start (menu plates, shop
+// icons, HUD badges, portraits): soft-edged shapes blended over what is there, or every pixel
+// written as a function gives it, in straight RGBA, each channel 0..1 until the picture is made.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -9,12 +10,22 @@
 
 #include "engine/picture/RgbaPicture.h"
 
-class MenuPainter {
+namespace engine {
+
+class PicturePainter {
   public:
-    MenuPainter(int width, int height);
+    PicturePainter(int width, int height);
 
     int width() const { return width_; }
     int height() const { return height_; }
+
+    // Every pixel as `shade` gives it at the pixel's centre, in picture units (0..1 each way,
+    // y down), written over nothing.
+    void fill(const std::function<glm::vec4(float u, float v)>& shade);
+    // `colour` blended in wherever `coverage` is above 0 (1 inside, soft at the edge); both are
+    // asked at the pixel's centre, in pixels.
+    void paint(const std::function<float(float x, float y)>& coverage,
+               const std::function<glm::vec4(float x, float y)>& colour);
 
     // `top` at the shape's upper edge blending to `bottom` at its lower edge.
     void gradient(glm::vec4 top, glm::vec4 bottom);
@@ -27,7 +38,7 @@ class MenuPainter {
     void shape(const std::function<float(glm::vec2)>& distance, float yTop, float yBottom,
                glm::vec4 top, glm::vec4 bottom);
 
-    engine::RgbaPicture picture() const;
+    RgbaPicture picture() const;
 
   private:
     void blend(int x, int y, glm::vec4 colour);
@@ -36,3 +47,5 @@ class MenuPainter {
     int height_;
     std::vector<glm::vec4> pixels_;
 };
+
+}  // namespace engine

@@ -1,13 +1,15 @@
-#include "game/menus/MenuPainter.h"
+#include "engine/picture/PicturePainter.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-MenuPainter::MenuPainter(int width, int height)
+namespace engine {
+
+PicturePainter::PicturePainter(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width * height)) {}
 
-void MenuPainter::blend(int x, int y, glm::vec4 c) {
+void PicturePainter::blend(int x, int y, glm::vec4 c) {
     glm::vec4& d = pixels_[static_cast<std::size_t>(y * width_ + x)];
     const float a = c.a + d.a * (1.0f - c.a);
     if (a <= 0.0f) return;
@@ -15,7 +17,31 @@ void MenuPainter::blend(int x, int y, glm::vec4 c) {
     d = glm::vec4(rgb, a);
 }
 
-void MenuPainter::gradient(glm::vec4 top, glm::vec4 bottom) {
+void PicturePainter::fill(const std::function<glm::vec4(float, float)>& shade) {
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            pixels_[static_cast<std::size_t>(y * width_ + x)] =
+                shade((static_cast<float>(x) + 0.5f) / static_cast<float>(width_),
+                      (static_cast<float>(y) + 0.5f) / static_cast<float>(height_));
+        }
+    }
+}
+
+void PicturePainter::paint(const std::function<float(float, float)>& coverage,
+                           const std::function<glm::vec4(float, float)>& colour) {
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+            const float a = std::clamp(coverage(px, py), 0.0f, 1.0f);
+            if (a <= 0.0f) continue;
+            glm::vec4 c = colour(px, py);
+            c.a *= a;
+            blend(x, y, c);
+        }
+    }
+}
+
+void PicturePainter::gradient(glm::vec4 top, glm::vec4 bottom) {
     for (int y = 0; y < height_; ++y) {
         const float t = height_ > 1 ? static_cast<float>(y) / static_cast<float>(height_ - 1) : 0;
         for (int x = 0; x < width_; ++x)
@@ -23,8 +49,8 @@ void MenuPainter::gradient(glm::vec4 top, glm::vec4 bottom) {
     }
 }
 
-void MenuPainter::shape(const std::function<float(glm::vec2)>& distance, float yTop, float yBottom,
-                        glm::vec4 top, glm::vec4 bottom) {
+void PicturePainter::shape(const std::function<float(glm::vec2)>& distance, float yTop,
+                           float yBottom, glm::vec4 top, glm::vec4 bottom) {
     const float span = std::max(1.0f, yBottom - yTop);
     for (int y = 0; y < height_; ++y) {
         const float t = std::clamp((static_cast<float>(y) - yTop) / span, 0.0f, 1.0f);
@@ -37,8 +63,8 @@ void MenuPainter::shape(const std::function<float(glm::vec2)>& distance, float y
     }
 }
 
-void MenuPainter::roundedBox(glm::vec2 min, glm::vec2 max, float radius, glm::vec4 top,
-                             glm::vec4 bottom) {
+void PicturePainter::roundedBox(glm::vec2 min, glm::vec2 max, float radius, glm::vec4 top,
+                                glm::vec4 bottom) {
     const glm::vec2 centre = (min + max) * 0.5f;
     const glm::vec2 half = (max - min) * 0.5f - glm::vec2(radius);
     shape(
@@ -50,19 +76,19 @@ void MenuPainter::roundedBox(glm::vec2 min, glm::vec2 max, float radius, glm::ve
         min.y, max.y, top, bottom);
 }
 
-void MenuPainter::disc(glm::vec2 centre, float radius, glm::vec4 top, glm::vec4 bottom) {
+void PicturePainter::disc(glm::vec2 centre, float radius, glm::vec4 top, glm::vec4 bottom) {
     shape([=](glm::vec2 p) { return glm::length(p - centre) - radius; }, centre.y - radius,
           centre.y + radius, top, bottom);
 }
 
-void MenuPainter::ring(glm::vec2 centre, float radius, float thickness, glm::vec4 colour) {
+void PicturePainter::ring(glm::vec2 centre, float radius, float thickness, glm::vec4 colour) {
     shape(
         [=](glm::vec2 p) { return std::abs(glm::length(p - centre) - radius) - thickness * 0.5f; },
         0.0f, 1.0f, colour, colour);
 }
 
-void MenuPainter::star(glm::vec2 centre, float outer, float inner, glm::vec4 top,
-                       glm::vec4 bottom) {
+void PicturePainter::star(glm::vec2 centre, float outer, float inner, glm::vec4 top,
+                          glm::vec4 bottom) {
     // The star as ten corners; inside when the point is on the inner side of every edge of the
     // triangle fan, measured as the distance to the polygon.
     std::vector<glm::vec2> corners;
@@ -89,7 +115,7 @@ void MenuPainter::star(glm::vec2 centre, float outer, float inner, glm::vec4 top
         centre.y - outer, centre.y + outer, top, bottom);
 }
 
-void MenuPainter::glow(glm::vec2 centre, glm::vec2 radii, glm::vec4 colour) {
+void PicturePainter::glow(glm::vec2 centre, glm::vec2 radii, glm::vec4 colour) {
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
             const glm::vec2 d = (glm::vec2(x, y) - centre) / radii;
@@ -99,7 +125,7 @@ void MenuPainter::glow(glm::vec2 centre, glm::vec2 radii, glm::vec4 colour) {
     }
 }
 
-engine::RgbaPicture MenuPainter::picture() const {
+RgbaPicture PicturePainter::picture() const {
     std::vector<std::uint8_t> bytes(pixels_.size() * 4);
     for (std::size_t i = 0; i < pixels_.size(); ++i) {
         const glm::vec4 c = glm::clamp(pixels_[i], 0.0f, 1.0f);
@@ -107,5 +133,7 @@ engine::RgbaPicture MenuPainter::picture() const {
             bytes[i * 4 + static_cast<std::size_t>(k)] =
                 static_cast<std::uint8_t>(std::lround(c[k] * 255.0f));
     }
-    return engine::RgbaPicture(width_, height_, std::move(bytes));
+    return RgbaPicture(width_, height_, std::move(bytes));
 }
+
+}  // namespace engine
