@@ -2,6 +2,8 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -145,6 +147,30 @@ engine::SceneObject* buildSettings(engine::World& world, engine::SceneObject* ca
     return panel;
 }
 
+// One of a prompt's two answers: its button, plate and word, and what it tells main_menu_1.
+struct Answer {
+    const char* name;
+    const char* plate;
+    Word_is word;
+    engine::Name operation;
+    engine::Arg argument = {};
+};
+
+// The card's two answers side by side along its foot, the going-ahead one on the right; they
+// come once the card has popped in.
+void answers(engine::World& world, engine::SceneObject* box, engine::SceneObject* menu, float y,
+             float apart, glm::vec2 size, int fontSize, const Answer& right, const Answer& left) {
+    std::vector<engine::SceneObject*> buttons;
+    for (const auto& [answer, x] : {std::pair{&right, apart}, std::pair{&left, -apart}}) {
+        engine::Button& b =
+            button(world, box, answer->name, {x, y}, size, answer->plate, "", fontSize);
+        word(caption(b.object()), answer->word);
+        b.onClick.bind(menu, answer->operation, answer->argument);
+        buttons.push_back(&b.object());
+    }
+    popIn(box, buttons);
+}
+
 engine::SceneObject* buildWantToRate(engine::World& world, engine::SceneObject* canvas,
                                      engine::SceneObject* menu) {
     engine::SceneObject* panel = prompt(world, canvas, kWantToRateName);
@@ -152,15 +178,9 @@ engine::SceneObject* buildWantToRate(engine::World& world, engine::SceneObject* 
     titleOf(box).text = "KESTRAVA";  // the game's name reads the same in every language
     word(text(world, box, "Question", {0.0f, 50.0f}, {660.0f, 90.0f}, "", 42, kWhite),
          Word_is::DoYouEnjoytheGame);
-    engine::Button& yes = button(world, box, kWantToRateYes, {160.0f, -110.0f}, {260.0f, 96.0f},
-                                 MenuPictures::kGreen, "", 42);
-    word(caption(yes.object()), Word_is::Yes);
-    yes.onClick.bind(menu, main_menu_1::Op::yes_or_no, 1);
-    engine::Button& no = button(world, box, kWantToRateNo, {-160.0f, -110.0f}, {260.0f, 96.0f},
-                                MenuPictures::kRed, "", 42);
-    word(caption(no.object()), Word_is::No);
-    no.onClick.bind(menu, main_menu_1::Op::yes_or_no, 0);
-    popIn(box, {&yes.object(), &no.object()});
+    answers(world, box, menu, -110.0f, 160.0f, {260.0f, 96.0f}, 42,
+            {kWantToRateYes, MenuPictures::kGreen, Word_is::Yes, main_menu_1::Op::yes_or_no, 1},
+            {kWantToRateNo, MenuPictures::kRed, Word_is::No, main_menu_1::Op::yes_or_no, 0});
     return panel;
 }
 
@@ -177,15 +197,10 @@ engine::SceneObject* buildRateUs(engine::World& world, engine::SceneObject* canv
     }
     word(text(world, box, "Ask", {0.0f, -4.0f}, {660.0f, 60.0f}, "", 32, kSoft),
          Word_is::RateUsForFutureUpdates);
-    engine::Button& rate = button(world, box, kRateNowButton, {150.0f, -126.0f}, {280.0f, 96.0f},
-                                  MenuPictures::kGold, "", 40);
-    word(caption(rate.object()), Word_is::RateUs);
-    rate.onClick.bind(menu, main_menu_1::Op::rate_us_main_menu);
-    engine::Button& close = button(world, box, kRateCloseButton, {-150.0f, -126.0f},
-                                   {280.0f, 96.0f}, MenuPictures::kGrey, "", 40);
-    word(caption(close.object()), Word_is::exit);
-    close.onClick.bind(menu, main_menu_1::Op::close_btn_rate_us);
-    popIn(box, {&rate.object(), &close.object()});
+    answers(
+        world, box, menu, -126.0f, 150.0f, {280.0f, 96.0f}, 40,
+        {kRateNowButton, MenuPictures::kGold, Word_is::RateUs, main_menu_1::Op::rate_us_main_menu},
+        {kRateCloseButton, MenuPictures::kGrey, Word_is::exit, main_menu_1::Op::close_btn_rate_us});
     return panel;
 }
 
@@ -196,15 +211,9 @@ engine::SceneObject* buildShare(engine::World& world, engine::SceneObject* canva
     word(titleOf(box), Word_is::ShareUs);
     word(text(world, box, "Ask", {0.0f, 40.0f}, {660.0f, 100.0f}, "", 32, kSoft),
          Word_is::ShareThisGameWithYourFriends);
-    engine::Button& share = button(world, box, "ShareNow", {150.0f, -110.0f}, {280.0f, 96.0f},
-                                   MenuPictures::kGold, "", 40);
-    word(caption(share.object()), Word_is::Share);
-    share.onClick.bind(menu, main_menu_1::Op::simple_share);
-    engine::Button& close = button(world, box, "ShareClose", {-150.0f, -110.0f}, {280.0f, 96.0f},
-                                   MenuPictures::kGrey, "", 40);
-    word(caption(close.object()), Word_is::exit);
-    close.onClick.bind(menu, main_menu_1::Op::close_share_btn);
-    popIn(box, {&share.object(), &close.object()});
+    answers(world, box, menu, -110.0f, 150.0f, {280.0f, 96.0f}, 40,
+            {"ShareNow", MenuPictures::kGold, Word_is::Share, main_menu_1::Op::simple_share},
+            {"ShareClose", MenuPictures::kGrey, Word_is::exit, main_menu_1::Op::close_share_btn});
     return panel;
 }
 
