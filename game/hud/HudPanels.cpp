@@ -1,6 +1,7 @@
 #include "game/hud/HudPanels.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -143,69 +144,102 @@ void buildSuccess(engine::World& world, IngameGui& gui, engine::SceneObject* can
     gui.level_success_panel = panel;
 }
 
-// A small notice or question: a title, a line and one or two buttons.
-engine::SceneObject* prompt(engine::World& world, engine::SceneObject* canvas, const char* name,
-                            const char* title, const char* line, engine::SceneObject** card) {
-    engine::SceneObject* panel =
-        modal(world, name, canvas, {620.0f, 380.0f}, title, hud::kGold, card);
-    if (line)
-        label(world, "Line", *card, {0.0f, 50.0f}, {560.0f, 60.0f}, line, 30, hud::kSoftWhite, true,
-              false);
-    return panel;
+// A small notice or question over the fight: a title, a line and one or two replies, each
+// running an operation of the IngameGui (none: the caller wires it).
+struct Reply {
+    const char* name;
+    glm::vec2 at;
+    const char* text;
+    glm::vec4 colour;
+    engine::Name operation = {};
+    engine::Arg argument = {};
+};
+struct Notice {
+    engine::ObjectRef IngameGui::*panel;
+    const char* name;
+    const char* title;
+    const char* line;  // none: the caller fills the card
+    std::vector<Reply> replies;
+};
+
+const glm::vec2 kLeft{-130.0f, -90.0f}, kRight{130.0f, -90.0f}, kFoot{0.0f, -90.0f};
+
+// Returns the card; `last` gets the last reply's button.
+engine::SceneObject* notice(engine::World& world, IngameGui& gui, engine::SceneObject* canvas,
+                            const Notice& n, engine::SceneObject** last = nullptr) {
+    engine::SceneObject* card = nullptr;
+    (gui.*n.panel) = modal(world, n.name, canvas, {620.0f, 380.0f}, n.title, hud::kGold, &card);
+    if (n.line)
+        label(world, "Line", card, {0.0f, 50.0f}, {560.0f, 60.0f}, n.line, 30, hud::kSoftWhite,
+              true, false);
+    for (const Reply& r : n.replies) {
+        engine::SceneObject* target = r.operation.empty() ? nullptr : &gui.object();
+        engine::SceneObject* b = button(world, r.name, card, kMiddle, r.at, {230.0f, 80.0f}, r.text,
+                                        r.colour, target, r.operation, r.argument);
+        if (last) *last = b;
+    }
+    return card;
 }
 
 void buildPrompts(engine::World& world, IngameGui& gui, engine::SceneObject* canvas) {
-    engine::SceneObject* self = &gui.object();
-    engine::SceneObject* card = nullptr;
-    const glm::vec2 left{-130.0f, -90.0f}, right{130.0f, -90.0f}, middle{0.0f, -90.0f};
-    const glm::vec2 pair{230.0f, 80.0f};
+    const Notice before[] = {
+        {&IngameGui::rate_us_check_panel,
+         "RateQuestionPanel",
+         "ENJOYING THE FIGHT?",
+         "Do you like this game?",
+         {{"YesButton", kLeft, "YES", hud::kGreen, Op::yes_or_no, 1},
+          {"NoButton", kRight, "NO", hud::kSlate, Op::yes_or_no, 0}}},
+        {&IngameGui::rate_us_panel,
+         "RatePanel",
+         "RATE US",
+         "Five stars keep the fights coming!",
+         {{"RateButton", kLeft, "RATE NOW", hud::kGold, Op::rate_us_pressed},
+          {"LaterButton", kRight, "LATER", hud::kSlate, Op::rate_us_clossed}}},
+        {&IngameGui::share_us_panel,
+         "SharePanel",
+         "SHARE",
+         "Share the game and get 100 coins",
+         {{"ShareButton", kLeft, "SHARE", hud::kGreen, Op::share_game},
+          {"CloseButton", kRight, "CLOSE", hud::kSlate, Op::share_close_btn}}},
+        {&IngameGui::share_added_coins,
+         "ShareAddedPanel",
+         "+100 COINS",
+         "Thanks for sharing!",
+         {{"OkButton", kFoot, "OK", hud::kGreen, Op::ok_pressed_share_added_coins}}},
+    };
+    for (const Notice& n : before)
+        notice(world, gui, canvas, n);
 
-    gui.rate_us_check_panel = prompt(world, canvas, "RateQuestionPanel", "ENJOYING THE FIGHT?",
-                                     "Do you like this game?", &card);
-    button(world, "YesButton", card, kMiddle, left, pair, "YES", hud::kGreen, self, Op::yes_or_no,
-           1);
-    button(world, "NoButton", card, kMiddle, right, pair, "NO", hud::kSlate, self, Op::yes_or_no,
-           0);
-
-    gui.rate_us_panel =
-        prompt(world, canvas, "RatePanel", "RATE US", "Five stars keep the fights coming!", &card);
-    button(world, "RateButton", card, kMiddle, left, pair, "RATE NOW", hud::kGold, self,
-           Op::rate_us_pressed);
-    button(world, "LaterButton", card, kMiddle, right, pair, "LATER", hud::kSlate, self,
-           Op::rate_us_clossed);
-
-    gui.share_us_panel =
-        prompt(world, canvas, "SharePanel", "SHARE", "Share the game and get 100 coins", &card);
-    button(world, "ShareButton", card, kMiddle, left, pair, "SHARE", hud::kGreen, self,
-           Op::share_game);
-    button(world, "CloseButton", card, kMiddle, right, pair, "CLOSE", hud::kSlate, self,
-           Op::share_close_btn);
-
-    gui.share_added_coins =
-        prompt(world, canvas, "ShareAddedPanel", "+100 COINS", "Thanks for sharing!", &card);
-    button(world, "OkButton", card, kMiddle, middle, pair, "OK", hud::kGreen, self,
-           Op::ok_pressed_share_added_coins);
-
-    gui.doubled_panel = prompt(world, canvas, "DoubledPanel", "COINS DOUBLED!", nullptr, &card);
+    // The doubled coins: the coin and the amount in place of a line.
+    engine::SceneObject* card =
+        notice(world, gui, canvas,
+               {&IngameGui::doubled_panel, "DoubledPanel", "COINS DOUBLED!", nullptr, {}});
     panelBox(world, "Coin", card, kMiddle, {-70.0f, 40.0f}, {64.0f, 64.0f}, hud::kWhite,
              hud::kCoin);
     engine::Label& doubled =
         label(world, "Amount", card, {40.0f, 40.0f}, {200.0f, 80.0f}, "0", 64, hud::kGold, false);
     gui.double_coins_text.reset(&doubled);
-    button(world, "OkButton", card, kMiddle, middle, pair, "OK", hud::kGreen, self,
-           Op::ok_pressed_doubled);
+    button(world, "OkButton", card, kMiddle, kFoot, {230.0f, 80.0f}, "OK", hud::kGreen,
+           &gui.object(), Op::ok_pressed_doubled);
 
-    engine::SceneObject* nec = prompt(world, canvas, "NotEnoughCoinsPanel", "NOT ENOUGH COINS",
-                                      "Win more fights to earn coins", &card);
-    engine::SceneObject* ok =
-        button(world, "OkButton", card, kMiddle, middle, pair, "OK", hud::kGreen, nullptr, {});
+    // Not enough coins: OK just closes the notice.
+    engine::SceneObject* ok = nullptr;
+    notice(world, gui, canvas,
+           {&IngameGui::nec_panel,
+            "NotEnoughCoinsPanel",
+            "NOT ENOUGH COINS",
+            "Win more fights to earn coins",
+            {{"OkButton", kFoot, "OK", hud::kGreen}}},
+           &ok);
+    engine::SceneObject* nec = gui.nec_panel.get();
     ok->getComponent<engine::Button>()->onClick.add(ok, [nec] { nec->setActive(false); });
-    gui.nec_panel = nec;
 
-    gui.rank_reward_show_panel =
-        prompt(world, canvas, "RankRewardPanel", "RANK UP!", "You reached a new rank", &card);
-    button(world, "OkButton", card, kMiddle, middle, pair, "GREAT", hud::kGold, self,
-           Op::rank_reward_show_back);
+    notice(world, gui, canvas,
+           {&IngameGui::rank_reward_show_panel,
+            "RankRewardPanel",
+            "RANK UP!",
+            "You reached a new rank",
+            {{"OkButton", kFoot, "GREAT", hud::kGold, Op::rank_reward_show_back}}});
 }
 
 void buildLoading(engine::World& world, IngameGui& gui, const IngameHudParts& p) {
