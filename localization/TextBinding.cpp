@@ -1,12 +1,15 @@
 #include "localization/TextBinding.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Label.h"
 #include "localization/Langauge_Changer_UI_Text.h"
 #include "localization/LanguageNumber.h"
 #include "localization/LanguageTables.h"
 #include "localization/Language_Changer.h"
 #include "localization/NumberText.h"
+#include "localization/WordTableFile.h"
 
 Langauge_Changer_UI_Text& bindKeyText(engine::Label& label) {
     return *label.object().addComponent<Langauge_Changer_UI_Text>();
@@ -18,6 +21,19 @@ NumberText& bindNumberText(engine::Label& label) {
 
 Language_Changer& bindWord(engine::Label& label, Word_is word, std::vector<std::string> ownTexts) {
     return *label.object().addComponent<Language_Changer>(word, std::move(ownTexts));
+}
+
+Language_Changer& bindEnglishWord(engine::Label& label, Word_is word) {
+    const std::vector<std::string> english =
+        WordTableFile::load(label.world().system<engine::Resources>(), "lang/words/english.xml");
+    const auto row = static_cast<std::size_t>(word);
+    if (row < english.size()) label.text = english[row];
+    return bindWord(label, word);
+}
+
+Langauge_Changer_UI_Text& bindEnglishKey(engine::Label& label, std::string englishKey) {
+    label.text = std::move(englishKey);
+    return bindKeyText(label);
 }
 
 Language_Changer& bindNumberedWord(engine::Label& label, Word_is word, int number) {

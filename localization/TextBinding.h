@@ -24,6 +24,10 @@ NumberText& bindNumberText(engine::Label& label);
 // `ownTexts`, when given, are the label's texts by language number (0 to 9).
 Language_Changer& bindWord(engine::Label& label, Word_is word,
                            std::vector<std::string> ownTexts = {});
+// The same, with the English text put on the label first, so a player who has not chosen a
+// language yet reads English too.
+Language_Changer& bindEnglishWord(engine::Label& label, Word_is word);
+Langauge_Changer_UI_Text& bindEnglishKey(engine::Label& label, std::string englishKey);
 // The word followed by a number, as the label's own texts: each language's word from its
 // table, the label's authored text for language 0. A language whose table is missing shows
 // the English word.

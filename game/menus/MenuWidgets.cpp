@@ -2,7 +2,6 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -10,7 +9,6 @@
 #include "engine/ui/UiBuilders.h"
 #include "game/menus/MenuPictures.h"
 #include "localization/TextBinding.h"
-#include "localization/WordTableFile.h"
 
 namespace MenuWidgets {
 
@@ -115,18 +113,12 @@ engine::SceneObject* card(engine::World& world, engine::SceneObject* parent,
 }
 
 engine::Label& word(engine::Label& label, Word_is w) {
-    engine::World& world = label.world();
-    const std::vector<std::string> english =
-        WordTableFile::load(world.system<engine::Resources>(), "lang/words/english.xml");
-    const auto row = static_cast<std::size_t>(w);
-    if (row < english.size()) label.text = english[row];
-    bindWord(label, w);
+    bindEnglishWord(label, w);
     return label;
 }
 
 engine::Label& key(engine::Label& label, std::string englishKey) {
-    label.text = std::move(englishKey);
-    bindKeyText(label);
+    bindEnglishKey(label, std::move(englishKey));
     return label;
 }
 

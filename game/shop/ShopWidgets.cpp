@@ -1,17 +1,13 @@
 #include "game/shop/ShopWidgets.h"
 
-#include <vector>
-
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiBuilders.h"
 #include "game/shop/ShopPictures.h"
 #include "localization/TextBinding.h"
-#include "localization/WordTableFile.h"
 #include "progression/show_values.h"
 
 namespace ShopWidgets {
@@ -74,17 +70,12 @@ engine::Label& caption(engine::SceneObject& button) {
 }
 
 engine::Label& word(engine::Label& label, Word_is w) {
-    const std::vector<std::string> english =
-        WordTableFile::load(label.world().system<engine::Resources>(), "lang/words/english.xml");
-    const auto row = static_cast<std::size_t>(w);
-    if (row < english.size()) label.text = english[row];
-    bindWord(label, w);
+    bindEnglishWord(label, w);
     return label;
 }
 
 engine::Label& key(engine::Label& label, std::string englishKey) {
-    label.text = std::move(englishKey);
-    bindKeyText(label);
+    bindEnglishKey(label, std::move(englishKey));
     return label;
 }
 
