@@ -268,6 +268,8 @@ class PlayerCombat : public engine::Component, public IDamagable {
     void startGrabResetTimer();
     void startJoystickEnable();
     void startCallDOAttack();
+    // One of the magic kick's bursts, played again from the start at that point.
+    static void playMagicKickParticle(const engine::ObjectRef& effect, const glm::vec3& at);
     void startEnableAi();
     void powerStrikeDashStep();
     void wallSlideStep();

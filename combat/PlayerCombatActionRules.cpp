@@ -248,6 +248,7 @@ struct PlayerCombat::ActionRules {
             !in.grounded)
             return false;
         p.playerState->SetState(UNITSTATE::MAGICKICK);
+        playMagicKickParticle(p.Partical_JXt_After_Button, p.transform().position());
         if (p.MAGICKICK.hasTrigger())
             p.doAttack(p.MAGICKICK, UNITSTATE::MAGICKICK, p.MAGICKICK.animTrigger);
         return false;

@@ -24,6 +24,14 @@ void show(const engine::ObjectRef& o, bool on) {
 
 }  // namespace
 
+void PlayerCombat::playMagicKickParticle(const engine::ObjectRef& effect, const glm::vec3& at) {
+    if (!effect) return;
+    // Switched off and on, its bursts throw out afresh where it now stands.
+    effect->setActive(false);
+    effect->transform().setPosition(at);
+    effect->setActive(true);
+}
+
 void PlayerCombat::Set_Enemy_Pose_For_Magic_Kick() {
     engine::SceneObject* target = world().findWithTag(eh::kEnemyTag);
     IEnemyUnit* enemy = eh::unitOf(target);
@@ -34,6 +42,7 @@ void PlayerCombat::Set_Enemy_Pose_For_Magic_Kick() {
             playerState->Pos_For_Enemy_Magic_Kick->transform().position());
     enemy->TurnToDir(currentDirection);
     eh::trigger(target, "Grabed");
+    playMagicKickParticle(Partical_At_Enemy, target->transform().position());
 
     // The glow on both of them while the kick gathers, and the close-up beside the fighter.
     if (engine::SceneObject* glow = enemy->magicKickParticle()) glow->setActive(true);
@@ -58,6 +67,7 @@ void PlayerCombat::startCallDOAttack() {
 engine::Routine PlayerCombat::Call_DOAttack() {
     co_await engine::waitRealSeconds(0.0f);
     Set_Enemy_POs_Magic_Kick();
+    playMagicKickParticle(Partical_At_Player_Pos, transform().position());
     doAttack(MAGICKICK, UNITSTATE::MAGICKICK, MAGICKICK.animTrigger);
 }
 

@@ -12,6 +12,10 @@ float LightFlare::strength() const {
     return fade > 0.0f ? std::max(0.0f, 1.0f - fading / fade) : 0.0f;
 }
 
+void LightFlare::onEnable() {
+    age_ = 0.0f;
+}
+
 void LightFlare::update() {
     age_ += world().time().deltaTime;
     give(colour * strength());

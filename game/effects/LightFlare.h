@@ -2,7 +2,8 @@
 // Light thrown by an effect: fire and explosions warm the whole scene's ambient light for a
 // moment, so the fighters and the floor take on their glow (the renderer has one sun and no
 // lamps). It rises, holds and fades by game time; flares add up and each takes back exactly
-// what it gave, however they overlap, also when removed half way.
+// what it gave, however they overlap, also when removed half way. Switched on again, it
+// flares again from the start.
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
@@ -11,6 +12,7 @@ class LightFlare : public engine::Component {
     KE_COMPONENT(LightFlare, engine::Component)
 
   public:
+    void onEnable() override;
     void update() override;
     void onDisable() override;
 

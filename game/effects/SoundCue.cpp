@@ -3,6 +3,11 @@
 #include "engine/core/World.h"
 #include "sound/GlobalAudioPlayer.h"
 
+void SoundCue::onEnable() {
+    age_ = 0.0f;
+    played_ = false;
+}
+
 void SoundCue::update() {
     if (played_) return;
     age_ += world().time().deltaTime;

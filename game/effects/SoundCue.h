@@ -1,6 +1,6 @@
 #pragma once
-// A sound an effect plays once, a set time after it appears, where it is then: the roar of a
-// plane as it passes, the crack of a blast that comes a moment after its flash.
+// A sound an effect plays once, a set time after it appears (or is switched on again), where
+// it is then: the roar of a plane as it passes, the chime of a burst.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -9,6 +9,7 @@ class SoundCue : public engine::Component {
     KE_COMPONENT(SoundCue, engine::Component)
 
   public:
+    void onEnable() override;
     void update() override;
 
     std::string sound;

@@ -12,6 +12,7 @@
 #include "engine/physics/Layers.h"
 #include "engine/resources/Resources.h"
 #include "game/effects/EffectTemplates.h"
+#include "game/effects/MagicKickEffects.h"
 #include "game/fighters/FighterDataReader.h"
 #include "game/fighters/FighterModelFacing.h"
 #include "game/fighters/HandProps.h"
@@ -93,6 +94,11 @@ engine::SceneObject* buildFighter(engine::World& world, const FighterData& f, co
     state->point_for_Grab = marker(world, "GrabPoint", model, {0.0f, 0.0f, 0.7f});
     state->Pos_For_Enemy_Magic_Kick = marker(world, "MagicKickPoint", model, {0.0f, 0.0f, 2.6f});
     state->move_Position = marker(world, "MovePosition", model, {0.0f, 0.0f, 1.2f});
+    const MagicKickEffects kick = buildMagicKickEffects(world, player, h);
+    combat->Partical_JXt_After_Button = kick.afterButton;
+    combat->Partical_At_Player_Pos = kick.atPlayer;
+    combat->Partical_At_Enemy = kick.atEnemy;
+    combat->Partical_After_Player_Reached = kick.afterReached;
     combat->BulletSpawnPos = marker(world, "BulletSpawnPos", model, {0.0f, 0.72f * h, 0.6f});
     combat->Knee_Point = marker(world, "KneePoint", model, {0.0f, 0.3f * h, 0.45f});
     // Where an attacker from behind is walked round to, and where one in front would go:

@@ -1,6 +1,7 @@
 // The magic kick's clip events on the fighter, and the hands each kind of level gives it.
 #include <gtest/gtest.h>
 
+#include "engine/render/ParticleEmitter.h"
 #include "tests/combat/FightScene.h"
 
 namespace {
@@ -71,6 +72,60 @@ TEST(MagicKick, TheSecondKickStartsAFrameAfterItsEvent) {
     EXPECT_EQ(scene.combat->lastAttackRecord()->animTrigger, "MAGICKICK");
     EXPECT_EQ(scene.unitState(), MAGICKICK);
     EXPECT_TRUE(scene.animator->applyRootMotion) << "the kick travels on its own motion";
+}
+
+// Each of the kick's bursts lies switched off until its moment and plays where that happens:
+// at the fighter as the button is pressed, where the victim is pulled to, and at the fighter
+// (who has moved on by then) as the real kick goes off.
+TEST(MagicKick, EachBurstPlaysAtItsMomentWhereItHappens) {
+    KickScene scene;
+    scene.combat->MAGICKICK = attack("MAGICKICK", 1.4f);
+    auto burst = [&](const char* name) {
+        engine::SceneObject* o = scene.world.createObject(name, scene.player);
+        o->addComponent<engine::ParticleEmitter>();
+        o->setActive(false);
+        return o;
+    };
+    engine::SceneObject* press = burst("Press");
+    engine::SceneObject* pull = burst("Pull");
+    engine::SceneObject* shock = burst("Shock");
+    scene.combat->Partical_JXt_After_Button = press;
+    scene.combat->Partical_At_Enemy = pull;
+    scene.combat->Partical_At_Player_Pos = shock;
+    auto near = [](engine::SceneObject* o, glm::vec3 at) {
+        return glm::distance(o->transform().position(), at) < 1e-4f;
+    };
+    scene.player->transform().setPosition({1.0f, 0.0f, 0.0f});
+    scene.setGrounded(true);
+
+    scene.press("MAGICKICK");
+    scene.frames(1);
+    EXPECT_TRUE(press->activeSelf());
+    EXPECT_TRUE(near(press, {1.0f, 0.0f, 0.0f})) << "at the fighter";
+    EXPECT_GT(press->getComponent<engine::ParticleEmitter>()->particleCount(), 0u);
+    EXPECT_FALSE(pull->activeSelf());
+    EXPECT_FALSE(shock->activeSelf());
+
+    scene.bridge->callOperation(UnitAnimator::Op::Set_Enemy_Pose_For_Magic_Kick);
+    EXPECT_TRUE(pull->activeSelf());
+    EXPECT_TRUE(near(pull, scene.kickPoint->transform().position())) << "where the victim is";
+    EXPECT_FALSE(shock->activeSelf());
+
+    scene.player->transform().setPosition({-0.5f, 0.0f, 0.2f});
+    scene.bridge->callOperation(UnitAnimator::Op::Call_DOAttack);
+    EXPECT_FALSE(shock->activeSelf()) << "the kick goes off a frame later";
+    scene.frames(1);
+    EXPECT_TRUE(shock->activeSelf());
+    EXPECT_TRUE(near(shock, {-0.5f, 0.0f, 0.2f})) << "at the fighter's feet as it kicks";
+    scene.frames(1);  // a burst switched on for the first time throws out at its start
+    EXPECT_GT(shock->getComponent<engine::ParticleEmitter>()->particleCount(), 0u);
+
+    // A second kick plays its press burst afresh, at the fighter again.
+    scene.frames(120);
+    press->getComponent<engine::ParticleEmitter>()->clear();
+    scene.press("MAGICKICK");
+    scene.frames(1);
+    EXPECT_GT(press->getComponent<engine::ParticleEmitter>()->particleCount(), 0u);
 }
 
 TEST(SwitchControls, EachKindOfLevelPutsItsOwnThingInTheHand) {
