@@ -18,7 +18,7 @@ engine::SceneObject* buildLevelStore(engine::World& world) {
     notice->setActive(false);
     // No menu behind it: the notice only closes itself, the store stays open under it.
     shop::ShopPanelParts parts{world,   store,   nullptr, nullptr, nullptr,
-                               nullptr, nullptr, notice,  nullptr};
+                               nullptr, nullptr, notice,  {}};
     shop::fillStorePanel(parts);
     parts.panel = notice;
     shop::fillNotEnoughCoins(parts);

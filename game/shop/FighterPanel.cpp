@@ -2,9 +2,11 @@
 #include <string_view>
 
 #include "engine/core/World.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilders.h"
 #include "game/fighters/FighterDataReader.h"
@@ -45,9 +47,16 @@ engine::Label& priceRow(engine::World& world, engine::SceneObject* parent, glm::
 void arrow(engine::World& world, engine::SceneObject* parent, const char* name, glm::vec2 at,
            bool left, engine::SceneObject* target, engine::Name op) {
     engine::SceneObject* o = widget(world, name, parent, at, {84.0f, 84.0f});
-    engine::Image& image = picture(*o, ShopPictures::kArrow);
-    image.raycastTarget = true;
-    if (left) o->transform().setLocalScale({-1.0f, 1.0f, 1.0f});
+    if (left) {
+        // The same arrow turned round: the picture read right to left (a widget's mirrored
+        // scale does not turn what it draws).
+        auto* image = o->addComponent<engine::RawImage>();
+        image->picture = world.system<engine::Resources>().picture(ShopPictures::kArrow);
+        image->uvRect = {1.0f, 0.0f, -1.0f, 1.0f};
+        image->raycastTarget = true;
+    } else {
+        picture(*o, ShopPictures::kArrow).raycastTarget = true;
+    }
     o->addComponent<engine::Button>()->onClick.bind(target, op);
 }
 
@@ -223,7 +232,8 @@ void fillFighterSelection(const ShopPanelParts& parts) {
 
     auto* view = panel->addComponent<StageView>();
     view->stage.reset(stage.root);
-    view->backdrop.reset(parts.backdrop);
+    for (engine::SceneObject* o : parts.putAway)
+        view->putAway.emplace_back(o);
 
     // The touch area over the fighter: drag to turn the turntable.
     engine::SceneObject* turn =
@@ -233,7 +243,7 @@ void fillFighterSelection(const ShopPanelParts& parts) {
     turn->addComponent<RotatingCharacters>()->Character.reset(stage.turntable);
 
     engine::SceneObject* title =
-        anchored(world, "Title", panel, {0.5f, 1.0f}, {-180.0f, -50.0f}, {560.0f, 64.0f});
+        anchored(world, "Title", panel, {0.5f, 1.0f}, {-120.0f, -50.0f}, {560.0f, 64.0f});
     word(text(world, title, "Text", {0.0f, 0.0f}, {560.0f, 64.0f}, "", 46, kWhite),
          Word_is::characterselection);
     coinCounter(world, panel, {1.0f, 1.0f}, {-140.0f, -50.0f});

@@ -67,7 +67,8 @@ SelectionStage buildSelectionStage(engine::World& world, const FighterRoster& ro
     stage.root->setActive(false);
 
     engine::SceneObject* cameraObject = world.createObject("StageCamera", stage.root);
-    cameraObject->transform().setLocalPosition({0.0f, 1.45f, -4.6f});
+    // Off to the right, so the fighter stands over its name card left of the weapon card.
+    cameraObject->transform().setLocalPosition({0.88f, 1.45f, -4.6f});
     cameraObject->transform().setLocalEulerAngles({8.0f, 0.0f, 0.0f});
     auto* camera = cameraObject->addComponent<engine::Camera>();
     camera->depth = kStageCameraDepth;
@@ -96,18 +97,21 @@ SelectionStage buildSelectionStage(engine::World& world, const FighterRoster& ro
 
     // The weapon stand to the fighter's side, each weapon on it upright and turning.
     engine::SceneObject* stand = world.createObject("WeaponStand", stage.root);
-    stand->transform().setLocalPosition({1.75f, 0.0f, 0.4f});
-    engine::addMeshPart(world, stand, "Pedestal", engine::makeCylinder(0.28f, 0.9f, 24),
-                        {0.0f, 0.45f, 0.0f}, {0.24f, 0.22f, 0.3f, 1});
+    stand->transform().setLocalPosition({1.2f, 0.0f, 0.8f});
+    engine::addMeshPart(world, stand, "Pedestal", engine::makeCylinder(0.22f, 0.7f, 24),
+                        {0.0f, 0.35f, 0.0f}, {0.24f, 0.22f, 0.3f, 1});
+    auto* cap = engine::addMeshPart(world, stand, "Cap", engine::makeCylinder(0.26f, 0.05f, 24),
+                                    {0.0f, 0.72f, 0.0f}, {0.95f, 0.72f, 0.22f, 1});
+    cap->emissive = {0.35f, 0.25f, 0.05f};
     for (int n = 1; n <= kWeaponCount; ++n) {
         engine::SceneObject* holder = world.createObject("ShownWeapon" + std::to_string(n), stand);
-        holder->transform().setLocalPosition({0.0f, 1.05f, 0.0f});
+        holder->transform().setLocalPosition({0.0f, 0.9f, 0.0f});
         holder->addComponent<StageSpin>();
         engine::SceneObject* model = buildWeaponModel(world, n, holder);
         // Upright on the stand, grip low, and a little bigger than in a hand.
         model->transform().setLocalEulerAngles({-90.0f, 0.0f, 0.0f});
         model->transform().setLocalPosition({0.0f, weaponFires(n) ? 0.1f : -0.05f, 0.0f});
-        model->transform().setLocalScale(glm::vec3(weaponFires(n) ? 1.8f : 1.15f));
+        model->transform().setLocalScale(glm::vec3(weaponFires(n) ? 2.6f : 1.15f));
         holder->setActive(false);
         stage.weapons[n] = holder;
     }

@@ -4,6 +4,7 @@
 // level selection and the not-enough-coins notice. The level scene fills its own store with
 // fillStorePanel too.
 #include <string>
+#include <vector>
 
 namespace engine {
 class SceneObject;
@@ -21,7 +22,8 @@ struct ShopPanelParts {
     engine::SceneObject* levelSelection;
     engine::SceneObject* store;
     engine::SceneObject* notEnoughCoins;
-    engine::SceneObject* backdrop;  // the screen's backdrop picture, put away over the 3D stage
+    // The menu's backdrop picture and header, put away while the 3D stage shows.
+    std::vector<engine::SceneObject*> putAway;
 };
 
 // Names of the objects the menus and the built-in player find and press.

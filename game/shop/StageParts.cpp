@@ -60,10 +60,12 @@ void StageLink::onDisable() {
 
 void StageView::onEnable() {
     if (stage) stage->setActive(true);
-    if (backdrop) backdrop->setActive(false);
+    for (const engine::ObjectRef& o : putAway)
+        if (o) o->setActive(false);
 }
 
 void StageView::onDisable() {
     if (stage) stage->setActive(false);
-    if (backdrop) backdrop->setActive(true);
+    for (const engine::ObjectRef& o : putAway)
+        if (o) o->setActive(true);
 }

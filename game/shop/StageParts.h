@@ -2,6 +2,7 @@
 // The small behaviours of the selection stage: the shown fighter dropping onto the turntable
 // and landing, the weapon stand turning, and the link from a panel's display to the stage.
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
@@ -57,12 +58,13 @@ class StageLink : public engine::Component {
 };
 
 // On the fighter panel: the stage and its camera are out exactly while the panel is, and the
-// menu's backdrop picture (which would hide the stage) is put away meanwhile.
+// menu's backdrop picture (which would hide the stage) and its header (whose rank and coins
+// would sit under the panel's own title and coins) are put away meanwhile.
 class StageView : public engine::Component {
     KE_COMPONENT(StageView, engine::Component)
   public:
     engine::ObjectRef stage;
-    engine::ObjectRef backdrop;
+    std::vector<engine::ObjectRef> putAway;
     void onEnable() override;
     void onDisable() override;
 };

@@ -103,9 +103,12 @@ void fillStorePanel(const ShopPanelParts& parts) {
         else
             word(name, tab.name);
         picture(*widget(world, "Icon", &b.object(), {-110.0f, 0.0f}, {58.0f, 58.0f}), tab.icon);
-        // How many the player holds, on the tab's corner.
+        // How many the player holds, in a dark badge on the tab's corner.
+        engine::SceneObject* badge =
+            widget(world, "HeldBadge", &b.object(), {134.0f, 34.0f}, {58.0f, 38.0f});
+        picture(*badge, ShopPictures::kBlack, true);
         engine::Label& held =
-            text(world, &b.object(), "Held", {128.0f, 30.0f}, {60.0f, 34.0f}, "0", 26, kGoldText);
+            text(world, badge, "Held", {0.0f, 0.0f}, {54.0f, 34.0f}, "0", 26, kGoldText);
         auto* count = held.object().addComponent<show_values>();
         count->type = tab.stock;
         count->text.reset(&held);
@@ -140,8 +143,8 @@ void fillStorePanel(const ShopPanelParts& parts) {
             }
     }
 
-    engine::Button& back = button(world, card, "StoreBackButton", {0.0f, -270.0f}, {220.0f, 70.0f},
-                                  ShopPictures::kBlue, "", 32);
+    engine::Button& back = button(world, card, "StoreBackButton", {-380.0f, -262.0f},
+                                  {220.0f, 70.0f}, ShopPictures::kBlue, "", 32);
     word(caption(back.object()), Word_is::back);
     back.onClick.bind(panel, store_selection::Op::back_pressed);
     panel->setActive(wasOn);
