@@ -85,9 +85,15 @@ int runScenarioWindowed(engine::World& world, platform::WindowApp& app, const st
     runner.addVerb(
         "screenshot",
         {1, 1, "screenshot FILE",
-         [&app](engine::ScenarioRunner::Context&, const std::vector<std::string>& a) {
+         [&app](engine::ScenarioRunner::Context& c, const std::vector<std::string>& a) {
              if (!app.screenshot(a[0]))
                  throw engine::CheckFailed("the screenshot " + a[0] + " could not be written");
+             std::vector<std::uint8_t> rgba;
+             int w = 0, h = 0;
+             app.readPixels(rgba, w, h);
+             c.out << "screenshot " << a[0] << ", " << w << "x" << h << ", "
+                   << distinctColours(rgba) << " colours\n";
+             app.present();
          }});
     return runner.runFile(file, std::cout);
 }

@@ -1,0 +1,38 @@
+# The walk of menu_walk.scn in a real window, at the reference size and on a tall phone
+# (2400x1080): every screen a full picture, and no two alike.
+set(ENV{ASAN_OPTIONS} "detect_leaks=0:abort_on_error=1")
+foreach(size 1280x720 2400x1080)
+  set(shots ${OUT}/menu_walk_${size})
+  file(REMOVE_RECURSE ${shots})
+  file(MAKE_DIRECTORY ${shots})
+  file(READ ${WALK} walk)
+  string(REPLACE "SHOTS" "${shots}" walk "${walk}")
+  file(WRITE ${shots}/walk.scn "${walk}")
+  execute_process(
+    COMMAND ${XVFB_RUN} -a -s "-screen 0 ${size}x24"
+            ${KESTRAVA} --seed 3 --window ${size} --scenario ${shots}/walk.scn
+            --data-dir ${shots}/saved
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "${size}: the walk stopped (exit ${code})\n${out}\n${err}")
+  endif()
+  string(REGEX MATCHALL "screenshot [^\n]+" taken "${out}")
+  list(LENGTH taken count)
+  if(NOT count EQUAL 8)
+    message(FATAL_ERROR "${size}: ${count} pictures instead of 8\n${out}")
+  endif()
+  set(seen "")
+  foreach(line IN LISTS taken)
+    if(NOT line MATCHES ", ${size}, ([0-9]+) colours" OR CMAKE_MATCH_1 LESS 1500)
+      message(FATAL_ERROR "${size}: not a full picture at the window's size: ${line}")
+    endif()
+    string(REGEX REPLACE "^screenshot ([^,]+),.*" "\\1" file "${line}")
+    file(SHA256 ${file} hash)
+    list(FIND seen ${hash} at)
+    if(NOT at EQUAL -1)
+      message(FATAL_ERROR "${size}: ${file} looks like an earlier screen")
+    endif()
+    list(APPEND seen ${hash})
+    message(STATUS "${line}")
+  endforeach()
+endforeach()
