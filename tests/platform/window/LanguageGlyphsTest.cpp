@@ -15,6 +15,7 @@
 #include "localization/WordTableFile.h"
 #include "localization/Word_is.h"
 #include "platform/window/TextRenderer.h"
+#include "tests/platform/window/TextRendererSuite.h"
 
 namespace platform {
 namespace {
@@ -32,19 +33,8 @@ std::string shown(const std::string& text, bool arabic) {
     return arabic ? arabicForDisplay(text) : text;
 }
 
-class LanguageGlyphs : public testing::Test {
+class LanguageGlyphs : public TextRendererSuite {
   protected:
-    static void SetUpTestSuite() {
-        text = new TextRenderer();
-        ready = text->initialise();
-    }
-    static void TearDownTestSuite() {
-        delete text;
-        text = nullptr;
-    }
-    void SetUp() override {
-        if (!ready) GTEST_SKIP() << "no fonts installed";
-    }
     // Draws as a label would; returns the letters that fell back to nothing.
     static int missing(const std::string& s, TextImage& image) {
         TextRequest r;
@@ -54,12 +44,7 @@ class LanguageGlyphs : public testing::Test {
         EXPECT_TRUE(text->render(r, image));
         return image.missingGlyphs;
     }
-    static TextRenderer* text;
-    static bool ready;
 };
-
-TextRenderer* LanguageGlyphs::text = nullptr;
-bool LanguageGlyphs::ready = false;
 
 TEST_F(LanguageGlyphs, ALetterNoFontHasIsCounted) {
     TextImage image;

@@ -8,35 +8,20 @@
 #include "engine/text/Utf8.h"
 #include "platform/window/TextRenderer.h"
 #include "platform/window/TextShaper.h"
+#include "tests/platform/window/TextRendererSuite.h"
 
 namespace platform {
 namespace {
 
-class TextRendererTest : public testing::Test {
+class TextRendererTest : public TextRendererSuite {
   protected:
-    static void SetUpTestSuite() {
-        text = new TextRenderer();
-        ready = text->initialise();
-    }
-    static void TearDownTestSuite() {
-        delete text;
-        text = nullptr;
-    }
-    void SetUp() override {
-        if (!ready) GTEST_SKIP() << "no fonts installed (DejaVu Sans / Noto Sans CJK)";
-    }
     static int inkedPixels(const TextImage& image) {
         int n = 0;
         for (std::size_t i = 3; i < image.rgba.size(); i += 4)
             n += image.rgba[i] > 128;
         return n;
     }
-    static TextRenderer* text;
-    static bool ready;
 };
-
-TextRenderer* TextRendererTest::text = nullptr;
-bool TextRendererTest::ready = false;
 
 struct ScriptCase {
     const char* name;
