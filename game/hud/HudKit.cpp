@@ -10,7 +10,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilders.h"
 #include "localization/TextBinding.h"
 
@@ -123,16 +122,12 @@ void registerHudPictures(engine::World& world) {
 engine::SceneObject* widget(engine::World& world, const std::string& name,
                             engine::SceneObject* parent, glm::vec2 anchor, glm::vec2 offset,
                             glm::vec2 size) {
-    engine::SceneObject* o = engine::createWidget(world, name, parent);
-    engine::layOut(*o, anchor, anchor, {0.5f, 0.5f}, offset, size);
-    return o;
+    return engine::createAnchoredWidget(world, name, parent, anchor, offset, size);
 }
 
 engine::SceneObject* fill(engine::World& world, const std::string& name,
                           engine::SceneObject* parent) {
-    engine::SceneObject* o = engine::createWidget(world, name, parent);
-    o->getComponent<engine::RectTransform>()->stretchToParent();
-    return o;
+    return engine::createFillingWidget(world, name, parent);
 }
 
 engine::SceneObject* panelBox(engine::World& world, const std::string& name,

@@ -5,7 +5,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilders.h"
 #include "game/menus/MenuPictures.h"
 #include "localization/TextBinding.h"
@@ -14,16 +13,12 @@ namespace MenuWidgets {
 
 engine::SceneObject* widget(engine::World& world, const std::string& name,
                             engine::SceneObject* parent, glm::vec2 centre, glm::vec2 size) {
-    engine::SceneObject* o = engine::createWidget(world, name, parent);
-    engine::layOut(*o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, centre, size);
-    return o;
+    return engine::createAnchoredWidget(world, name, parent, {0.5f, 0.5f}, centre, size);
 }
 
 engine::SceneObject* fill(engine::World& world, const std::string& name,
                           engine::SceneObject* parent) {
-    engine::SceneObject* o = engine::createWidget(world, name, parent);
-    o->getComponent<engine::RectTransform>()->stretchToParent();
-    return o;
+    return engine::createFillingWidget(world, name, parent);
 }
 
 engine::Image& picture(engine::SceneObject& widget, const std::string& sprite, float border) {

@@ -20,9 +20,7 @@ engine::SceneObject* widget(engine::World& world, const std::string& name,
 engine::SceneObject* anchored(engine::World& world, const std::string& name,
                               engine::SceneObject* parent, glm::vec2 anchor, glm::vec2 offset,
                               glm::vec2 size) {
-    engine::SceneObject* o = engine::createWidget(world, name, parent);
-    engine::layOut(*o, anchor, anchor, {0.5f, 0.5f}, offset, size);
-    return o;
+    return engine::createAnchoredWidget(world, name, parent, anchor, offset, size);
 }
 
 engine::Image& picture(engine::SceneObject& widget, const std::string& sprite, bool sliced) {

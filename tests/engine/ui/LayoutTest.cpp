@@ -277,6 +277,20 @@ TEST_F(ScreenToLocal, ContainsIncludesTheEdgesOnly) {
     EXPECT_FALSE(rt.contains({1200, 616}));
 }
 
+TEST(RectLayout, AnchoredAndFillingWidgetsSitWhereTheirBuildersSay) {
+    engine::World world;
+    world.input().screenSize = {1280, 720};
+    engine::SceneObject* canvas = engine::createCanvas(world, "Canvas");
+    // Centred 100 right of and 50 below the upper left corner.
+    engine::SceneObject* card =
+        engine::createAnchoredWidget(world, "Card", canvas, {0, 1}, {100, -50}, {200, 100});
+    engine::SceneObject* inside = engine::createFillingWidget(world, "Inside", card);
+    expectRect(card->getComponent<engine::RectTransform>()->canvasRect(), {0, 620, 200, 100},
+               "anchored");
+    expectRect(inside->getComponent<engine::RectTransform>()->canvasRect(), {0, 620, 200, 100},
+               "filling");
+}
+
 TEST(RectLayoutOutsideCanvas, AWidgetWithNoCanvasIsNotOnScreen) {
     engine::World world;
     engine::SceneObject* loose = world.createObject("Loose");
