@@ -33,5 +33,6 @@ void fake_loading::show(float fill) {
     fill = std::clamp(fill, 0.0f, 1.0f);
     if (buttonToLoad) buttonToLoad->fillAmount = fill;
     if (percentage)
-        percentage->text = engine::shownNumber(world(), static_cast<int>(fill * 100.0f)) + "%";
+        percentage->text =
+            engine::shownDigits(world(), std::to_string(static_cast<int>(fill * 100.0f)) + "%");
 }

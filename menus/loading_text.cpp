@@ -58,7 +58,8 @@ void loading_text::start_loading_loaded() {
 }
 
 void loading_text::showPercent(int percent) {
-    if (percentage_loaded) percentage_loaded->text = engine::shownNumber(world(), percent) + "%";
+    if (percentage_loaded)
+        percentage_loaded->text = engine::shownDigits(world(), std::to_string(percent) + "%");
 }
 
 engine::Routine loading_text::load(std::string scene) {

@@ -6,6 +6,8 @@
 namespace engine {
 namespace {
 
+constexpr char32_t kArabicPercent = U'\u066A';
+
 char32_t shownZero(World& world) {
     const ShownDigits* digits = world.service<ShownDigits>();
     return digits && digits->zero ? digits->zero() : U'0';
@@ -47,6 +49,8 @@ std::string withDigits(std::string_view text, char32_t zero) {
     for (char c : text) {
         if (c >= '0' && c <= '9') {
             appendUtf8(out, zero + static_cast<char32_t>(c - '0'));
+        } else if (c == '%' && zero != U'0') {
+            appendUtf8(out, kArabicPercent);  // Arabic digits take the Arabic percent sign
         } else {
             out += c;
         }
@@ -69,6 +73,10 @@ std::string westernDigits(std::string_view text) {
         const char32_t zero = zeroOf(c);
         if (zero && zero != U'0') {
             c = U'0' + (c - zero);
+            changed = true;
+        }
+        if (c == kArabicPercent) {
+            c = U'%';
             changed = true;
         }
     }

@@ -21,12 +21,14 @@ class ShownDigits {
 };
 
 std::string shownNumber(World& world, long long number);
-// Every Western digit of `text` written in the shown digits ("01:23", "45%").
+// Every Western digit of `text` written in the shown digits ("01:23", "45%"); digits of
+// their own bring their own percent sign (٤٥٪).
 std::string shownDigits(World& world, std::string_view text);
 // The same with the digits' zero given: U'0' leaves the text as it is.
 std::string withDigits(std::string_view text, char32_t zero);
 // The other way, for a number read back from a label: every decimal digit that the
-// interface writes (Western, Arabic-Indic, Eastern Arabic-Indic) as a Western one.
+// interface writes (Western, Arabic-Indic, Eastern Arabic-Indic) as a Western one, and the
+// Arabic percent sign as '%'.
 std::string westernDigits(std::string_view text);
 
 }  // namespace engine

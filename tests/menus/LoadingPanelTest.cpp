@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/text/ShownNumbers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "menus/loading_text.h"
@@ -69,6 +70,18 @@ TEST(LoadingPanel, ItNeverShowsMoreThan99AndHolds99ForFifteenFramesBeforeTheScen
     }
     EXPECT_GE(held, loading_text::kHeldFrames);
     EXPECT_LE(held, loading_text::kHeldFrames + 2);
+}
+
+TEST(LoadingPanel, WithArabicDigitsThePercentageIsWrittenInArabic) {
+    LoadingScene s;
+    s.world.system<engine::ShownDigits>().zero = [] { return U'\u0660'; };
+    s.panel->object().setActive(true);
+    s.panel->object().sendMessage(SceneFlow::Op::start_loading, std::string("there"));
+    const std::vector<std::string> shown = s.framesUntilOpened();
+    ASSERT_FALSE(shown.empty());
+    for (const std::string& text : shown)
+        EXPECT_EQ(text.find_first_of("0123456789%"), std::string::npos) << text;
+    EXPECT_EQ(shown.back(), "٩٩٪");
 }
 
 TEST(LoadingPanel, ReloadingOpensTheSceneThatIsOpenAgain) {

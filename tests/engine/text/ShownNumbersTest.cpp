@@ -15,7 +15,7 @@ TEST(ShownNumbers, DigitsAreWrittenInTheGivenScriptAndReadBack) {
         const char* shown;
     } cases[] = {
         {"1250", U'\u0660', "١٢٥٠"}, {"01:23", U'\u0660', "٠١:٢٣"},
-        {"45%", U'\u0660', "٤٥%"},   {"x3", U'\u0660', "x٣"},
+        {"45%", U'\u0660', "٤٥٪"},   {"x3", U'\u0660', "x٣"},
         {"1250", U'\u06F0', "۱۲۵۰"}, {"x3 LEVEL 9", U'0', "x3 LEVEL 9"},
         {"", U'\u0660', ""},
     };
