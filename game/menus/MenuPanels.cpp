@@ -37,10 +37,15 @@ void popIn(engine::SceneObject* card, std::vector<engine::SceneObject*> buttons)
         pop->next_obj.emplace_back(b);
 }
 
-engine::SceneObject* prompt(engine::World& world, engine::SceneObject* canvas, const char* name) {
+// A prompt's panel, off, over a dimmed screen, and its card of `size`; the title is the caller's.
+struct Prompt {
+    engine::SceneObject* panel;
+    engine::SceneObject* card;
+};
+Prompt prompt(engine::World& world, engine::SceneObject* canvas, const char* name, glm::vec2 size) {
     engine::SceneObject* panel = shade(world, name, canvas);
     panel->setActive(false);
-    return panel;
+    return {panel, card(world, panel, "Card", size, "")};
 }
 
 engine::SceneObject* buildLanguages(engine::World& world, engine::SceneObject* canvas,
@@ -49,8 +54,7 @@ engine::SceneObject* buildLanguages(engine::World& world, engine::SceneObject* c
     static const std::array<const char*, 10> names = {
         "",        "English", "中文",       "Türkçe",           "Русский",
         "العربية", "Español", "Tiếng Việt", "Bahasa Indonesia", "日本語"};
-    engine::SceneObject* panel = prompt(world, canvas, kLanguagePanelName);
-    engine::SceneObject* box = card(world, panel, "Card", {980.0f, 560.0f}, "");
+    const auto [panel, box] = prompt(world, canvas, kLanguagePanelName, {980.0f, 560.0f});
     word(titleOf(box), Word_is::languages);
     std::vector<engine::SceneObject*> buttons;
     for (int language = 1; language <= LanguageNumber::Highest; ++language) {
@@ -117,8 +121,7 @@ engine::SceneObject* volumeSlider(engine::World& world, engine::SceneObject* par
 
 engine::SceneObject* buildSettings(engine::World& world, engine::SceneObject* canvas,
                                    engine::SceneObject* menu) {
-    engine::SceneObject* panel = prompt(world, canvas, kSettingsPanelName);
-    engine::SceneObject* box = card(world, panel, "Card", {860.0f, 500.0f}, "");
+    const auto [panel, box] = prompt(world, canvas, kSettingsPanelName, {860.0f, 500.0f});
     word(titleOf(box), Word_is::Settings);
     struct Row {
         const char* name;
@@ -173,8 +176,7 @@ void answers(engine::World& world, engine::SceneObject* box, engine::SceneObject
 
 engine::SceneObject* buildWantToRate(engine::World& world, engine::SceneObject* canvas,
                                      engine::SceneObject* menu) {
-    engine::SceneObject* panel = prompt(world, canvas, kWantToRateName);
-    engine::SceneObject* box = card(world, panel, "Card", {760.0f, 400.0f}, "");
+    const auto [panel, box] = prompt(world, canvas, kWantToRateName, {760.0f, 400.0f});
     titleOf(box).text = "KESTRAVA";  // the game's name reads the same in every language
     word(text(world, box, "Question", {0.0f, 50.0f}, {660.0f, 90.0f}, "", 42, kWhite),
          Word_is::DoYouEnjoytheGame);
@@ -186,8 +188,7 @@ engine::SceneObject* buildWantToRate(engine::World& world, engine::SceneObject* 
 
 engine::SceneObject* buildRateUs(engine::World& world, engine::SceneObject* canvas,
                                  engine::SceneObject* menu) {
-    engine::SceneObject* panel = prompt(world, canvas, kRatePanelName);
-    engine::SceneObject* box = card(world, panel, "Card", {760.0f, 440.0f}, "");
+    const auto [panel, box] = prompt(world, canvas, kRatePanelName, {760.0f, 440.0f});
     word(titleOf(box), Word_is::RateUs);
     for (int i = 0; i < 5; ++i) {
         engine::SceneObject* star =
@@ -206,8 +207,7 @@ engine::SceneObject* buildRateUs(engine::World& world, engine::SceneObject* canv
 
 engine::SceneObject* buildShare(engine::World& world, engine::SceneObject* canvas,
                                 engine::SceneObject* menu) {
-    engine::SceneObject* panel = prompt(world, canvas, kSharePanelName);
-    engine::SceneObject* box = card(world, panel, "Card", {760.0f, 400.0f}, "");
+    const auto [panel, box] = prompt(world, canvas, kSharePanelName, {760.0f, 400.0f});
     word(titleOf(box), Word_is::ShareUs);
     word(text(world, box, "Ask", {0.0f, 40.0f}, {660.0f, 100.0f}, "", 32, kSoft),
          Word_is::ShareThisGameWithYourFriends);
