@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every benchmark program, then prints one table of the ratios they report
-# (each measured against its baseline in the same run). Usage: bench/report.sh [build-dir]
+# (each measured against its baseline in the same run), then the game's frame rates in a window
+# (bench/window_fps.sh). Usage: bench/report.sh [build-dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir="${1:-build}"
@@ -17,8 +18,10 @@ for prog in "$dir"/bench/*; do
   echo "running $(basename "$prog")" >&2
   "$prog" --benchmark_min_time=0.05 2>/dev/null | grep '^RATIO ' >>"$out" || echo "RATIO $(basename "$prog")_failed nan report" >>"$out"
 done
-printf '%-48s %12s  %s\n' "measure" "value" "target"
-printf '%-48s %12s  %s\n' "-------" "-----" "------"
+echo "running window_fps.sh" >&2
+bench/window_fps.sh "$dir/kestrava" >>"$out"
+printf '%-56s %12s  %s\n' "measure" "value" "target"
+printf '%-56s %12s  %s\n' "-------" "-----" "------"
 while read -r _ name value target; do
   verdict=""
   if [[ "$target" == target\<=* ]]; then
@@ -28,5 +31,5 @@ while read -r _ name value target; do
     limit="${target#target>=}"
     if awk -v v="$value" -v l="$limit" 'BEGIN { exit !(v >= l) }'; then verdict="ok"; else verdict="MISSED"; fi
   fi
-  printf '%-48s %12s  %s %s\n' "$name" "$value" "$target" "$verdict"
+  printf '%-56s %12s  %s %s\n' "$name" "$value" "$target" "$verdict"
 done <"$out"
