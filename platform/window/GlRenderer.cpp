@@ -86,7 +86,8 @@ bool GlRenderer::initialise(bool gles) {
         return false;
     }
     if (!meshProgram_.build(
-            "mesh", gles, shaders::kMeshVertex, shaders::kMeshFragment,
+            "mesh", gles, vertexLighting_ ? shaders::kVertexLitMeshVertex : shaders::kMeshVertex,
+            vertexLighting_ ? shaders::kVertexLitMeshFragment : shaders::kMeshFragment,
             {"aPosition", "aNormal", "aColour", "aUv", "iModel0", "iModel1", "iModel2", "iModel3",
              "iNormal0", "iNormal1", "iNormal2", "iColour", "iEmissiveGlow"}) ||
         !quadShader_.build(gles)) {

@@ -54,6 +54,10 @@ class GlRenderer : public engine::Renderer {
     GlRenderer();
     ~GlRenderer() override;
 
+    // Lights surfaces per vertex instead of per pixel (see shaders::kVertexLitMeshVertex);
+    // set before initialise.
+    void setVertexLighting(bool on) { vertexLighting_ = on; }
+    bool vertexLighting() const { return vertexLighting_; }
     bool initialise(bool gles);
     void setDrawableSize(int width, int height);
     // The scene is drawn at this share of the window's size (0.25 to 1) and stretched over
@@ -134,6 +138,7 @@ class GlRenderer : public engine::Renderer {
     std::vector<float> instanceData_;
     GLuint instanceBuffer_ = 0;
     float renderScale_ = 1.0f;
+    bool vertexLighting_ = false;
     GLuint sceneFbo_ = 0, sceneColour_ = 0, sceneDepth_ = 0;
     int sceneWidth_ = 0, sceneHeight_ = 0;
     std::uint64_t frames_ = 0;

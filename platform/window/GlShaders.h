@@ -69,6 +69,68 @@ void main() {
 }
 )";
 
+// The same surfaces lit at their corners instead of at every pixel, for a software renderer,
+// whose frame is bound by the work per pixel: the light and the fog are worked out per vertex
+// and blended across each triangle, leaving a pixel one texture look-up and a blend. The parts
+// are smooth and the light is distant, so the picture hardly changes.
+inline constexpr const char* kVertexLitMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColour;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+layout(location = 8) in vec3 iNormal0;
+layout(location = 9) in vec3 iNormal1;
+layout(location = 10) in vec3 iNormal2;
+layout(location = 11) in vec4 iColour;
+layout(location = 12) in vec4 iEmissiveGlow;
+uniform mat4 uViewProjection;
+uniform vec3 uTowardsLight;
+uniform vec3 uLightColour;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform vec3 uFog;  // start, end, on (0 or 1)
+out vec4 vColour;   // lit colour before the texture, and alpha
+out vec3 vEmissive;
+out vec2 vUv;
+out float vFog;
+void main() {
+    vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+    vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
+    vec4 colour = iColour * aColour;
+    float diffuse = clamp((dot(n, uTowardsLight) + 0.15) / 1.15, 0.0, 1.0);
+    float glow = iEmissiveGlow.a;
+    vColour = vec4(colour.rgb * mix(uAmbient + uLightColour * diffuse, vec3(1.0), glow), colour.a);
+    vEmissive = iEmissiveGlow.rgb;
+    vUv = aUv;
+    vFog = 0.0;
+    if (uFog.z > 0.5) {
+        float d = distance(world.xyz, uCameraPosition);
+        vFog = uFog.y > uFog.x ? clamp((d - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0)
+                               : step(uFog.y, d);
+    }
+    gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* kVertexLitMeshFragment = R"(
+in vec4 vColour;
+in vec3 vEmissive;
+in vec2 vUv;
+in float vFog;
+uniform vec3 uFogColour;
+uniform sampler2D uTexture;
+out vec4 fragColour;
+void main() {
+    // Untextured meshes sample the white picture: one path, no branch per pixel.
+    vec4 t = texture(uTexture, vUv);
+    fragColour = vec4(mix(vColour.rgb * t.rgb + vEmissive, uFogColour, vFog), vColour.a * t.a);
+}
+)";
+
 // Quads: particles and blob shadows in the world, widgets on the screen. `aLocal` runs
 // 0..1 across the quad for round shapes and radial fills.
 inline constexpr const char* kQuadVertex = R"(

@@ -182,6 +182,7 @@ bool WindowApp::open(const WindowOptions& options) {
         smoothing = samples > 0 ? ", " + std::to_string(samples) + "x smoothing" : ", no smoothing";
     engine::Log::info("Video: " + glVersion() + (vsyncOn_ ? ", vsync" : ", no vsync") + smoothing);
     refreshSizes(nullptr);
+    renderer_->setVertexLighting(software);
     if (!renderer_->initialise(gles_)) {
         close();
         return false;
@@ -194,6 +195,9 @@ bool WindowApp::open(const WindowOptions& options) {
             "Video: the scene is drawn at " +
             std::to_string(static_cast<int>(renderer_->renderScale() * 100.0f + 0.5f)) +
             "% of the window's size" + (software ? " (a software renderer's fill budget)" : ""));
+    }
+    if (renderer_->vertexLighting()) {
+        engine::Log::info("Video: surfaces are lit per vertex (a software renderer's budget)");
     }
     lastPresent_ = nextFrame_ = lastInput_ = std::chrono::steady_clock::now();
     // Controllers already plugged in announce themselves as added devices.

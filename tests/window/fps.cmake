@@ -1,7 +1,8 @@
 # An unpaced run of the training yard with enemies ends on its frame rate and its draw calls
 # per frame ("fps F draws D"), the last line, for the speed benchmarks to read. A crowd of
 # forty costs hardly more draw calls than three enemies do: copies of a mesh are drawn
-# together. A software renderer on two threads draws the scene at half the window's size.
+# together. A software renderer lights per vertex, and on two threads draws the scene at half
+# the window's size.
 set(ENV{ASAN_OPTIONS} "detect_leaks=0:abort_on_error=1")
 
 function(fps_run enemies threads)
@@ -26,6 +27,9 @@ function(fps_run enemies threads)
   if(threads EQUAL 2 AND err MATCHES "llvmpipe|softpipe"
      AND NOT err MATCHES "Video: the scene is drawn at 50% of the window's size")
     message(FATAL_ERROR "two rasteriser threads should draw the scene at half size:\n${err}")
+  endif()
+  if(err MATCHES "llvmpipe|softpipe" AND NOT err MATCHES "Video: surfaces are lit per vertex")
+    message(FATAL_ERROR "a software renderer should light surfaces per vertex:\n${err}")
   endif()
   message(STATUS "${enemies} enemies: ${draws} draw calls a frame")
 endfunction()
