@@ -13,6 +13,15 @@ void header_panel::start() {
         store.setFloat(StoredKeys::percentage, 0.25f);
         store.setInt(StoredKeys::rank_value, 0);
     }
+    show();
+}
+
+void header_panel::onEnable() {
+    show();
+}
+
+void header_panel::show() {
+    const engine::SettingsStore& store = engine::settings(world());
     if (player_rank)
         player_rank->text = engine::shownNumber(world(), store.getInt(StoredKeys::current_rank));
     if (rank_bar) rank_bar->fillAmount = store.getFloat(StoredKeys::percentage);

@@ -9,7 +9,12 @@ class header_panel : public engine::Component {
 
   public:
     void start() override;
+    // Shown again each time the header comes back, in the language chosen meanwhile.
+    void onEnable() override;
 
     engine::Ref<engine::Label> player_rank;
     engine::Ref<engine::Image> rank_bar;
+
+  private:
+    void show();
 };

@@ -268,7 +268,8 @@ void fillFighterSelection(const ShopPanelParts& parts) {
             anchored(world, fighterCardButtonName(f.number), panel, {0.0f, 0.5f},
                      {70.0f, 130.0f - 110.0f * static_cast<float>(f.number - 1)}, {96.0f, 96.0f});
         picture(*b, ShopPictures::kBlue, true).raycastTarget = true;
-        text(world, b, "Text", {0.0f, 0.0f}, {80.0f, 80.0f}, std::to_string(f.number), 44, kWhite);
+        bindNumberText(text(world, b, "Text", {0.0f, 0.0f}, {80.0f, 80.0f},
+                            std::to_string(f.number), 44, kWhite));
         b->addComponent<engine::Button>()->onClick.bind(
             panel, character_selection::Op::character_btn_click, f.number);
     }
