@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "autoplay/InputDriving.h"
+#include "autoplay/LevelAutoplay.h"
 #include "engine/core/SingleInstance.h"
+#include "engine/core/World.h"
 #include "engine/scenario/Scenario.h"
 #include "game/scenes/LevelPanels.h"
 #include "game/scenes/LevelScene.h"
@@ -47,6 +49,30 @@ void addLevelVerbs(Runner& runner) {
                                      require(InputDriving::tapButton(c.world, kPlayButtonName),
                                              "there is no start panel to tap");
                                  }});
+    runner.addVerb(
+        "play-level",
+        {1, 1, "play-level SECONDS (the built-in player plays the open level to its end)",
+         [](Runner::Context& c, const Args& a) {
+             // Real seconds of 60 frames each, so a paused start panel counts too.
+             const long frames = static_cast<long>(engine::parseFloat(a[0]) * 60.0f);
+             engine::SceneObject* holder = c.world.createObject("LevelAutoplay");
+             auto* play = holder->addComponent<LevelAutoplay>();
+             play->levelNumber = engine::SingleInstance<game_data>::instance(c.world).level_no;
+             long stepped = 0;
+             while (!play->finished() && stepped < frames) {
+                 c.world.step(1.0f / 60.0f);
+                 ++stepped;
+             }
+             const bool ended = play->finished();
+             c.out << play->summary() << "\n";
+             c.world.destroy(holder);
+             require(ended, "the level did not end within " + a[0] + " seconds");
+         },
+         [](const Args& a) {
+             const float s = engine::parseFloat(a[0]);
+             if (s <= 0.0f || s > Runner::kLongestWait)
+                 throw engine::MalformedLine("a play of 0 to 86400 seconds, got " + a[0]);
+         }});
     runner.addVerb("expect level",
                    {1, 1, "expect level playing|won|lost", [](Runner::Context& c, const Args& a) {
                         const std::string state = levelState(c.world);

@@ -73,6 +73,7 @@ void game_starter::DoStarterAwakeThings() {
     if (fighter > 0 && fighter < static_cast<int>(PlayerPrefab.size())) {
         player =
             resources.spawn(PlayerPrefab[fighter], transform().position(), transform().rotation());
+        if (player) spawnedFighter = fighter;
     } else {
         engine::Log::warning("game_starter: no fighter template for fighter " +
                              std::to_string(fighter));
@@ -155,4 +156,5 @@ void game_starter::bindOperations(engine::Operations<game_starter>& ops) {
     ops.bind<&game_starter::PlayBellSound>(kPlayBellSound);
     ops.field<&game_starter::IsGameStarted>("IsGameStarted");
     ops.field<&game_starter::Is_CutScene>("Is_CutScene");
+    ops.field<&game_starter::spawnedFighter>("spawnedFighter");
 }

@@ -41,6 +41,7 @@ class game_starter : public engine::Component {
     static void bindOperations(engine::Operations<game_starter>& ops);
 
     bool IsGameStarted = false;
+    int spawnedFighter = 0;                         // the fighter number the level was built with
     engine::Ref<engine::AudioSource> InGameVocals;  // plays the bell
     engine::AudioClipPtr BellSound;
     engine::ObjectRef FightingControls;
