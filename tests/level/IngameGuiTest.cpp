@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/ShownNumbers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "level/CountUpText.h"
@@ -126,6 +127,20 @@ TEST(IngameGui, AWinPaysCoinsAndRankAndUnlocksOnlyFromTheHighestLevel) {
             EXPECT_EQ(s.world.time().timeScale, 1.0f);
         }
     }
+}
+
+TEST(IngameGui, WithArabicDigitsTheResultsShowThemAndTheStoreKeepsWesternNumbers) {
+    HudScene s(1);
+    s.world.system<engine::ShownDigits>().zero = [] { return U'\u0660'; };
+    s.store().setInt(StoredKeys::total_coins, 5);
+    s.end(true, 12);
+    ASSERT_EQ(s.gui->level_coins, 20);
+    EXPECT_EQ(s.gui->game_end_total_coins->text, "٢٠");
+    EXPECT_EQ(s.gui->game_end_enemies_killed->text, "١٢");
+    EXPECT_EQ(s.store().getInt(StoredKeys::total_coins), 25);
+    const std::string& time = s.gui->game_end_total_time->text;
+    EXPECT_NE(time.find(':'), std::string::npos) << time;
+    EXPECT_EQ(time.find_first_of("0123456789"), std::string::npos) << time;
 }
 
 TEST(IngameGui, ALostLevelPaysNothingAndShowsOnlyTheFailPanel) {
@@ -397,6 +412,16 @@ TEST(StoreItemController, AFreshInstallReachesItsFirstLevelWithTwoButtKicks) {
     EXPECT_EQ(s.gui->Butt_Kick_Text->text, "2");
     EXPECT_EQ(s.gui->medi_kit_count->text, "0");
     EXPECT_EQ(s.gui->power_count->text, "0");
+}
+
+TEST(StoreItemController, WithArabicDigitsTheItemCountersShowThem) {
+    StockScene s;
+    s.world.system<engine::ShownDigits>().zero = [] { return U'\u0660'; };
+    writeStartupDefaults(s.store(), StartupFlags{});
+    s.addStock();
+    EXPECT_EQ(s.gui->Butt_Kick_Text->text, "٢");
+    EXPECT_EQ(s.gui->medi_kit_count->text, "٠");
+    EXPECT_EQ(s.gui->power_count->text, "٠");
 }
 
 TEST(StoreItemController, AMedicKitHealsAShareAndAPressWithNoneWritesNothing) {
