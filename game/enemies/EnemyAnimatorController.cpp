@@ -8,8 +8,28 @@
 #include "game/fighters/ReactionClips.h"
 
 namespace {
+
 constexpr float kMoving = 0.1f;  // "MovementSpeed" (a squared speed) above this walks
+
+// The grab's knees come on one trigger: the first of a hold folds the body, the next one (from
+// the hurt hold or in the middle of the first) snaps the head back, and so on in turn. Wired
+// state by state once every state exists, since a transition from any state would always
+// lead to the same one.
+void wireGrabHits(engine::AnimatorController& c) {
+    std::vector<std::string> names;
+    for (const engine::AnimatorState& state : c.states())
+        names.push_back(state.name);
+    for (const std::string& from : names) {
+        if (from == "Death") continue;
+        const bool secondKnee = from == kGrabHeldHurtState || from == kGrabHitState;
+        c.transition(from, secondKnee ? kGrabHit2State : kGrabHitState)
+            .whenTrigger(kGrabHitState)
+            .whenBool("isDead", false)
+            .blend(0.04f);
+    }
 }
+
+}  // namespace
 
 const std::vector<std::string>& enemyReactionTriggers() {
     static const std::vector<std::string> names = {
@@ -66,19 +86,23 @@ engine::ControllerPtr buildEnemyController(const EnemyType& type, float throwSec
     c->state("GroundHit", buildGroundHitClip(style, type.KnockdownTimeout));
     c->anyState("GroundHit").whenTrigger("GroundHit").canTransitionToSelf().blend(0.05f);
 
-    c->state("Grabed", buildGrabedClip(style));
-    c->state("GRABHIT", buildGrabHitClip(style));
-    alive("Grabed").blend(0.08f);
-    alive("GRABHIT").canTransitionToSelf().blend(0.04f);
-    c->transition("GRABHIT", "Grabed").onClipEnd().blend(0.08f);
+    c->state(kGrabedState, buildGrabedClip(style));
+    c->state(kGrabHeldState, buildGrabHeldClip(style, false));
+    c->state(kGrabHeldHurtState, buildGrabHeldClip(style, true));
+    c->state(kGrabHitState, buildGrabHitClip(style, 1));
+    c->state(kGrabHit2State, buildGrabHitClip(style, 2));
+    alive(kGrabedState).blend(0.05f);
+    c->transition(kGrabedState, kGrabHeldState).onClipEnd().blend(0.05f);
+    for (const char* struck : {kGrabHitState, kGrabHit2State})
+        c->transition(struck, kGrabHeldHurtState).onClipEnd().blend(0.08f);
     // Held until the grab lets go ("IDLE_VORN_ENEMY") or knocks down: the rules keep asking
     // for "Idle" all the while the held enemy's decisions are switched off.
     c->state("IDLE_VORN_ENEMY", buildIdleClip(style));
     alive("IDLE_VORN_ENEMY").blend(0.1f);
     c->transition("IDLE_VORN_ENEMY", "Idle").exitTime(0.1f);
-    c->state("Move_Wall", buildWalkClip(style)).loop(false);
-    alive("Move_Wall").blend(0.1f);
-    c->transition("Move_Wall", "Idle").onClipEnd().blend(0.1f);
+    c->state(kMoveWallState, buildWallDodgeClip(style));
+    alive(kMoveWallState).blend(0.1f);
+    c->transition(kMoveWallState, "Idle").onClipEnd().blend(0.1f);
 
     c->state(kPickUpTrigger, buildPickupClip(style));
     alive(kPickUpTrigger).blend(0.06f);
@@ -99,5 +123,6 @@ engine::ControllerPtr buildEnemyController(const EnemyType& type, float throwSec
         alive(a.animTrigger).canTransitionToSelf().blend(0.05f);
         c->transition(a.animTrigger, "Idle").onClipEnd().blend(0.1f);
     }
+    wireGrabHits(*c);
     return c;
 }

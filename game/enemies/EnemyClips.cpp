@@ -1,6 +1,8 @@
 #include "game/enemies/EnemyClips.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "combat/UnitAnimator.h"
 #include "engine/animation/ClipBuilder.h"
@@ -27,6 +29,21 @@ Pose heldPose(FightStyle style) {
     p[J::LowerLegL] = {25, 0, 0};
     p[J::UpperLegR] = {-5, 0, -4};
     p[J::LowerLegR] = {15, 0, 0};
+    return p;
+}
+
+// Held after the first knee: sagging lower, a hand pressed to the stomach, head hanging.
+Pose hurtHeldPose(FightStyle style) {
+    Pose p = heldPose(style);
+    p.hipsOffset.y -= 0.06f;
+    p[J::Spine] = {40, 0, 4};
+    p[J::Head] = {5, 10, 0};
+    p[J::UpperArmL] = {-40, -35, 5};
+    p[J::LowerArmL] = {-95, 0, 0};
+    p[J::UpperLegL] = {-28, 0, 4};
+    p[J::LowerLegL] = {45, 0, 0};
+    p[J::UpperLegR] = {-15, 0, -4};
+    p[J::LowerLegR] = {35, 0, 0};
     return p;
 }
 
@@ -69,20 +86,111 @@ engine::ClipPtr buildGroundHitClip(FightStyle style, float seconds) {
 }
 
 engine::ClipPtr buildGrabedClip(FightStyle style) {
-    const Pose held = heldPose(style);
-    Pose sway = held;
-    sway[J::Spine].z += 4;
-    sway[J::Head].y += 8;
-    return clipOfPoses("Grabed", 1.2f, {{0, held}, {0.5f, sway}, {1, held}}, true);
+    const Pose s = stancePose(style);
+    // Yanked in by the neck: up on the toes, arms flung back, head snapped up.
+    Pose seized = posed(s, {{J::Hips, {0, 0, 0}},
+                            {J::Spine, {38, 0, 0}},
+                            {J::Chest, {10, 0, 0}},
+                            {J::Head, {-30, 0, 0}},
+                            {J::UpperArmL, {35, 0, 45}},
+                            {J::LowerArmL, {-30, 0, 0}},
+                            {J::UpperArmR, {35, 0, -45}},
+                            {J::LowerArmR, {-30, 0, 0}},
+                            {J::UpperLegL, {-5, 0, 4}},
+                            {J::LowerLegL, {10, 0, 0}},
+                            {J::FootL, {30, 0, 0}},
+                            {J::UpperLegR, {10, 0, -4}},
+                            {J::LowerLegR, {15, 0, 0}},
+                            {J::FootR, {30, 0, 0}}});
+    seized = lowered(seized, 0.02f, 0.12f);
+    return clipOfPoses(
+        kGrabedState, kGrabedSeconds,
+        {poseAt(0, s), poseAt(0.45f, seized, Ease::Linear), poseAt(1, heldPose(style))});
 }
 
-engine::ClipPtr buildGrabHitClip(FightStyle style) {
+engine::ClipPtr buildGrabHeldClip(FightStyle style, bool hurt) {
+    const Pose held = hurt ? hurtHeldPose(style) : heldPose(style);
+    Pose sway = held;
+    sway[J::Spine].z += hurt ? 7 : 4;
+    sway[J::Head].y += 8;
+    if (hurt) sway.hipsOffset.y -= 0.03f;
+    return clipOfPoses(hurt ? kGrabHeldHurtState : kGrabHeldState, hurt ? 1.5f : 1.2f,
+                       {poseAt(0, held), poseAt(0.5f, sway), poseAt(1, held)}, true);
+}
+
+engine::ClipPtr buildGrabHitClip(FightStyle style, int blow) {
     const Pose held = heldPose(style);
-    Pose struck = held;
-    struck[J::Spine] = {48, 0, 0};
-    struck[J::Head] = {10, 0, 0};
-    struck.hipsOffset.y -= 0.06f;
-    return clipOfPoses("GRABHIT", 0.45f, {{0, held}, {0.2f, struck, Ease::Linear}, {1, held}});
+    const Pose hurt = hurtHeldPose(style);
+    if (blow == 1) {
+        // A knee in the stomach lifts the body off its feet and folds it round the knee.
+        Pose folded = posed(held, {{J::Spine, {58, 0, 0}},
+                                   {J::Chest, {20, 0, 0}},
+                                   {J::Head, {15, 0, 0}},
+                                   {J::UpperArmL, {-45, -30, 10}},
+                                   {J::LowerArmL, {-100, 0, 0}},
+                                   {J::UpperArmR, {-45, 30, -10}},
+                                   {J::LowerArmR, {-100, 0, 0}},
+                                   {J::UpperLegL, {-35, 0, 4}},
+                                   {J::LowerLegL, {60, 0, 0}},
+                                   {J::UpperLegR, {-25, 0, -4}},
+                                   {J::LowerLegR, {55, 0, 0}},
+                                   {J::FootL, {25, 0, 0}},
+                                   {J::FootR, {25, 0, 0}}});
+        folded = lowered(folded, 0.1f, -0.05f);
+        return clipOfPoses(kGrabHitState, 0.5f,
+                           {poseAt(0, held), poseAt(0.18f, folded, Ease::Linear),
+                            poseAt(0.45f, folded), poseAt(1, hurt)});
+    }
+    // A knee in the face snaps the head back and buckles the knees.
+    Pose snapped = posed(hurt, {{J::Spine, {5, 0, -6}},
+                                {J::Chest, {-12, 0, 0}},
+                                {J::Neck, {-15, 0, 0}},
+                                {J::Head, {-40, 15, 0}},
+                                {J::UpperArmL, {-20, 0, 55}},
+                                {J::LowerArmL, {-20, 0, 0}},
+                                {J::UpperArmR, {-10, 0, -50}},
+                                {J::LowerArmR, {-25, 0, 0}},
+                                {J::UpperLegL, {-40, 0, 4}},
+                                {J::LowerLegL, {75, 0, 0}},
+                                {J::UpperLegR, {-30, 0, -4}},
+                                {J::LowerLegR, {70, 0, 0}}});
+    snapped = lowered(snapped, -0.12f, -0.08f);
+    return clipOfPoses(kGrabHit2State, 0.55f,
+                       {poseAt(0, hurt), poseAt(0.16f, snapped, Ease::Linear),
+                        poseAt(0.45f, snapped), poseAt(1, hurt)});
+}
+
+engine::ClipPtr buildWallDodgeClip(FightStyle style) {
+    // Ducked under the guard, quick crossing steps past the fighter, eyes on them.
+    Pose base = lowered(posed(stancePose(style), {{J::Spine, {22, 0, 0}},
+                                                  {J::Head, {-12, -35, 0}},
+                                                  {J::UpperArmL, {-70, 30, 10}},
+                                                  {J::LowerArmL, {-120, 0, 0}},
+                                                  {J::UpperArmR, {-65, 30, -12}},
+                                                  {J::LowerArmR, {-125, 0, 0}}}),
+                        -0.12f);
+    auto step = [&](float lead) {
+        Pose p = base;
+        p[J::UpperLegL] = {-40 - 25 * lead, 0, 6};
+        p[J::LowerLegL] = {55 + 30 * std::max(0.0f, -lead), 0, 0};
+        p[J::UpperLegR] = {-10 + 25 * lead, 0, -6};
+        p[J::LowerLegR] = {50 + 30 * std::max(0.0f, lead), 0, 0};
+        p[J::Chest] = {8, 10 * lead, 0};
+        return p;
+    };
+    Pose up = step(0);
+    up.hipsOffset.y += 0.04f;
+    std::vector<PoseKey> keys = {poseAt(0, stancePose(style)), poseAt(0.08f, step(1))};
+    // Three quick strides, then straightening up into the guard.
+    for (int i = 0; i < 3; ++i) {
+        const float at = 0.08f + 0.26f * static_cast<float>(i);
+        keys.push_back(poseAt(at + 0.065f, up, Ease::Linear));
+        keys.push_back(poseAt(at + 0.13f, step(-1)));
+        keys.push_back(poseAt(at + 0.195f, up, Ease::Linear));
+        keys.push_back(poseAt(at + 0.26f, step(1)));
+    }
+    keys.push_back(poseAt(1, stancePose(style)));
+    return clipOfPoses(kMoveWallState, kWallDodgeSeconds, keys);
 }
 
 engine::ClipPtr buildThrowClip(FightStyle style, float seconds) {
