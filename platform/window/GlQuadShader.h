@@ -1,5 +1,10 @@
 #pragma once
-// The program behind particles, shadow discs and widgets (see shaders::kQuadFragment).
+// The programs behind particles, shadow discs and widgets (see shaders::kQuadFragment): one
+// for each way of filling a quad, with and without a radial cut, so a pixel runs only the
+// work its quad needs (a software renderer would otherwise run every branch for every pixel).
+#include <array>
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "platform/window/GlProgram.h"
@@ -11,15 +16,29 @@ enum class QuadMode { Flat = 0, Textured = 1, SoftDisc = 2 };
 class GlQuadShader {
   public:
     bool build(bool gles);
-    void begin(const glm::mat4& viewProjection) const;
-    void setMode(QuadMode mode) const;
+    // Starts drawing quads with this matrix, flat and uncut.
+    void begin(const glm::mat4& viewProjection);
+    void setMode(QuadMode mode);
     // Keeps the part of the quad within `amount` of a turn from `originDirection`.
-    void setRadial(glm::vec2 originDirection, float amount, bool clockwise) const;
-    void clearRadial() const;
+    void setRadial(glm::vec2 originDirection, float amount, bool clockwise);
+    void clearRadial();
 
   private:
-    GlProgram program_;
-    GLint viewProjection_ = -1, texture_ = -1, mode_ = -1, radial_ = -1;
+    static constexpr int kModes = 3;
+    struct Variant {
+        GlProgram program;
+        GLint viewProjection = -1, texture = -1, radial = -1;
+        std::uint64_t matrixVersion = 0;  // the matrix last handed to this program
+    };
+    Variant& variant(QuadMode mode, bool radial);
+    // Puts the variant for the current mode and cut in use, with the current matrix.
+    void use();
+
+    std::array<Variant, 2 * kModes> variants_;
+    glm::mat4 viewProjection_{1.0f};
+    std::uint64_t matrixVersion_ = 0;
+    QuadMode mode_ = QuadMode::Flat;
+    bool radial_ = false;
 };
 
 }  // namespace platform

@@ -150,29 +150,31 @@ void main() {
 }
 )";
 
+// QUAD_MODE (0 flat colour, 1 textured, 2 soft disc) and QUAD_RADIAL (1: cut to a share of a
+// turn) are defined in front, one program each (see GlQuadShader).
 inline constexpr const char* kQuadFragment = R"(
 in vec2 vUv;
 in vec4 vColour;
 in vec2 vLocal;
 uniform sampler2D uTexture;
-uniform int uMode;      // 0 flat colour, 1 textured, 2 soft disc
-uniform vec4 uRadial;   // origin direction (xy), amount, clockwise; amount < 0 turns it off
+uniform vec4 uRadial;   // origin direction (xy), amount, clockwise
 out vec4 fragColour;
 const float kTwoPi = 6.28318530718;
 void main() {
     vec4 c = vColour;
-    if (uMode == 1) c *= texture(uTexture, vUv);
-    if (uMode == 2) {
-        float r = length(vLocal * 2.0 - 1.0);
-        c.a *= 1.0 - smoothstep(0.35, 1.0, r);
-    }
-    if (uRadial.z >= 0.0) {
-        vec2 p = vLocal - 0.5;
-        vec2 o = uRadial.xy;
-        float ccw = atan(o.x * p.y - o.y * p.x, dot(o, p));
-        float angle = mod(uRadial.w > 0.5 ? -ccw : ccw, kTwoPi);
-        if (angle > uRadial.z * kTwoPi) discard;
-    }
+#if QUAD_MODE == 1
+    c *= texture(uTexture, vUv);
+#elif QUAD_MODE == 2
+    float r = length(vLocal * 2.0 - 1.0);
+    c.a *= 1.0 - smoothstep(0.35, 1.0, r);
+#endif
+#if QUAD_RADIAL
+    vec2 p = vLocal - 0.5;
+    vec2 o = uRadial.xy;
+    float ccw = atan(o.x * p.y - o.y * p.x, dot(o, p));
+    float angle = mod(uRadial.w > 0.5 ? -ccw : ccw, kTwoPi);
+    if (angle > uRadial.z * kTwoPi) discard;
+#endif
     if (c.a <= 0.002) discard;
     fragColour = c;
 }
