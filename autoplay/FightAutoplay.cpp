@@ -26,6 +26,8 @@ constexpr float kProgress = 0.05f;
 constexpr double kStuckFor = 1.5;
 constexpr float kWithinReachOfEnemy = 0.3f;
 constexpr float kReachMargin = 0.15f;  // inside the blow's box by this much, to be sure
+constexpr float kJumpOverWithin = 2.0f;
+constexpr double kJumpOverAfter = 0.8;  // seconds without getting round it
 }  // namespace
 
 void FightAutoplay::bindOperations(engine::Operations<FightAutoplay>& ops) {
@@ -170,6 +172,20 @@ void FightAutoplay::approach(const Goal& goal) {
     }
     glm::vec3 heading = want;
     const glm::vec3 t = goal.target->transform().position();
+    // An enemy close behind follows the fighter round in its lane and keeps it from the
+    // fighting side: the fighter jumps over it, pushing across it in the air.
+    const bool closeBehind = goal.move == Move::FightEnemies && at.x < t.x &&
+                             t.x - at.x < kJumpOverWithin && std::abs(at.z - t.z) < kLaneOffset;
+    if (!closeBehind) {
+        behindSince = -1.0;
+    } else if (behindSince < 0.0) {
+        behindSince = now;
+    } else if (now - behindSince > kJumpOverAfter && s != RUN) {
+        pushStick({-1.0f, 0.0f});
+        press("Jump");
+        behindSince = -1.0;
+        return;
+    }
     if (at.x < t.x + kCrossingMargin) {
         // On the wrong side: step out of the target's lane, towards the middle of the band,
         // and cross there rather than walk into it.
@@ -317,12 +333,22 @@ void FightAutoplay::fightEnemies(Goal& goal) {
     const Goal chain{Move::PunchChain, goal.target};
     if (phase == Phase::Approach) {
         approach(goal);
+    } else if (phase == Phase::Attack && holdBlows) {
+        if (fighterState() == IDLE && targetDrifted(goal) && !inReach(goal)) {
+            phase = Phase::Approach;
+            lastProgressTime = now;
+        }
     } else if (phase == Phase::Attack) {
         attack(chain);
     } else if (fighterState() == IDLE) {
         phase = Phase::Approach;
         lastProgressTime = now;
     }
+}
+
+bool FightAutoplay::inPosition() const {
+    return !finished_ && current < goals.size() && goals[current].move == Move::FightEnemies &&
+           phase == Phase::Attack && !stickHeld && inReach(goals[current]);
 }
 
 int FightAutoplay::enemiesDowned() const {

@@ -42,6 +42,11 @@ class FightAutoplay : public engine::Component {
     bool enemiesOnly = false;
     // Game time until which it keeps its hands off the controls (another player's move runs).
     double holdUntil = -1.0;
+    // Walks up to the enemies and stays in reach without striking: another player picks the
+    // blows.
+    bool holdBlows = false;
+    // Stands in reach of the enemy it fights, the stick at rest.
+    bool inPosition() const;
 
     int fullPunchCombos = 0;
     int fullKickCombos = 0;
@@ -88,6 +93,7 @@ class FightAutoplay : public engine::Component {
     double lastPress = -1.0;
     glm::vec3 lastProgressAt{0.0f};
     double lastProgressTime = 0.0;
+    double behindSince = -1.0;  // game time the enemy stood close behind the fighter
     bool stickHeld = false;
     // The chain step seen last, to tell a new step from the same one.
     const void* seenRecord = nullptr;

@@ -2,17 +2,14 @@
 
 #include <cmath>
 #include <cstdio>
-#include <iterator>
 #include <string>
 
 #include "autoplay/FightAutoplay.h"
 #include "autoplay/InputDriving.h"
 #include "autoplay/MoveTally.h"
 #include "combat/HealthSystem.h"
-#include "combat/PlayerCombat.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/ui/Button.h"
 #include "game/scenes/LevelPanels.h"
 #include "level/GameManager.h"
 #include "level/HandPointer.h"
@@ -37,91 +34,17 @@ void LevelAutoplay::update() {
         return;
     }
     keepFighting();
-    trySpecialMove();
+    if (fight && tally) moves.update(world(), *fight, *tally);
 }
-
-namespace {
-
-constexpr double kSpecialEvery = 7.0;  // game seconds between two special moves
-constexpr double kGrabPressGap = 0.3;
-
-// The specials in the order the player tries them; the powers are buttons of their own.
-const char* const kSpecials[] = {"GRABCOMBO", "Kick",      "MAGICKICK", "AllinOne",   "runpunch",
-                                 "runKick1",  "FirePower", "runkick",   "MeteorPower"};
-
-// A living enemy on the fighting side, within a blow.
-bool enemyInFront(engine::World& world, const engine::SceneObject& player, float reach) {
-    const glm::vec3 at = player.transform().position();
-    for (engine::SceneObject* e : world.findAllWithTag(GameManager::kEnemyTag)) {
-        const glm::vec3 p = e->transform().position();
-        const float ahead = at.x - p.x;
-        if (ahead > 0.4f && ahead < reach && std::abs(at.z - p.z) < 0.7f) return true;
-    }
-    return false;
-}
-
-bool buttonOffered(engine::World& world, const char* name) {
-    engine::SceneObject* b = world.find(name);
-    auto* button = b ? b->getComponent<engine::Button>() : nullptr;
-    return button && button->enabled();
-}
-
-}  // namespace
 
 std::string LevelAutoplay::movesLine() const {
     return tally ? tally->summary() : MoveTally().summary();
-}
-
-void LevelAutoplay::holdTheFight(double seconds) {
-    if (fight) fight->holdUntil = world().time().time + seconds;
-}
-
-void LevelAutoplay::trySpecialMove() {
-    const double now = world().time().time;
-    if (grabPressesLeft > 0) {
-        if (now >= nextGrabPressAt) {
-            InputDriving::pressAction(world(), "GRABCOMBO");
-            --grabPressesLeft;
-            nextGrabPressAt = now + kGrabPressGap;
-        }
-        return;
-    }
-    if (now - lastSpecialAt < kSpecialEvery) return;
-    engine::SceneObject* player = world().findWithTag("Player");
-    auto* fighter = player ? player->getComponent<PlayerCombat>() : nullptr;
-    if (!fighter || fighter->unitState() != UNITSTATE::IDLE) return;
-    const std::string move = kSpecials[nextSpecial];
-    // The grab reaches only an arm's length; the rest a full blow's.
-    // Only against a lone enemy: with others about, the fight's own chains keep the fighter
-    // safest.
-    if (world().findAllWithTag(GameManager::kEnemyTag).size() != 1 ||
-        !enemyInFront(world(), *player, 1.8f))
-        return;
-    nextSpecial = (nextSpecial + 1) % static_cast<int>(std::size(kSpecials));
-    lastSpecialAt = now;
-    if (move == "GRABCOMBO" && !enemyInFront(world(), *player, 1.15f)) return;  // next time
-    if (move == "FirePower" || move == "MeteorPower") {
-        const std::string button = move + "Button";
-        if (buttonOffered(world(), button.c_str()) && InputDriving::tapButton(world(), button))
-            tally->powerLaunched(move == "FirePower" ? MoveTally::Fire : MoveTally::Meteor);
-        return;
-    }
-    if (move == "GRABCOMBO") {
-        // The grab, then its three blows while each one runs.
-        grabPressesLeft = 4;
-        nextGrabPressAt = now + kGrabPressGap;
-        holdTheFight(2.6);
-    } else {
-        holdTheFight(move == "MAGICKICK" ? 1.8 : 0.3);
-    }
-    InputDriving::pressAction(world(), move);
 }
 
 void LevelAutoplay::tapStartPanel() {
     if (!InputDriving::tapButton(world(), kPlayButtonName)) return;  // logged; try next frame
     tapped = true;
     startedAt = world().time().time;
-    lastSpecialAt = startedAt;
     tally = world().createObject("MoveTally")->addComponent<MoveTally>();
     engine::Log::info("autoplay: tapped the start panel of level " + std::to_string(levelNumber));
 }

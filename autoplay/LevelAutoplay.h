@@ -1,7 +1,8 @@
 #pragma once
 // Plays a level by itself, through the inputs a player raises: it taps the start panel, then
 // fights each enemy the waves send with the fight autoplay until the level controller ends
-// the level. Between the fight's chains it uses the special moves and the powers in turn.
+// the level. The move driver picks the blows beyond the fight's chains and the powers, so
+// that every move is shown in the level.
 // Its account is one line: "level 3: won after 84 s, 9 enemies down" ("still playing" when
 // the run was stopped before the level ended), then the moves it landed
 // ("moves: punch 31, kick 12, ..."). A lost
@@ -9,6 +10,7 @@
 // standing.
 #include <string>
 
+#include "autoplay/MoveDriver.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -40,16 +42,10 @@ class LevelAutoplay : public engine::Component {
     void walkOnWhilePointed();
     void finish();
     void explainLoss() const;
-    // Now and then, with an enemy in front, one of the special moves or powers in turn.
-    void trySpecialMove();
-    void holdTheFight(double seconds);
 
     engine::Ref<FightAutoplay> fight;
     engine::Ref<MoveTally> tally;
-    double lastSpecialAt = 0.0;
-    int nextSpecial = 0;
-    int grabPressesLeft = 0;
-    double nextGrabPressAt = 0.0;
+    MoveDriver moves;
     double openedAt = -1.0;
     double startedAt = -1.0;  // game time of the tap
     double endedAt = -1.0;

@@ -1,6 +1,7 @@
 #include "autoplay/MoveTally.h"
 
 #include "combat/PlayerCombat.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace {
@@ -55,7 +56,8 @@ void MoveTally::update() {
     Kind kind;
     if (!classify(kind)) return;
     counted_ = true;
-    ++counts_[kind];
+    if (++counts_[kind] == 1)
+        engine::Log::info(std::string("autoplay: first ") + kNames[kind] + " landed");
     if (kind == PowerStrike || kind == RunningKick) dashed_ = false;
 }
 

@@ -32,6 +32,7 @@ class MoveTally : public engine::Component {
     void update() override;
     void powerLaunched(Kind power) { ++counts_[power]; }
     int count(Kind kind) const { return counts_[kind]; }
+    const std::array<int, kKinds>& counts() const { return counts_; }
     std::string summary() const;
 
   private:

@@ -78,6 +78,10 @@ void PlayerCombat::Hit(DamageObject& d) {
     }
 
     if (animator) animator->SetAnimatorBool("Defend", false);
+    // The blow cuts short the attack whose clip would have opened the buttons again: the
+    // boxing punch and the swings would stay shut for the rest of the fight.
+    CanAttack = true;
+    CanAttackNext = true;
     UpdateHitCounter();
     LastHitTime = now;
     if (animator) animator->ShowHitEffect();

@@ -144,14 +144,14 @@ void buildPowerButtons(engine::World& world, engine::SceneObject* canvas) {
     registerPowerEffectTemplates(world);
     const PowerLayout powers[] = {
         // The fire storm needs room only; the meteors are for a last enemy alone on screen.
-        {"FirePowerButton",
+        {kFirePowerButtonName,
          "FIRE",
          effects::kPowerFire,
          {-560, 120},
          {0.95f, 0.35f, 0.05f, 0.7f},
          false,
          "Refresh_Hurricane"},
-        {"MeteorPowerButton",
+        {kMeteorPowerButtonName,
          "METEOR",
          effects::kPowerMeteor,
          {-560, 250},

@@ -7,6 +7,10 @@ class SceneObject;
 class World;
 }  // namespace engine
 
+// The two power buttons, by object name.
+inline constexpr const char* kFirePowerButtonName = "FirePowerButton";
+inline constexpr const char* kMeteorPowerButtonName = "MeteorPowerButton";
+
 // Returns the controls' canvas ("FightControls"). The stick ring is tagged "JoyStick".
 engine::SceneObject* buildFightControls(engine::World& world);
 

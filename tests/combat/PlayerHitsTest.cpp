@@ -130,6 +130,19 @@ TEST_F(PlayerHits, AStaggerCostsHitPointsAndRecovers) {
     EXPECT_TRUE(reaches(UNITSTATE::IDLE, 0.5f));
 }
 
+TEST_F(PlayerHits, AStaggerOpensTheBoxingButtonAgain) {
+    for (DamageObject* punch : {&combat->BoxingPunch1, &combat->BoxingPunch2, &combat->BoxingPunch3,
+                                &combat->BoxingPunch4, &combat->BoxingPunch5})
+        *punch = attack("Punch1");
+    press("AllinOne");
+    frames(1);
+    ASSERT_EQ(unitState(), UNITSTATE::PUNCH);
+    EXPECT_FALSE(combat->CanAttack);  // shut until the punch's clip opens it again
+    DamageObject d = blow(10);
+    combat->Hit(d);
+    EXPECT_TRUE(combat->CanAttack);
+}
+
 TEST_F(PlayerHits, HitsInsideTheThresholdOrWhileUntouchableAreDropped) {
     DamageObject d = blow(10);
     combat->Hit(d);

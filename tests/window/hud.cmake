@@ -23,10 +23,11 @@ function(picture name frames)
   message(STATUS "${name}: ${CMAKE_MATCH_1} colours")
 endfunction()
 
-# Level 1 opens on its intro: the fight starts some 600 frames in.
+# Level 1 opens on its intro: the fight starts some 600 frames in, and the built-in player,
+# which shows every move on its three enemies, wins it some 3000 frames later.
 picture(hud_fight 960)
 picture(hud_paused 960 --press escape@930)
-picture(hud_results 2300)
+picture(hud_results 3900)
 if(hud_fight_hash STREQUAL hud_paused_hash)
   message(FATAL_ERROR "Esc in the fight changed nothing on screen")
 endif()

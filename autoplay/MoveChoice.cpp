@@ -1,0 +1,96 @@
+#include "autoplay/MoveChoice.h"
+
+#include <cmath>
+
+namespace {
+
+using Kind = MoveTally::Kind;
+
+// The blows, as against the two powers.
+constexpr Kind kBlows[] = {MoveTally::Punch,       MoveTally::Kick,       MoveTally::Boxing,
+                           MoveTally::GrabCombo,   MoveTally::MagicKick,  MoveTally::RunningPunch,
+                           MoveTally::RunningKick, MoveTally::PowerStrike};
+
+bool landed(const FightView& v, Kind k) {
+    return v.landed[k] > 0;
+}
+
+bool everythingLanded(const FightView& v) {
+    for (int k = 0; k < MoveTally::kKinds; ++k) {
+        if (!landed(v, static_cast<Kind>(k))) return false;
+    }
+    return true;
+}
+
+// The power strike spends a stored power kill and dashes only at an enemy on the screen.
+bool usable(const FightView& v, Kind k) {
+    if (v.missed[k]) return false;
+    return k != MoveTally::PowerStrike || (v.powerKills > 0 && v.targetOnScreen);
+}
+
+// The strongest blow not landed yet that takes off less than `below` (any, when negative).
+std::optional<Kind> strongestBlow(const FightView& v, int below) {
+    std::optional<Kind> best;
+    for (Kind k : kBlows) {
+        if (landed(v, k) || !usable(v, k) || (below >= 0 && v.damage[k] >= below)) continue;
+        if (!best || v.damage[k] > v.damage[*best]) best = k;
+    }
+    return best;
+}
+
+MoveChoice make(Kind k) {
+    return {MoveChoice::Act::Make, k};
+}
+
+}  // namespace
+
+MoveChoice chooseMove(const FightView& v) {
+    if (!v.hasTarget) return {};
+    const bool fireShown = landed(v, MoveTally::Fire);
+    const bool meteorShown = landed(v, MoveTally::Meteor);
+    const bool blowsShown = !strongestBlow(v, -1);
+    // A crowd round the fighter: the fire storm clears it, once to show it and whenever it is
+    // back once the blows have been shown.
+    if (v.fireOffered && v.near >= movereach::kCrowdSize && (!fireShown || blowsShown))
+        return make(MoveTally::Fire);
+    if (blowsShown) {
+        // What is left to show are powers: each as soon as it is offered, the meteors first
+        // (they want an enemy alone, which the fire storm would not leave).
+        if (!meteorShown && v.meteorOffered) return make(MoveTally::Meteor);
+        if (!fireShown && v.fireOffered) return make(MoveTally::Fire);
+        // The level's last enemy is kept for a power still to show.
+        if ((!fireShown || !meteorShown) && v.leftInLevel <= 1) return {MoveChoice::Act::Hold};
+        return {};
+    }
+    // A lone enemy far off is what the power strike is for.
+    if (!landed(v, MoveTally::PowerStrike) && usable(v, MoveTally::PowerStrike) &&
+        std::abs(v.targetAhead) > movereach::kFar && v.damage[MoveTally::PowerStrike] < v.targetHp)
+        return make(MoveTally::PowerStrike);
+    // Blows land on an enemy on its feet; a fallen one gets up first (hitting it on the floor
+    // would only spend what the blows still have to show).
+    if (!v.targetStanding) return {MoveChoice::Act::Hold};
+    if (std::optional<Kind> blow = strongestBlow(v, v.targetHp)) return make(*blow);
+    // No blow left leaves this enemy standing. The level's last is kept for the powers still
+    // to show (a power also kills whoever the waves send while it burns); any other enemy is
+    // finished by the strongest blow still to show.
+    if ((!fireShown || !meteorShown) && v.leftInLevel <= 1) {
+        if (!meteorShown && v.meteorOffered) return make(MoveTally::Meteor);
+        if (!fireShown && v.fireOffered) return make(MoveTally::Fire);
+        return {MoveChoice::Act::Hold};
+    }
+    return make(*strongestBlow(v, -1));
+}
+
+bool inReachFor(MoveTally::Kind move, const FightView& v) {
+    switch (move) {
+        case MoveTally::Fire:
+        case MoveTally::Meteor:
+        case MoveTally::PowerStrike:
+            return true;
+        default:
+            break;
+    }
+    const float reach = move == MoveTally::GrabCombo ? movereach::kGrab : movereach::kBlow;
+    return v.hasTarget && v.targetStanding && v.targetAhead >= movereach::kNearest &&
+           v.targetAhead <= reach && v.targetLane <= movereach::kLane;
+}
