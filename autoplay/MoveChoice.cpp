@@ -49,9 +49,10 @@ MoveChoice chooseMove(const FightView& v) {
     const bool fireShown = landed(v, MoveTally::Fire);
     const bool meteorShown = landed(v, MoveTally::Meteor);
     const bool blowsShown = !strongestBlow(v, -1);
-    // A crowd round the fighter: the fire storm clears it, once to show it and whenever it is
-    // back once the blows have been shown.
-    if (v.fireOffered && v.near >= movereach::kCrowdSize && (!fireShown || blowsShown))
+    // A crowd round the fighter: the fire storm clears it when the fighter is hurt, and
+    // whenever it is back once the blows have been shown (sooner, it would burn the enemies
+    // the blows are still to be shown on).
+    if (v.fireOffered && v.near >= movereach::kCrowdSize && (v.fighterHurt || blowsShown))
         return make(MoveTally::Fire);
     if (blowsShown) {
         // What is left to show are powers: each as soon as it is offered, the meteors first

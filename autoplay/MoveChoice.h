@@ -2,11 +2,11 @@
 // Which move the built-in player makes next in a level, from what a player sees on the
 // screen: its aim is to show every move once in the level without losing it. A move not yet
 // landed comes first; each fits its moment (a grab on an enemy in arm's reach, a power
-// strike at a lone enemy far off, the fire storm at a crowd close by, the meteors at a last
-// enemy alone). The blows that leave the enemy standing go first, the strongest that fits
-// under its hit points, so the enemies of a short level last for all of them; the powers
-// finish an enemy that no blow left can leave standing. Once everything has landed the fight
-// goes on with its chains and the fire storm for crowds.
+// strike at a lone enemy far off, the fire storm at a crowd close by when the fighter is hurt
+// or the blows have been shown, the meteors at a last enemy alone). The blows that leave the enemy
+// standing go first, the strongest that fits under its hit points, so the enemies of a short level
+// last for all of them; the powers finish an enemy that no blow left can leave standing. Once
+// everything has landed the fight goes on with its chains and the fire storm for crowds.
 #include <array>
 #include <optional>
 
@@ -28,7 +28,8 @@ struct FightView {
     int leftInLevel = 0;       // enemies still to beat in the level, this one included
     bool fireOffered = false;  // the power buttons take a tap
     bool meteorOffered = false;
-    int powerKills = 0;  // power strikes in store
+    int powerKills = 0;        // power strikes in store
+    bool fighterHurt = false;  // down to a small share of its hit points
 };
 
 // The reaches the moves are made from, in metres.

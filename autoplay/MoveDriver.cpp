@@ -146,13 +146,14 @@ void MoveDriver::update(engine::World& world, FightAutoplay& fight, MoveTally& t
     }
     for (int k = 0; k < MoveTally::kKinds; ++k)
         view.missed[k] = tries_[k] >= kTriesPerEnemy && view.landed[k] == 0;
+    auto* health = fighter_->object().getComponent<HealthSystem>();
+    view.fighterHurt = health && health->CurrentHp * 100 < health->MaxHp * kHurtPercent;
     MoveChoice choice = chooseMove(view);
     const double now = world.time().time;
     // An enemy kept back for a power that will not come is fought after all, and so is any
     // while the fighter is hurt.
-    auto* health = fighter_->object().getComponent<HealthSystem>();
-    const bool hurt = health && health->CurrentHp * 100 < health->MaxHp * kHurtPercent;
-    if (choice.act == MoveChoice::Act::Hold && (hurt || (target_ && target_ == givenUp_)))
+    if (choice.act == MoveChoice::Act::Hold &&
+        (view.fighterHurt || (target_ && target_ == givenUp_)))
         choice = {};
     if (choice.act != MoveChoice::Act::Hold) {
         heldBack_ = nullptr;
@@ -165,11 +166,25 @@ void MoveDriver::update(engine::World& world, FightAutoplay& fight, MoveTally& t
                           "; the fight takes it");
     }
     fight.holdBlows = choice.act != MoveChoice::Act::FightOn;
-    if (choice.act != MoveChoice::Act::Make || launched_) return;
-    if (fighter_->unitState() != IDLE || !inReachFor(choice.move, view)) return;
-    // A blow is struck from where the fight walked up to, the stick at rest.
-    if (!isPower(choice.move) && choice.move != MoveTally::PowerStrike && !fight.inPosition())
+    if (choice.act != MoveChoice::Act::Make || launched_) {
+        waitingFor_.reset();
         return;
+    }
+    // A blow is struck from where the fight walked up to, the stick at rest.
+    const bool fromHere = isPower(choice.move) || choice.move == MoveTally::PowerStrike;
+    if (fighter_->unitState() != IDLE || !inReachFor(choice.move, view) ||
+        (!fromHere && !fight.inPosition())) {
+        if (waitingFor_ != choice.move) {
+            waitingFor_ = choice.move;
+            waitingSince_ = now;
+        } else if (now - waitingSince_ > kReachAtMost) {
+            // The enemy stays out of reach (beyond an end wall, say): another move for it.
+            tries_[choice.move] = kTriesPerEnemy;
+            waitingFor_.reset();
+        }
+        return;
+    }
+    waitingFor_.reset();
     start(world, choice.move);
 }
 

@@ -24,6 +24,8 @@ class MoveDriver {
     static constexpr double kHoldAtMost = 8.0;
     // Below this share of its hit points the fighter keeps nobody back.
     static constexpr int kHurtPercent = 40;
+    // Game seconds a move may wait for its enemy to come in reach before another is chosen.
+    static constexpr double kReachAtMost = 5.0;
     // Game seconds a move may run before the driver looks again.
     static constexpr double kMoveAtMost = 4.0;
 
@@ -44,6 +46,8 @@ class MoveDriver {
     static constexpr int kTriesPerEnemy = 2;
     std::array<int, MoveTally::kKinds> tries_{};
     engine::ObjectRef triedOn_;
+    std::optional<MoveTally::Kind> waitingFor_;  // chosen, its enemy not in reach yet
+    double waitingSince_ = 0.0;
     std::optional<MoveTally::Kind> moving_;
     double movingSince_ = 0.0;
     bool left_idle_ = false;  // the move has started playing

@@ -66,14 +66,25 @@ TEST(MoveChoice, FitsEachMoveToItsMoment) {
         {"a move that missed this enemy is left for another",
          [](FightView& v) { v.missed[MoveTally::GrabCombo] = true; }, Act::Make,
          MoveTally::MagicKick},
-        {"a crowd close round the fighter gets the fire storm",
+        {"a crowd close round a hurt fighter gets the fire storm",
+         [](FightView& v) {
+             v.near = 2;
+             v.fireOffered = true;
+             v.fighterHurt = true;
+         },
+         Act::Make, MoveTally::Fire},
+        {"a crowd round a fighter in shape is kept for the blows",
          [](FightView& v) {
              v.near = 2;
              v.fireOffered = true;
          },
-         Act::Make, MoveTally::Fire},
-        {"the fire storm not offered, the blows go on", [](FightView& v) { v.near = 2; }, Act::Make,
-         MoveTally::GrabCombo},
+         Act::Make, MoveTally::GrabCombo},
+        {"the fire storm not offered, the blows go on",
+         [](FightView& v) {
+             v.near = 2;
+             v.fighterHurt = true;
+         },
+         Act::Make, MoveTally::GrabCombo},
         {"a fallen enemy is let get up", [](FightView& v) { v.targetStanding = false; }, Act::Hold},
         {"no blow leaves it standing: the strongest still to show finishes it",
          [](FightView& v) {
