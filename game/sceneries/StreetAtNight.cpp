@@ -17,8 +17,11 @@
 
 namespace {
 
-constexpr float kEndX = -47.0f;        // the far end of the walk
-constexpr float kAreaLength = 18.67f;  // three wave areas from the start wall to the end
+// The far end of the walk: long enough that a level's fights, each a step or two further
+// down the street than the last, never reach it.
+constexpr float kEndX = -95.0f;
+constexpr float kAreaLength = 18.67f;        // three wave areas down the first blocks
+constexpr float kDressedTo = kEndX - 20.0f;  // the shops and lamps run on past the end
 constexpr float kBarrierZ = -4.85f;
 constexpr float kShopsZ = -11.0f;
 
@@ -38,7 +41,7 @@ void lightTheStreet(engine::World& world) {
 void road(SceneryKit& kit) {
     kit.section("Road");
     auto& lit = kit.lit();
-    const float len = 100.0f, cx = -20.0f;
+    const float len = 30.0f - (kDressedTo - 5.0f), cx = (30.0f + kDressedTo - 5.0f) * 0.5f;
     lit.box({cx, -0.05f, -2.0f}, {len, 0.1f, 22.0f}, {0.17f, 0.18f, 0.22f, 1});
     // The closed lane is a shade lighter, with a dashed edge line and arrows of paint.
     lit.box({cx, 0.002f, 0.0f}, {len, 0.01f, 8.6f}, {0.21f, 0.22f, 0.26f, 1});
@@ -46,12 +49,12 @@ void road(SceneryKit& kit) {
         lit.box({x, 0.01f, -4.3f}, {2.2f, 0.01f, 0.14f}, {0.85f, 0.75f, 0.3f, 1});
         lit.box({x + 2.0f, 0.01f, -8.0f}, {2.2f, 0.01f, 0.14f}, {0.8f, 0.8f, 0.8f, 1});
     }
-    for (float x : {4.0f, -14.0f, -33.0f}) {
+    for (float x = 4.0f; x > kEndX; x -= 18.5f) {
         lit.box({x, 0.01f, 0.0f}, {2.4f, 0.01f, 0.3f}, {0.75f, 0.75f, 0.72f, 1});
         lit.box({x - 1.5f, 0.01f, 0.0f}, {0.9f, 0.01f, 0.9f}, {0.75f, 0.75f, 0.72f, 1}, 45.0f);
     }
     // A manhole and drains: small dark marks that sell the tarmac.
-    for (float x : {-6.0f, -25.0f, -41.0f})
+    for (float x = -6.0f; x > kEndX; x -= 17.5f)
         lit.cylinder({x, 0.01f, 1.8f}, 0.5f, 0.02f, {0.1f, 0.1f, 0.11f, 1}, 16);
     // The near kerb and pavement, low enough to stay under the camera's line to the fight.
     lit.box({cx, 0.07f, 5.3f}, {len, 0.14f, 0.3f}, {0.5f, 0.5f, 0.5f, 1});
@@ -115,7 +118,7 @@ void shops(SceneryKit& kit) {
                                  {0.15f, 0.45f, 0.2f, 1},
                                  {0.6f, 0.5f, 0.1f, 1}};
     int i = 0;
-    for (float x1 = 26.0f; x1 > -70.0f; ++i) {
+    for (float x1 = 26.0f; x1 > kDressedTo; ++i) {
         const float width = 7.0f + 4.0f * pieces::noise(100u + i);
         const float x0 = x1 - width;
         const float height = 9.0f + 7.0f * pieces::noise(200u + i);
@@ -141,7 +144,7 @@ void shops(SceneryKit& kit) {
     }
     // Neon signs over the shops, each its own object so it can stutter.
     int n = 0;
-    for (float x = 18.0f; x > -66.0f; x -= 9.5f, ++n) {
+    for (float x = 18.0f; x > kDressedTo; x -= 9.5f, ++n) {
         engine::SceneObject* sign = kit.world().createObject("NeonSign", kit.root());
         DressingBatch s;
         const glm::vec4 c = signs[n % 5];
@@ -165,7 +168,7 @@ void shops(SceneryKit& kit) {
 void lamps(SceneryKit& kit) {
     kit.section("Lamps");
     DressingBatch& b = kit.section("Lamps");
-    for (float x = 14.0f; x > -66.0f; x -= 12.0f)
+    for (float x = 14.0f; x > kDressedTo; x -= 12.0f)
         pieces::streetLamp(b, b.haze, {x, 0.1f, -9.6f}, 6.2f, 3.0f, {1.0f, 0.82f, 0.55f, 1});
     // Lamps on the near pavement stand beyond the camera, lighting the lane from the front.
 }
@@ -180,7 +183,7 @@ void parkedCars(SceneryKit& kit) {
                                 {0.12f, 0.12f, 0.14f, 1},
                                 {0.85f, 0.6f, 0.1f, 1}};
     int i = 0;
-    for (float x = 20.0f; x > -66.0f; x -= 10.5f, ++i)
+    for (float x = 20.0f; x > kDressedTo; x -= 10.5f, ++i)
         if (i % 3 != 2) pieces::car(b, {x, 0.0f, -8.0f}, paints[i % 5], i % 2 == 0, false);
 }
 
@@ -189,11 +192,12 @@ void traffic(SceneryKit& kit) {
                                 {0.7f, 0.1f, 0.1f, 1},
                                 {0.85f, 0.85f, 0.9f, 1},
                                 {0.1f, 0.3f, 0.6f, 1}};
-    const float lanes[] = {-6.0f, -6.0f, -6.0f, -6.0f};
+    const float fromX = kDressedTo - 10.0f, toX = 35.0f;
     for (int i = 0; i < 4; ++i) {
         const bool toPlusX = i % 2 == 1;
         engine::SceneObject* car = kit.world().createObject("Traffic", kit.root());
-        car->transform().setPosition({-60.0f + 25.0f * static_cast<float>(i), 0.0f, lanes[i]});
+        car->transform().setPosition(
+            {fromX + (toX - fromX) * (0.1f + 0.25f * static_cast<float>(i)), 0.0f, -6.0f});
         DressingBatch b;
         pieces::car(b, {0.0f, 0.0f, 0.0f}, paints[i], toPlusX, true);
         pieces::lightCone(b.haze, {toPlusX ? 3.2f : -3.2f, 0.6f, 0.0f}, 1.2f,
@@ -201,8 +205,8 @@ void traffic(SceneryKit& kit) {
         b.attach(kit.world(), *car, "Traffic");
         auto* drive = car->addComponent<DriveLoop>();
         drive->speed = (toPlusX ? 1.0f : -1.0f) * (9.0f + 2.0f * static_cast<float>(i));
-        drive->fromX = -75.0f;
-        drive->toX = 35.0f;
+        drive->fromX = fromX;
+        drive->toX = toX;
     }
 }
 
@@ -218,7 +222,7 @@ void skyline(SceneryKit& kit) {
     far.litShare = 0.2f;
     far.window = {0.9f, 0.75f, 0.45f, 1};
     far.darkWindow = far.wall;
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; 30.0f - 13.0f * static_cast<float>(i) > kDressedTo; ++i) {
         const float x = 30.0f - 13.0f * static_cast<float>(i);
         pieces::building(b, x, x - 8.0f, -40.0f, 0.0f, 22.0f + 18.0f * pieces::noise(700u + i),
                          6.0f, 2.0f, far, 800u + i);
@@ -244,7 +248,7 @@ void waveAreas(SceneryKit& kit) {
 engine::SceneObject* buildStreetAtNight(engine::World& world) {
     lightTheStreet(world);
     SceneryKit kit(world, std::string(sceneries::kStreetAtNight).c_str());
-    kit.ground({-20.0f, 0.0f, 0.0f}, {100.0f, 30.0f});
+    kit.ground({(30.0f + kDressedTo) * 0.5f, 0.0f, 0.0f}, {30.0f - kDressedTo, 30.0f});
     FightFloor floor;
     floor.farX = kEndX;
     floor.halfDepth = 4.45f;
