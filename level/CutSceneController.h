@@ -3,7 +3,7 @@
 // jumps across to the right wall, and leaps from there into the arena. The set tags its
 // pieces: the floor "ground", the walls "SideLeftJump", "SideRightJump" and "LastWall", and
 // trigger volumes "ColForce", "SecondJumpPoint", "NextJump" and "JumpToGamePlay". A second
-// after the last leap the fade overlay comes up and starts the level.
+// after the last leap at the latest the fade overlay comes up and starts the level.
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 #include "engine/script/Name.h"

@@ -6,15 +6,17 @@
 #include "engine/physics/Rigidbody.h"
 
 void cutscenetemp::onTriggerEnter(engine::Collider& other) {
-    if (!other.object().compareTag("LastWall")) return;
+    if (!other.object().compareTag(SetTag::LastWall)) return;
     if (object().getComponent<engine::Rigidbody>()) return;
     object().addComponent<engine::Rigidbody>()->setFreezeRotation(true);
 }
 
 void cutscenetemp::onCollisionEnter(const engine::Collision& collision) {
-    if (!collision.object || !collision.object->compareTag("lastground")) return;
+    if (!collision.object || !collision.object->compareTag(SetTag::lastground)) return;
     if (auto* animator = object().getComponent<engine::Animator>())
         animator->setTrigger(Anim::last);
+    // Down is down: the landing stops the runner where it touches.
+    if (auto* body = object().getComponent<engine::Rigidbody>()) body->setVelocity(glm::vec3(0.0f));
     startRoutine("ShowFader", showFaderNextFrame());
 }
 

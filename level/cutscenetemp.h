@@ -1,10 +1,12 @@
 #pragma once
-// The other intro actor: a runner animated by its own clip that drops onto the arena floor.
-// It takes on a body when it clears the last wall, plays its landing clip on the floor, and
-// brings the fade overlay up.
+// The intro actor's landing: a runner animated by its own clips that drops onto the floor
+// where the fight starts. A runner without a body takes one on when it clears the last wall;
+// on the floor it plays its landing clip and brings the fade overlay up. Its leap clips call
+// PlayJumpSound.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
+#include "level/CutSceneController.h"
 
 namespace engine {
 class AudioSource;
@@ -22,6 +24,11 @@ class cutscenetemp : public engine::Component {
     struct Op {
         KE_NAME(PlayJumpSound);
         KE_NAME(OnFader);
+    };
+    // The tags of the set's pieces it meets: the last wall of the run and the floor it lands on.
+    struct SetTag {
+        static constexpr const char* LastWall = CutSceneController::SetTag::LastWall;
+        static constexpr const char* lastground = "lastground";
     };
     static void bindOperations(engine::Operations<cutscenetemp>& ops);
 

@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/ClipBuilder.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -23,9 +24,11 @@
 #include "game/sceneries/SceneryKit.h"
 #include "game/sceneries/SceneryPieces.h"
 #include "game/scenes/FaderCurtain.h"
+#include "game/sounds/SoundCatalogue.h"
 #include "level/CameraFollowCutscene.h"
 #include "level/CutSceneController.h"
 #include "level/FaderController.h"
+#include "level/cutscenetemp.h"
 
 namespace {
 
@@ -40,6 +43,7 @@ constexpr float kMouthX = 2.0f;
 constexpr float kLeftFaceZ = 4.9f;  // inner faces of the walls
 constexpr float kRightFaceZ = -3.0f;
 constexpr float kThick = 0.6f;
+constexpr const char* kJumpSound = "JumpUpVoice";  // the fighter's "hup" at each leap
 
 // The runner's road, in the order it meets the pieces. The leap at the wall goes sideways
 // (towards +z) at run speed and meets the left wall near the top of the jump.
@@ -53,7 +57,9 @@ constexpr float kLastWallX = 15.0f;               // right wall: "LastWall" belo
 constexpr float kIntoStreetX = 5.5f;              // "JumpToGamePlay"
 const glm::vec3 kFirstWayPoint{15.0f, 3.2f, kLeftFaceZ - 0.2f};
 const glm::vec3 kSecondWayPoint{9.0f, 2.8f, kRightFaceZ + 0.2f};
-const glm::vec3 kEnd{-3.0f, -2.0f, 0.5f};  // under the street: the runner dives to it
+// Just under the street at the alley's mouth: the dive from the wall meets the street within
+// the second before the fade, and the runner lands there.
+const glm::vec3 kEnd{2.1f, -0.15f, -0.9f};
 // The chase camera, behind the runner and above it, at its depth: inside the alley's walls.
 const glm::vec3 kCameraOffset{5.5f, 2.4f, 0.0f};
 
@@ -97,7 +103,13 @@ void wall(engine::World& world, engine::SceneObject* root, const char* name, con
 }
 
 void buildRoad(engine::World& world, engine::SceneObject* root) {
-    piece(world, root, "Ground", Tag::ground, {10.0f, -0.5f, 0.0f}, {80.0f, 1.0f, 40.0f}, false);
+    // The alley floor the runner runs on, and beyond the last leap the street it lands on.
+    constexpr float kFarX = 50.0f, kNearX = -30.0f;
+    piece(world, root, "Ground", Tag::ground, {(kFarX + kIntoStreetX) * 0.5f, -0.5f, 0.0f},
+          {kFarX - kIntoStreetX, 1.0f, 40.0f}, false);
+    piece(world, root, "Street", cutscenetemp::SetTag::lastground,
+          {(kIntoStreetX + kNearX) * 0.5f, -0.5f, 0.0f}, {kIntoStreetX - kNearX, 1.0f, 40.0f},
+          false);
     piece(world, root, "Doorstep", Tag::ground, {kRunnerStart.x, 0.25f, kRunnerStart.z},
           {1.4f, 0.5f, 1.6f}, false);
     piece(world, root, "DeadEnd", "Untagged",
@@ -221,7 +233,8 @@ engine::ControllerPtr runnerController(FightStyle style) {
     auto c = std::make_shared<engine::AnimatorController>("IntroRunner");
     c->addTrigger(Anim::FIrstJump.str())
         .addTrigger(Anim::Run.str())
-        .addTrigger(Anim::SecondJump.str());
+        .addTrigger(Anim::SecondJump.str())
+        .addTrigger(cutscenetemp::Anim::last.str());
     c->state("Stand", buildIdleClip(style));
     c->state("JumpUp", buildJumpUpClip(style));
     c->state("Air", buildJumpAirClip(style));
@@ -238,13 +251,18 @@ engine::ControllerPtr runnerController(FightStyle style) {
             .key(rig::kHips, 0.0f, engine::euler(0, 0, 0))
             .key(rig::kHips, 0.2f, engine::euler(120, 0, 0))
             .key(rig::kHips, 0.4f, engine::euler(240, 0, 0))
-            .key(rig::kHips, 0.6f, engine::euler(359, 0, 0), engine::Ease::Smooth);
+            .key(rig::kHips, 0.6f, engine::euler(359, 0, 0), engine::Ease::Smooth)
+            .event(0.0f, cutscenetemp::Op::PlayJumpSound);
     c->state("Somersault", flip);
+    // Down on the street: the landing takes the fall, then the fighter stands ready.
+    c->state("Land", buildLandClip(style));
     c->transition("JumpUp", "Air").onClipEnd();
     c->transition("Somersault", "Air").onClipEnd();
+    c->transition("Land", "Stand").onClipEnd();
     c->anyState("JumpUp").whenTrigger(Anim::FIrstJump.str());
     c->anyState("Run").whenTrigger(Anim::Run.str());
     c->anyState("Somersault").whenTrigger(Anim::SecondJump.str()).canTransitionToSelf();
+    c->anyState("Land").whenTrigger(cutscenetemp::Anim::last.str());
     return c;
 }
 
@@ -263,9 +281,15 @@ CutSceneController* buildRunner(engine::World& world, engine::SceneObject* root,
     body->setMass(70.0f);
     // The wall runs lean the rig: the runner's first child's first child.
     engine::SceneObject* lean = world.createObject("Lean", runner);
-    engine::SceneObject* model = buildHumanoid(world, fighter.look, lean);
-    auto* animator = model->addComponent<engine::Animator>();
+    buildHumanoid(world, fighter.look, lean);
+    // The animator sits on the runner itself, so its clips' events reach the runner's parts.
+    auto* animator = runner->addComponent<engine::Animator>();
     animator->setController(runnerController(fightStyleFromName(fighter.style)));
+    runner->addComponent<engine::AudioSource>();
+    // The landing in the street: its clip, the jump sounds, and the fade at touch-down.
+    auto* actor = runner->addComponent<cutscenetemp>();
+    if (SoundCatalogue* sounds = world.service<SoundCatalogue>())
+        actor->jumpsound = sounds->clip(kJumpSound);
 
     auto* controller = runner->addComponent<CutSceneController>();
     controller->Player = body;
@@ -333,6 +357,7 @@ IntroCutScene buildIntroCutScene(engine::World& world, const FighterData& fighte
     buildCamera(world, set.root, &set.runner->object());
     set.fadeOverlay = buildFader(world, canvas, &set.fader);
     set.runner->Fader = set.fader;
+    if (auto* actor = set.runner->object().getComponent<cutscenetemp>()) actor->Fader = set.fader;
     set.root->setActive(true);
     return set;
 }

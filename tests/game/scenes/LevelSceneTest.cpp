@@ -3,6 +3,8 @@
 #include "autoplay/InputDriving.h"
 #include "combat/InputManager.h"
 #include "combat/Joy_Stick_Handler.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
@@ -161,11 +163,14 @@ TEST_F(LevelScene, TheFirstLevelsIntroRunsItsRoadAndItsFadeBuildsTheFight) {
     world.step(kFrame);
     EXPECT_EQ(world.time().timeScale, 1.0f);  // the intro plays
 
-    // The runner lands on the wall, leaves it, and dives out of the alley; the fade comes up.
+    // The runner lands on the wall, leaves it, and leaps out of the alley with a "hup" at
+    // each leap; it lands on the street, and the fade comes up as it touches down.
     bool onLeftWall = false, leftTheWall = false, overlayUp = false;
     auto* overlay = world.findObjectOfType<FaderController>(true);
     ASSERT_NE(overlay, nullptr);
     engine::SceneObject* fader = &overlay->object();
+    auto* runnerAnimator = runner->object().getComponent<engine::Animator>();
+    ASSERT_NE(runnerAnimator, nullptr);
     for (int i = 0; i < 10 * 60 && !overlayUp; ++i) {
         world.step(kFrame);
         const glm::vec3 at = runner->transform().position();
@@ -178,6 +183,9 @@ TEST_F(LevelScene, TheFirstLevelsIntroRunsItsRoadAndItsFadeBuildsTheFight) {
     EXPECT_TRUE(leftTheWall) << "the kick across to the right wall";
     ASSERT_TRUE(overlayUp);
     EXPECT_LT(runner->transform().position().x, 2.0f) << "out of the alley's mouth";
+    EXPECT_NEAR(runner->transform().position().y, 0.0f, 0.1f) << "down on the street";
+    EXPECT_TRUE(runnerAnimator->isInState("Land")) << runnerAnimator->currentStateName();
+    EXPECT_GE(world.system<engine::AudioSystem>().playCount("JumpUpVoice"), 3u);
 
     // Behind the black: the fighter, the street and the waves; the overlay goes at its end.
     for (int i = 0; i < 3 * 60 && fader->activeSelf(); ++i)
