@@ -42,25 +42,42 @@ MoveChoice make(Kind k) {
     return {MoveChoice::Act::Make, k};
 }
 
+// The powers still to show on the level's last enemy: the meteors first, as they want it
+// alone and the fire storm would not leave it; it is kept while the power is not offered
+// (unless the meteors have been waited for in vain).
+MoveChoice lastEnemyPowers(const FightView& v) {
+    if (!landed(v, MoveTally::Meteor)) {
+        if (v.meteorOffered) return make(MoveTally::Meteor);
+        if (!v.missed[MoveTally::Meteor]) return {MoveChoice::Act::Hold};
+    }
+    if (!landed(v, MoveTally::Fire) && v.fireOffered) return make(MoveTally::Fire);
+    return {MoveChoice::Act::Hold};
+}
+
 }  // namespace
 
 MoveChoice chooseMove(const FightView& v) {
     if (!v.hasTarget) return {};
     const bool fireShown = landed(v, MoveTally::Fire);
     const bool meteorShown = landed(v, MoveTally::Meteor);
-    const bool blowsShown = !strongestBlow(v, -1);
+    // Shown, or never to be shown (a power strike with none in store); a blow that missed
+    // this enemy is still to show on another.
+    bool blowsShown = true;
+    for (Kind k : kBlows)
+        blowsShown =
+            blowsShown && (landed(v, k) || (k == MoveTally::PowerStrike && v.powerKills < 1));
     // A crowd round the fighter: the fire storm clears it when the fighter is hurt, and
     // whenever it is back once the blows have been shown (sooner, it would burn the enemies
     // the blows are still to be shown on).
     if (v.fireOffered && v.near >= movereach::kCrowdSize && (v.fighterHurt || blowsShown))
         return make(MoveTally::Fire);
     if (blowsShown) {
-        // What is left to show are powers: each as soon as it is offered, the meteors first
-        // (they want an enemy alone, which the fire storm would not leave).
+        // What is left to show are powers: the level's last enemy is kept for them; before
+        // it, each is made as soon as it is offered, the meteors first (they want an enemy
+        // alone, which the fire storm would not leave).
+        if ((!fireShown || !meteorShown) && v.leftInLevel <= 1) return lastEnemyPowers(v);
         if (!meteorShown && v.meteorOffered) return make(MoveTally::Meteor);
         if (!fireShown && v.fireOffered) return make(MoveTally::Fire);
-        // The level's last enemy is kept for a power still to show.
-        if ((!fireShown || !meteorShown) && v.leftInLevel <= 1) return {MoveChoice::Act::Hold};
         return {};
     }
     // A lone enemy far off is what the power strike is for.
@@ -74,12 +91,9 @@ MoveChoice chooseMove(const FightView& v) {
     // No blow left leaves this enemy standing. The level's last is kept for the powers still
     // to show (a power also kills whoever the waves send while it burns); any other enemy is
     // finished by the strongest blow still to show.
-    if ((!fireShown || !meteorShown) && v.leftInLevel <= 1) {
-        if (!meteorShown && v.meteorOffered) return make(MoveTally::Meteor);
-        if (!fireShown && v.fireOffered) return make(MoveTally::Fire);
-        return {MoveChoice::Act::Hold};
-    }
-    return make(*strongestBlow(v, -1));
+    if ((!fireShown || !meteorShown) && v.leftInLevel <= 1) return lastEnemyPowers(v);
+    if (std::optional<Kind> blow = strongestBlow(v, -1)) return make(*blow);
+    return {};  // what is left missed this enemy: the fight takes it
 }
 
 bool inReachFor(MoveTally::Kind move, const FightView& v) {

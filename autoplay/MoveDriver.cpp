@@ -160,6 +160,9 @@ void MoveDriver::update(engine::World& world, FightAutoplay& fight, MoveTally& t
     } else if (heldBack_ != target_) {
         heldBack_ = target_;
         heldSince_ = now;
+    } else if (now - heldSince_ > kHoldAtMost / 2.0 && view.landed[MoveTally::Meteor] == 0 &&
+               tries_[MoveTally::Meteor] < kTriesPerEnemy) {
+        tries_[MoveTally::Meteor] = kTriesPerEnemy;  // the meteors will not come: the rest may
     } else if (now - heldSince_ > kHoldAtMost) {
         givenUp_ = target_;
         engine::Log::info("autoplay: no power came for " + target_->name() +
@@ -174,10 +177,13 @@ void MoveDriver::update(engine::World& world, FightAutoplay& fight, MoveTally& t
     const bool fromHere = isPower(choice.move) || choice.move == MoveTally::PowerStrike;
     if (fighter_->unitState() != IDLE || !inReachFor(choice.move, view) ||
         (!fromHere && !fight.inPosition())) {
+        // Only the time the fighter is free to walk up counts, not a stagger or a fall.
+        const UNITSTATE s = fighter_->unitState();
+        const bool free = s == IDLE || s == WALK || s == RUN;
         if (waitingFor_ != choice.move) {
             waitingFor_ = choice.move;
-            waitingSince_ = now;
-        } else if (now - waitingSince_ > kReachAtMost) {
+            waitingFree_ = 0.0;
+        } else if (free && (waitingFree_ += world.time().deltaTime) > kReachAtMost) {
             // The enemy stays out of reach (beyond an end wall, say): another move for it.
             tries_[choice.move] = kTriesPerEnemy;
             waitingFor_.reset();

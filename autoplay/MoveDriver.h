@@ -24,7 +24,8 @@ class MoveDriver {
     static constexpr double kHoldAtMost = 8.0;
     // Below this share of its hit points the fighter keeps nobody back.
     static constexpr int kHurtPercent = 40;
-    // Game seconds a move may wait for its enemy to come in reach before another is chosen.
+    // Game seconds a move may wait for its enemy to come in reach, the fighter free to walk up
+    // to it, before another is chosen.
     static constexpr double kReachAtMost = 5.0;
     // Game seconds a move may run before the driver looks again.
     static constexpr double kMoveAtMost = 4.0;
@@ -47,7 +48,7 @@ class MoveDriver {
     std::array<int, MoveTally::kKinds> tries_{};
     engine::ObjectRef triedOn_;
     std::optional<MoveTally::Kind> waitingFor_;  // chosen, its enemy not in reach yet
-    double waitingSince_ = 0.0;
+    double waitingFree_ = 0.0;  // game seconds of it the fighter was free to walk up
     std::optional<MoveTally::Kind> moving_;
     double movingSince_ = 0.0;
     bool left_idle_ = false;  // the move has started playing

@@ -63,6 +63,15 @@ TEST(MoveChoice, FitsEachMoveToItsMoment) {
              v.targetOnScreen = false;
          },
          Act::Make, MoveTally::GrabCombo},
+        {"the last blow to show missed this one: the fight takes it, the powers wait",
+         [](FightView& v) {
+             show(v, kAllBlows);
+             v.landed[MoveTally::Boxing] = 0;
+             v.missed[MoveTally::Boxing] = true;
+             v.near = 2;
+             v.fireOffered = v.meteorOffered = true;
+         },
+         Act::FightOn},
         {"a move that missed this enemy is left for another",
          [](FightView& v) { v.missed[MoveTally::GrabCombo] = true; }, Act::Make,
          MoveTally::MagicKick},
@@ -100,6 +109,21 @@ TEST(MoveChoice, FitsEachMoveToItsMoment) {
              v.meteorOffered = true;
          },
          Act::Make, MoveTally::Meteor},
+        {"the meteors before the fire storm, which would not leave it alone",
+         [](FightView& v) {
+             show(v, kAllBlows);
+             v.leftInLevel = 1;
+             v.fireOffered = true;
+         },
+         Act::Hold},
+        {"the meteors waited for in vain, the fire storm",
+         [](FightView& v) {
+             show(v, kAllBlows);
+             v.leftInLevel = 1;
+             v.fireOffered = true;
+             v.missed[MoveTally::Meteor] = true;
+         },
+         Act::Make, MoveTally::Fire},
         {"and kept for it while the power is not offered",
          [](FightView& v) {
              v.targetHp = 5;
