@@ -53,7 +53,8 @@ bool setUpWorld(engine::World& world, const CommandLine& options) {
 AutoplayRun startAutoplayIfAsked(engine::World& world, const CommandLine& options) {
     AutoplayRun run;
     if (options.enemies && *options.enemies > 0) {
-        if (!startEnemyFight(world, *options.enemies)) {
+        run.referee = startEnemyFight(world, *options.enemies);
+        if (!run.referee) {
             engine::Log::warning("--enemies: this scene has no fighter to fight them");
         }
     }
@@ -79,6 +80,8 @@ bool autoplayDone(engine::World& world, const CommandLine& options, const Autopl
     if (!options.autoplay) return false;
     if (run.game) return false;
     if (LevelAutoplay* level = run.level.get()) return level->finished();
+    // The fight of --enemies is what counts (no search through a crowd's objects each frame).
+    if (EnemyFightReferee* referee = run.referee.get()) return referee->decided();
     if (world.findObjectOfType<GameAutoplay>()) return false;  // plays until the time is up
     if (LevelAutoplay* level = world.findObjectOfType<LevelAutoplay>()) return level->finished();
     for (EnemyFightReferee* referee : world.findObjectsOfType<EnemyFightReferee>()) {

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/WorldFwd.h"
 
+class EnemyFightReferee;
 class GameAutoplay;
 class LevelAutoplay;
 
@@ -15,6 +16,7 @@ class LevelAutoplay;
 struct AutoplayRun {
     engine::Ref<GameAutoplay> game;
     engine::Ref<LevelAutoplay> level;
+    engine::Ref<EnemyFightReferee> referee;  // the fight of --enemies
 };
 
 // In-memory settings for scripted runs unless a data folder was given, so a scenario
