@@ -140,6 +140,8 @@ void powerButton(engine::World& world, engine::SceneObject* canvas, const PowerL
     countdown->Hurricane_Time = seconds;
 }
 
+// The powers sit high on the right, under the pause button: out of the way of the strikes,
+// and a reach a player makes only now and then.
 void buildPowerButtons(engine::World& world, engine::SceneObject* canvas) {
     registerPowerEffectTemplates(world);
     const PowerLayout powers[] = {
@@ -147,14 +149,14 @@ void buildPowerButtons(engine::World& world, engine::SceneObject* canvas) {
         {kFirePowerButtonName,
          "FIRE",
          effects::kPowerFire,
-         {-560, 120},
+         {-80, 490},
          {0.95f, 0.35f, 0.05f, 0.7f},
          false,
          "Refresh_Hurricane"},
         {kMeteorPowerButtonName,
          "METEOR",
          effects::kPowerMeteor,
-         {-560, 250},
+         {-215, 530},
          {0.6f, 0.2f, 0.85f, 0.7f},
          true,
          "Refresh_Sword"},
@@ -198,7 +200,8 @@ engine::SceneObject* buildFightControls(engine::World& world) {
     handler->Joy_Stick_Inner.reset(knob);
     handler->Can_Use_Joystick = false;
 
-    // Buttons under the right thumb: the two big strikes nearest, the rest around them.
+    // Buttons under the right thumb: the two big strikes nearest, the rest around them, all
+    // kept to the right third so the fight in the middle of the screen stays in view.
     const glm::vec4 red{0.86f, 0.18f, 0.16f, 0.62f};
     const glm::vec4 orange{0.95f, 0.5f, 0.1f, 0.62f};
     const glm::vec4 blue{0.16f, 0.42f, 0.86f, 0.62f};
@@ -206,16 +209,16 @@ engine::SceneObject* buildFightControls(engine::World& world) {
     const glm::vec4 purple{0.56f, 0.28f, 0.82f, 0.62f};
     const glm::vec4 grey{0.3f, 0.32f, 0.36f, 0.62f};
     const ButtonLayout buttons[] = {
-        {"PunchButton", "PUNCH", "Punch", false, {-250, 120}, 140, red},
-        {"KickButton", "KICK", "Kick", false, {-100, 210}, 140, orange},
-        {"DefendButton", "GUARD", "Defend", true, {-95, 60}, 100, blue},
-        {"JumpButton", "JUMP", "Jump", false, {-95, 370}, 100, green},
-        {"BoxingButton", "BOX", "AllinOne", false, {-390, 80}, 100, red},
-        {"GrabButton", "GRAB", "GrabCombo", false, {-250, 290}, 100, purple},
-        {"MagicKickButton", "MAGIC", "MAGICKICK", false, {-395, 220}, 100, purple},
-        {"RunButton", "RUN", "Run", false, {-230, 430}, 90, grey},
+        {"PunchButton", "PUNCH", "Punch", false, {-215, 115}, 140, red},
+        {"KickButton", "KICK", "Kick", false, {-75, 220}, 130, orange},
+        {"DefendButton", "GUARD", "Defend", true, {-70, 70}, 90, blue},
+        {"JumpButton", "JUMP", "Jump", false, {-80, 350}, 90, green},
+        {"BoxingButton", "BOX", "AllinOne", false, {-350, 75}, 90, red},
+        {"GrabButton", "GRAB", "GrabCombo", false, {-225, 265}, 90, purple},
+        {"MagicKickButton", "MAGIC", "MAGICKICK", false, {-345, 205}, 90, purple},
+        {"RunButton", "RUN", "Run", false, {-205, 395}, 85, grey},
         // The power strike: spends a stored power kill on a dash and a flying kick.
-        {"PowerKickButton", "POWER KICK", "runkick", false, {-395, 360}, 90, orange},
+        {"PowerKickButton", "POWER KICK", "runkick", false, {-330, 340}, 90, orange},
     };
     for (const ButtonLayout& layout : buttons)
         actionButton(world, canvas, layout);

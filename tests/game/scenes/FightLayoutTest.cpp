@@ -1,0 +1,70 @@
+// The level's touch controls as a thumb meets them: no two targets share a spot, and none
+// covers the middle of the screen where the fighter and the enemy in front of him stand.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "autoplay/InputDriving.h"
+#include "combat/UIButton.h"
+#include "engine/core/SingleInstance.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/LevelPanels.h"
+#include "game/scenes/LevelScene.h"
+#include "progression/game_data.h"
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct Target {
+    std::string name;
+    engine::UiRect rect;
+};
+
+std::vector<Target> touchTargets(engine::World& world) {
+    std::vector<Target> targets;
+    auto add = [&](engine::Component* c) {
+        const engine::SceneObject& o = c->object();
+        if (auto* r = o.getComponent<engine::RectTransform>())
+            targets.push_back({o.name(), r->screenRect()});
+    };
+    for (auto* b : world.findObjectsOfType<UIButton>())
+        add(b);
+    for (auto* b : world.findObjectsOfType<engine::Button>())
+        add(b);
+    return targets;
+}
+}  // namespace
+
+TEST(FightLayout, TouchTargetsNeitherOverlapNorCoverTheFightOnAPhone) {
+    const glm::vec2 screens[] = {{1280, 720}, {2400, 1080}};  // 16:9 and a tall phone
+    for (glm::vec2 screen : screens) {
+        SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
+        engine::World world;
+        world.input().screenSize = screen;
+        world.system<engine::UiSystem>();
+        registerGameScenes(world);
+        engine::SingleInstance<game_data>::instance(world).level_no = 2;
+        ASSERT_TRUE(world.loadScene(kLevelSceneName));
+        world.step(kFrame);
+        ASSERT_TRUE(InputDriving::tapButton(world, kPlayButtonName));
+        world.advance(1.0f, kFrame);
+
+        const std::vector<Target> targets = touchTargets(world);
+        ASSERT_GT(targets.size(), 10u);
+        // Where the fighter and the enemy he faces stand in the level camera's frame.
+        const engine::UiRect fight{screen.x * 0.36f, screen.y * 0.3f, screen.x * 0.26f,
+                                   screen.y * 0.45f};
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            const Target& a = targets[i];
+            EXPECT_FALSE(a.rect.overlaps(fight)) << a.name << " covers the fight";
+            for (std::size_t j = i + 1; j < targets.size(); ++j)
+                EXPECT_FALSE(a.rect.overlaps(targets[j].rect))
+                    << a.name << " / " << targets[j].name;
+        }
+    }
+}
