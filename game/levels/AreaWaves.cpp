@@ -21,8 +21,34 @@ void addAreaWaves(engine::SceneObject* holder, const Waves_Info& level,
     waves->MaxAttackers = level.NumOf_MaxAttackers;
 }
 
+const std::string* WaveAreaBinder::pickType(const EnemyWave& wave) const {
+    const std::vector<std::string>& pool =
+        wave.EnemyTypes.empty() ? waves_->Enemy_Prefabs : wave.EnemyTypes;
+    if (pool.empty()) return nullptr;
+    return &pool[engine::Random::range(0, static_cast<int>(pool.size()))];
+}
+
+void WaveAreaBinder::update() {
+    if (!waves_ || waves_->currentWave == seenWave_) return;
+    seenWave_ = waves_->currentWave;
+    if (seenWave_ < 0 || seenWave_ >= static_cast<int>(waves_->EnemyWaves.size())) return;
+    EnemyWave& wave = waves_->EnemyWaves[seenWave_];
+    if (wave.AreaCollider || !wave.EnemyList.empty()) return;
+    engine::SceneObject* entrance = world().find(EnemyWave_System::kSpawnPointName);
+    const std::string* type = pickType(wave);
+    if (!entrance || !type) {
+        engine::Log::error("WaveAreaBinder: wave " + std::to_string(seenWave_ + 1) +
+                           " has no area, no spawn point or no enemy to send");
+        return;
+    }
+    if (engine::SceneObject* enemy = world().system<engine::Resources>().spawn(
+            *type, entrance->transform().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)))
+        wave.EnemyList.emplace_back(enemy);
+}
+
 void WaveAreaBinder::awake() {
     auto* waves = object().getComponent<EnemyWaveSystem>();
+    waves_ = waves;
     engine::SceneObject* areas = world().find(kWaveAreasName);
     if (!waves) return;
     // The area waves send their enemies from the fighter's own spawn points; on the street
@@ -48,14 +74,12 @@ void WaveAreaBinder::awake() {
         if (!box) break;
         EnemyWave& wave = waves->EnemyWaves[i];
         wave.AreaCollider = box;
-        const std::vector<std::string>& pool =
-            wave.EnemyTypes.empty() ? waves->Enemy_Prefabs : wave.EnemyTypes;
-        if (pool.empty()) continue;
-        const std::string& type = pool[engine::Random::range(0, static_cast<int>(pool.size()))];
+        const std::string* type = pickType(wave);
+        if (!type) continue;
         const glm::vec3 centre = area->transform().position();
         const float farEnd = centre.x - box->size().x * 0.5f + kStandingInset;
         if (engine::SceneObject* enemy =
-                resources.spawn(type, {farEnd, 0.02f, 0.0f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f)))
+                resources.spawn(*type, {farEnd, 0.02f, 0.0f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f)))
             wave.EnemyList.emplace_back(enemy);
     }
 }

@@ -20,7 +20,7 @@ namespace {
 // The far end of the walk: long enough that a level's fights, each a step or two further
 // down the street than the last, never reach it.
 constexpr float kEndX = -95.0f;
-constexpr float kAreaLength = 18.67f;        // three wave areas down the first blocks
+constexpr float kAreaLength = 18.67f;        // a wave area to each block down the street
 constexpr float kDressedTo = kEndX - 20.0f;  // the shops and lamps run on past the end
 constexpr float kBarrierZ = -4.85f;
 constexpr float kShopsZ = -11.0f;
@@ -231,7 +231,8 @@ void skyline(SceneryKit& kit) {
 
 void waveAreas(SceneryKit& kit) {
     engine::SceneObject* areas = kit.world().createObject(sceneries::kWaveAreasName, kit.root());
-    for (int i = 0; i < 3; ++i) {
+    const int count = static_cast<int>((sceneries::kStartWallX - kEndX) / kAreaLength);
+    for (int i = 0; i < count; ++i) {
         const float x0 = sceneries::kStartWallX - kAreaLength * static_cast<float>(i);
         engine::SceneObject* area =
             kit.world().createObject("WaveArea " + std::to_string(i + 1), areas);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/UnitState.h"
+#include "enemies/EnemyActions.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -13,6 +14,7 @@
 #include "level/CameraFollow.h"
 #include "level/EnemyWaveSystem.h"
 #include "level/EnemyWave_System.h"
+#include "level/GameManager.h"
 
 namespace {
 
@@ -101,6 +103,55 @@ TEST(AreaWaves, TheEnemiesComeFromTheScenerySpawnPoint) {
     EXPECT_EQ(waves->Enemy_Spawn_Points[0].get(), spawn);
     for (engine::SceneObject* enemy : world.findAllWithTag("Enemy"))
         EXPECT_NEAR(enemy->transform().position().x, -9.0f, 1e-4f) << "spawned at the point";
+}
+
+// A level with more waves than the street has areas: the wave after the last area still
+// sends every one of its enemies, and the level is finished when they are down.
+TEST(AreaWaves, AWaveBeyondTheLastAreaStillBringsAllItsEnemies) {
+    engine::Log::setEcho(false);
+    engine::World world;
+    world.system<engine::PhysicsWorld>();
+    world.system<engine::Resources>().registerTemplate("Thug", [](engine::World& w) {
+        engine::SceneObject* thug = w.createObject("Thug");
+        thug->setTag("Enemy");
+        return thug;
+    });
+    engine::SceneObject* areas = world.createObject(kWaveAreasName);
+    engine::SceneObject* area = world.createObject(kWaveAreaName + std::string("1"), areas);
+    area->addComponent<engine::BoxCollider>()->setSize({10.0f, 3.0f, 8.0f});
+    area->setActive(false);
+    world.createObject(EnemyWave_System::kSpawnPointName);
+    engine::SceneObject* fighter = world.createObject("Fighter");
+    fighter->setTag("Player");
+    fighter->addComponent<UnitState>();
+    Waves_Info level;
+    for (int size : {1, 3}) {
+        EnemyWave w;
+        w.NumOfEnemies_In_Wave = size;
+        level.Waves.push_back(w);
+    }
+    engine::SceneObject* holder = world.createObject("Waves");
+    holder->setActive(false);
+    addAreaWaves(holder, level, {"Thug"});
+    GameManager::waves_completed = false;
+    holder->setActive(true);
+    world.runFrames(1);
+
+    int down = 0;
+    for (int round = 0; round < 10; ++round) {
+        const std::vector<engine::SceneObject*> standing = world.findAllWithTag("Enemy");
+        if (standing.empty()) break;
+        for (engine::SceneObject* enemy : standing) {
+            enemy->setTag("dead");
+            world.destroy(enemy);
+            EnemyActions::OnUnitDestroy.raise(enemy);
+            ++down;
+        }
+        world.runFrames(2);
+    }
+    EXPECT_EQ(down, 4);
+    EXPECT_TRUE(GameManager::waves_completed);
+    GameManager::waves_completed = false;
 }
 
 TEST(AreaWaves, TheShippedTableWalksSomeStreetLevelsButNeverTheFirstFive) {
