@@ -53,8 +53,10 @@ void PlayerCombat::Set_Enemy_Pose_For_Magic_Kick() {
         closeUp.setLocalPosition(glm::vec3(0.0f));
         closeUp.setLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         show(PLayer_Magic_Kick_Pos_OBJ, true);
-        // Its cameras look at the victim, a little above the waist.
-        const glm::vec3 aim = target->transform().position() + glm::vec3(0.0f, 1.0f, 0.0f);
+        // Its cameras look between the two, a little above the waist: the fighter winding up
+        // and the victim held in front of it share the picture.
+        const glm::vec3 aim = 0.5f * (target->transform().position() + transform().position()) +
+                              glm::vec3(0.0f, 1.0f, 0.0f);
         for (engine::Transform* c : closeUp.children())
             c->lookAt(aim);
     }

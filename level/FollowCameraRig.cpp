@@ -62,7 +62,7 @@ engine::SceneObject* buildFollowCameraRig(engine::World& world, const FollowCame
     engine::SceneObject* kickPoint = addPoint(world, "Player_Pos_For_Magic_Kick", rig, {0, 0, 0});
     follow->Player_Pos_For_Magic_Kick.reset(kickPoint);
     engine::SceneObject* closeUp = world.createObject("MagicKickCloseUp", kickPoint);
-    closeUp->transform().setLocalPosition({-1.2f, 1.0f, 3.6f});
+    closeUp->transform().setLocalPosition({-1.3f, 1.4f, 5.0f});
     auto* closeCamera = closeUp->addComponent<engine::Camera>();
     closeCamera->fieldOfView = look.fieldOfView * 0.8f;
     closeCamera->nearClip = look.nearClip;

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Settings.h"
+#include "level/CameraFollow.h"
 #include "level/ChosenWeapon.h"
 #include "level/GameManager.h"
 #include "level/WinCameraMove.h"
@@ -79,6 +80,7 @@ void game_starter::DoStarterAwakeThings() {
                              std::to_string(fighter));
     }
     handWinCameraTo(player.get());
+    handMagicKickCloseUpTo(player.get());
     const int sceneryIndex = sceneryIndexFor(selection(world()).level_no, levels.size());
     if (sceneryIndex >= 0) {
         scenery = resources.spawn(levels[sceneryIndex], glm::vec3(0.0f),
@@ -101,6 +103,15 @@ void game_starter::handWinCameraTo(engine::SceneObject* fighter) {
     if (!combat || !winCamera) return;
     combat->CamAfterWin = &winCamera->object();
     winCamera->target = fighter;
+}
+
+void game_starter::handMagicKickCloseUpTo(engine::SceneObject* fighter) {
+    // The rig's close-up point: the magic kick carries it along while it gathers its victim.
+    if (!fighter || !camera_obj) return;
+    auto* combat = fighter->getComponent<PlayerCombat>();
+    auto* follow = camera_obj->getComponentInChildren<CameraFollow>(true);
+    if (!combat || !follow) return;
+    combat->PLayer_Magic_Kick_Pos_OBJ = follow->Player_Pos_For_Magic_Kick;
 }
 
 void game_starter::start() {

@@ -80,6 +80,7 @@ class game_starter : public engine::Component {
     bool playsCutScene() const;
     void setJoystickInput(bool on);
     void handWinCameraTo(engine::SceneObject* fighter);
+    void handMagicKickCloseUpTo(engine::SceneObject* fighter);
 
     bool once_called = false;
     bool info_shown = false;       // this level put the instructions up

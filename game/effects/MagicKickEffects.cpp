@@ -76,7 +76,7 @@ MagicKickEffects buildMagicKickEffects(engine::World& world, engine::SceneObject
     fx.atEnemy = world.createObject("MagicKickPull", fighter);
     engine::SceneObject* pullBody = world.createObject("PullBurst", fx.atEnemy);
     pullBody->transform().setLocalPosition({0.0f, 0.5f * height, 0.0f});
-    glowOf(pullBody, {0.85f, 0.6f, 1.0f, 0.9f}, 2.2f, 0.25f);
+    glowOf(pullBody, {0.85f, 0.6f, 1.0f, 0.6f}, 1.4f, 0.2f);
     ParticleEmitter* pull = sparksOf(pullBody, 22, 0.28f, 5.0f);
     pull->startRadius = 0.3f;
 
