@@ -13,7 +13,8 @@ function(play name text)
 endfunction()
 
 file(REMOVE ${OUT}/powers-calm.png ${OUT}/powers-fire.png)
-play(fire "seed 3\nlevel 2\ntap-start\nseconds 2\nscreenshot ${OUT}/powers-calm.png\ntap FirePowerButton\nseconds 1\nscreenshot ${OUT}/powers-fire.png\n")
+# The fighter stands clear of the start wall, where the fire has room.
+play(fire "seed 3\nlevel 2\ntap-start\nseconds 2\nplace tag:Player -6 0 0\nseconds 0.5\nscreenshot ${OUT}/powers-calm.png\ntap FirePowerButton\nframes 2\nexpect object power-fire\nseconds 1\nscreenshot ${OUT}/powers-fire.png\n")
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "the scripted run in the window exited ${code}\n${out}")
 endif()
