@@ -15,7 +15,9 @@ endfunction()
 file(REMOVE ${OUT}/powers-calm.png ${OUT}/powers-fire.png)
 # The fighter stands clear of the start wall, where the fire has room.
 play(fire "seed 3\nlevel 2\ntap-start\nseconds 2\nplace tag:Player -6 0 0\nseconds 0.5\nscreenshot ${OUT}/powers-calm.png\ntap FirePowerButton\nframes 2\nexpect object power-fire\nseconds 1\nscreenshot ${OUT}/powers-fire.png\n")
-if(NOT code EQUAL 0)
+# xvfb-run may stand its own exit code in for the game's when it trips over cleaning up its
+# temporary folder, so the game's closing line is what tells how the run went.
+if(NOT out MATCHES "all checks held")
   message(FATAL_ERROR "the scripted run in the window exited ${code}\n${out}")
 endif()
 foreach(shot calm fire)
@@ -30,6 +32,6 @@ if(calm STREQUAL fire)
 endif()
 
 play(failing "level 2\nexpect level won\n")
-if(NOT code EQUAL 1)
-  message(FATAL_ERROR "a failed check in the window exited ${code}, not 1\n${out}")
+if(code EQUAL 0 OR NOT out MATCHES "check failed: the level is playing, not won")
+  message(FATAL_ERROR "a failed check in the window went unreported (exit ${code})\n${out}")
 endif()
