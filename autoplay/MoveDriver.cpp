@@ -220,7 +220,11 @@ void MoveDriver::start(engine::World& world, MoveTally::Kind move) {
 // by the press that queues the next, while the step plays.
 void MoveDriver::step(engine::World& world) {
     const double now = world.time().time;
-    const UNITSTATE s = fighter_ ? fighter_->unitState() : IDLE;
+    if (!fighter_) {
+        moving_.reset();
+        return;
+    }
+    const UNITSTATE s = fighter_->unitState();
     if (s != IDLE) left_idle_ = true;
     if (*moving_ == MoveTally::GrabCombo && s == UNITSTATE::GRABCOMBO) {
         const int index = fighter_->attackIndex();

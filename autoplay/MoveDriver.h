@@ -9,6 +9,7 @@
 
 #include "autoplay/MoveChoice.h"
 #include "autoplay/MoveTally.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 
 class FightAutoplay;
@@ -38,7 +39,7 @@ class MoveDriver {
     void step(engine::World& world);
     void checkPowerLaunched(engine::World& world, MoveTally& tally);
 
-    PlayerCombat* fighter_ = nullptr;
+    engine::Ref<PlayerCombat> fighter_;  // reads null once the fighter is gone
     engine::ObjectRef target_;
     engine::ObjectRef heldBack_;  // the enemy kept for a power
     double heldSince_ = 0.0;
