@@ -13,6 +13,7 @@
 #include "engine/resources/Resources.h"
 #include "game/effects/EffectTemplates.h"
 #include "game/effects/MagicKickEffects.h"
+#include "game/fighters/ChosenWeapons.h"
 #include "game/fighters/FighterDataReader.h"
 #include "game/fighters/FighterModelFacing.h"
 #include "game/fighters/HandProps.h"
@@ -115,6 +116,9 @@ engine::SceneObject* buildFighter(engine::World& world, const FighterData& f, co
         combat->BaseBallBatInHand = props.bat;
         combat->GunInHand = props.gun;
     }
+    // The off hand, so a sword or bat level's weapon and the chosen one never share a fist.
+    if (engine::SceneObject* offHand = findJoint(model, rig::kHandL))
+        equipChosenWeapons(world, animator->object(), *offHand);
     return player;
 }
 

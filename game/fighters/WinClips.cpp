@@ -3,6 +3,7 @@
 #include <string>
 
 #include "combat/UnitAnimator.h"
+#include "combat/weapon_equip.h"
 #include "engine/animation/ClipBuilder.h"
 #include "level/WaveNames.h"
 
@@ -262,6 +263,9 @@ engine::ClipPtr buildWinClip(FightStyle style) {
     const Celebration c = flourishOf(style);
     engine::ClipBuilder clip(waves::kWonBattle, c.length);
     writePoses(clip, c.length, c.keys);
+    // The fighter raises the weapon chosen in the menu and calls out the win.
+    clip.event(0.05f * c.length, weapon_equip::Op::Show_Weapon);
+    clip.event(0.1f * c.length, weapon_equip::Op::Player_Voice_WaveEnd);
     for (const auto& [at, sound] : c.sounds)
         clip.event(at * c.length, UnitAnimator::Op::PlaySFX, engine::Arg(std::string(sound)));
     return clip.build();

@@ -15,8 +15,8 @@
 #include "game/fighters/LocomotionClips.h"
 #include "game/fighters/Pose.h"
 #include "game/rigs/HumanoidRig.h"
+#include "game/rigs/WeaponModels.h"
 #include "game/shop/StageParts.h"
-#include "game/shop/WeaponModels.h"
 #include "game/sounds/SoundCatalogue.h"
 #include "menus/characer_selection_env.h"
 

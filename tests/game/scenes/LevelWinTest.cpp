@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <string>
+#include <vector>
 
 #include "autoplay/InputDriving.h"
 #include "combat/HealthSystem.h"
 #include "combat/UnitAnimator.h"
+#include "combat/weapon_equip.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -27,7 +31,9 @@ struct WonLevel : ::testing::Test {
     void SetUp() override {
         world.system<engine::UiSystem>();
         registerGameScenes(world);
-        engine::SingleInstance<game_data>::instance(world).level_no = 2;
+        game_data& data = engine::SingleInstance<game_data>::instance(world);
+        data.level_no = 2;
+        data.set_ist_weapon_no(kChosenWeapon);
         ASSERT_TRUE(world.loadScene(kLevelSceneName));
         world.step(kFrame);
         ASSERT_TRUE(InputDriving::tapButton(world, kPlayButtonName));
@@ -49,7 +55,18 @@ struct WonLevel : ::testing::Test {
         return false;
     }
 
+    // The weapons chosen in the menu that the fighter holds in a hand (only one may show).
+    std::vector<std::string> weaponsShown() const {
+        std::vector<std::string> shown;
+        const auto* equip = fighter->getComponentInChildren<weapon_equip>(true);
+        if (!equip) return {"<no weapon_equip>"};
+        for (const engine::ObjectRef& w : equip->weapons_obj)
+            if (w && w->activeInHierarchy()) shown.push_back(w->name());
+        return shown;
+    }
+
     static constexpr int kLevelTwoEnemies = 6;
+    static constexpr int kChosenWeapon = 4;
     engine::World world;
     engine::SceneObject* fighter = nullptr;
     engine::Animator* model = nullptr;
@@ -88,4 +105,18 @@ TEST_F(WonLevel, TheWinnerCelebratesBeforeTheWinCameraAndTheFightCameraTakesTheE
     EXPECT_FALSE(shown->object().activeSelf());
     EXPECT_EQ(engine::Camera::current(world), fightCamera);
     EXPECT_EQ(model->currentStateName(), "WonBattle_Loop");
+}
+
+TEST_F(WonLevel, TheWinnerRaisesTheWeaponChosenInTheMenuAndCallsOutTheWin) {
+    EXPECT_TRUE(weaponsShown().empty()) << "no chosen weapon in hand while fighting";
+    ASSERT_TRUE(fellEveryEnemy());
+    auto& audio = world.system<engine::AudioSystem>();
+    audio.clearHistory();
+    world.advance(3.6f, kFrame);
+    ASSERT_EQ(model->currentStateName(), "WonBattle");
+    EXPECT_EQ(weaponsShown(), std::vector<std::string>{"ChosenWeapon4"});
+    const bool calledOut = audio.wasPlayed("PlayerVoiceNote1") ||
+                           audio.wasPlayed("PlayerVoiceNote2") ||
+                           audio.wasPlayed("PlayerVoiceNote3");
+    EXPECT_TRUE(calledOut);
 }

@@ -1,4 +1,4 @@
-#include "game/shop/WeaponModels.h"
+#include "game/rigs/WeaponModels.h"
 
 #include <string>
 
