@@ -142,10 +142,10 @@ void storeButton(engine::World& world, engine::SceneObject* canvas, glm::vec2 at
 
 void buildCombo(engine::World& world, engine::SceneObject* canvas) {
     engine::SceneObject* holder =
-        widget(world, "ComboCounter", canvas, kTopRight, {0.0f, 0.0f}, {0.0f, 0.0f});
+        widget(world, "ComboCounter", canvas, kTopLeft, {0.0f, 0.0f}, {0.0f, 0.0f});
     auto* counter = holder->addComponent<HitComboCounter>();
     engine::SceneObject* shown =
-        widget(world, "Combo", holder, {0.5f, 0.5f}, {-190.0f, -176.0f}, {280.0f, 120.0f});
+        widget(world, "Combo", holder, {0.5f, 0.5f}, {190.0f, -340.0f}, {280.0f, 120.0f});
     shown->addComponent<engine::CanvasGroup>()->blocksRaycasts = false;
     engine::Label& hits =
         label(world, "Hits", shown, {-50.0f, 8.0f}, {160.0f, 80.0f}, "0", 76, hud::kGold, false);
@@ -260,9 +260,9 @@ IngameGui* buildIngameHud(engine::World& world, const IngameHudParts& p) {
         buildAmmo(world, ingame, *gui);
     }
     gui->Hurricane_Refresh_Content.reset(
-        coolDownOverlay(world, ingame, kHurricaneSlotName, {-560.0f, 120.0f}));
+        coolDownOverlay(world, ingame, kHurricaneSlotName, kHurricaneSlotPosition));
     gui->Sword_Refresh_Content.reset(
-        coolDownOverlay(world, ingame, kSwordSlotName, {-560.0f, 250.0f}));
+        coolDownOverlay(world, ingame, kSwordSlotName, kSwordSlotPosition));
 
     buildHudPanels(world, *gui, p);
     canvas->setActive(awake);

@@ -8,9 +8,11 @@
 //
 // Nothing of it sits over the stick (lower left) or the fight buttons (lower right): the bars
 // and the pause button keep to the top edge, the items to the left under the fighter's bar,
-// the combo counter to the right above the buttons.
+// the combo counter on the left between the items and the stick, the powers high on the right.
 #include <string>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "level/ControlsHelpPanel.h"
 
@@ -46,5 +48,9 @@ inline constexpr const char* kEnemyBarName = "EnemyBar";
 // The power buttons go under these two overlays (the first power's, the sword's).
 inline constexpr const char* kHurricaneSlotName = "HurricaneCoolDown";
 inline constexpr const char* kSwordSlotName = "SwordCoolDown";
+// Where the two power buttons and their overlays sit: centres from the lower right corner in
+// reference units, high on the right under the pause button.
+inline constexpr glm::vec2 kHurricaneSlotPosition{-80.0f, 490.0f};
+inline constexpr glm::vec2 kSwordSlotPosition{-215.0f, 530.0f};
 
 IngameGui* buildIngameHud(engine::World& world, const IngameHudParts& parts);

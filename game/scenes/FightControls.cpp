@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilders.h"
 #include "game/effects/PowerEffects.h"
+#include "game/hud/IngameHud.h"
 #include "game/scenes/DesktopControls.h"
 #include "level/Allow_Power_Punch.h"
 #include "level/ExtraPowerButtonHandler.h"
@@ -149,14 +150,14 @@ void buildPowerButtons(engine::World& world, engine::SceneObject* canvas) {
         {kFirePowerButtonName,
          "FIRE",
          effects::kPowerFire,
-         {-80, 490},
+         kHurricaneSlotPosition,
          {0.95f, 0.35f, 0.05f, 0.7f},
          false,
          "Refresh_Hurricane"},
         {kMeteorPowerButtonName,
          "METEOR",
          effects::kPowerMeteor,
-         {-215, 530},
+         kSwordSlotPosition,
          {0.6f, 0.2f, 0.85f, 0.7f},
          true,
          "Refresh_Sword"},

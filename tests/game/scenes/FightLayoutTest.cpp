@@ -1,8 +1,10 @@
-// The level's touch controls as a thumb meets them: no two targets share a spot, and none
-// covers the middle of the screen where the fighter and the enemy in front of him stand.
+// The level's touch controls as a thumb meets them: no two targets share a spot, none covers
+// the middle of the screen where the fighter and the enemy in front of him stand, the combo
+// counter shows clear of them, and each power's cool-down sweeps over its own button.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "autoplay/InputDriving.h"
@@ -12,6 +14,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "game/hud/IngameHud.h"
+#include "game/scenes/FightControls.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/LevelPanels.h"
 #include "game/scenes/LevelScene.h"
@@ -37,6 +41,15 @@ std::vector<Target> touchTargets(engine::World& world) {
     for (auto* b : world.findObjectsOfType<engine::Button>())
         add(b);
     return targets;
+}
+
+engine::UiRect rectOf(engine::World& world, const char* name) {
+    engine::SceneObject* o = nullptr;
+    for (engine::SceneObject* each : world.objects(true))
+        if (each->name() == name) o = each;  // shown or not: the combo waits hidden
+    if (!o) ADD_FAILURE() << "no " << name;
+    auto* r = o ? o->getComponent<engine::RectTransform>() : nullptr;
+    return r ? r->screenRect() : engine::UiRect{};
 }
 }  // namespace
 
@@ -65,6 +78,15 @@ TEST(FightLayout, TouchTargetsNeitherOverlapNorCoverTheFightOnAPhone) {
             for (std::size_t j = i + 1; j < targets.size(); ++j)
                 EXPECT_FALSE(a.rect.overlaps(targets[j].rect))
                     << a.name << " / " << targets[j].name;
+            EXPECT_FALSE(a.rect.overlaps(rectOf(world, "Combo"))) << "the combo covers " << a.name;
+        }
+        // Each power's cool-down sweeps over its own button.
+        for (auto [button, overlay] : {std::pair{kFirePowerButtonName, kHurricaneSlotName},
+                                       std::pair{kMeteorPowerButtonName, kSwordSlotName}}) {
+            const engine::UiRect b = rectOf(world, button);
+            const engine::UiRect o = rectOf(world, overlay);
+            EXPECT_NEAR(o.center().x, b.center().x, 1.0f) << overlay;
+            EXPECT_NEAR(o.center().y, b.center().y, 1.0f) << overlay;
         }
     }
 }
