@@ -205,17 +205,9 @@ bool WindowApp::open(const WindowOptions& options) {
 }
 
 void WindowApp::close() {
-    if (context_) {
-        // GL objects must go while their context is still alive.
-        renderer_ = std::make_shared<GlRenderer>();
-        SDL_GL_DeleteContext(context_);
-        context_ = nullptr;
-        gl = GlApi{};
-    }
-    if (window_) {
-        SDL_DestroyWindow(window_);
-        window_ = nullptr;
-    }
+    // GL objects must go while their context is still alive.
+    if (context_) renderer_ = std::make_shared<GlRenderer>();
+    destroyWindowAndContext();
     input_.closeController();
     if (ownedSubsystems_) {
         SDL_QuitSubSystem(ownedSubsystems_);
