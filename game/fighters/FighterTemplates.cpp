@@ -13,7 +13,6 @@
 #include "engine/resources/Resources.h"
 #include "game/effects/EffectTemplates.h"
 #include "game/effects/MagicKickEffects.h"
-#include "game/fighters/ChosenWeapons.h"
 #include "game/fighters/FighterDataReader.h"
 #include "game/fighters/FighterModelFacing.h"
 #include "game/fighters/HandProps.h"
