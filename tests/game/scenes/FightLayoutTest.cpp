@@ -20,6 +20,7 @@
 #include "game/scenes/LevelPanels.h"
 #include "game/scenes/LevelScene.h"
 #include "progression/game_data.h"
+#include "tests/game/scenes/OpenLevel.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
@@ -59,12 +60,8 @@ TEST(FightLayout, TouchTargetsNeitherOverlapNorCoverTheFightOnAPhone) {
         SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
         engine::World world;
         world.input().screenSize = screen;
-        world.system<engine::UiSystem>();
-        registerGameScenes(world);
-        engine::SingleInstance<game_data>::instance(world).level_no = 2;
-        ASSERT_TRUE(world.loadScene(kLevelSceneName));
-        world.step(kFrame);
-        ASSERT_TRUE(InputDriving::tapButton(world, kPlayButtonName));
+        ASSERT_TRUE(openLevel(world, 2));
+        ASSERT_TRUE(tapStart(world));
         world.advance(1.0f, kFrame);
 
         const std::vector<Target> targets = touchTargets(world);

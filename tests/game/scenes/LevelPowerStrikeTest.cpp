@@ -18,6 +18,7 @@
 #include "game/scenes/LevelScene.h"
 #include "progression/StoredKeys.h"
 #include "progression/game_data.h"
+#include "tests/game/scenes/OpenLevel.h"
 
 namespace {
 
@@ -33,12 +34,8 @@ engine::SceneObject* enemyOnScreen(engine::World& world) {
 
 TEST(LevelPowerStrike, TheCameraWhipsBackForTheDashAndSettlesWhereItWasAfterTheKick) {
     engine::World world;
-    world.system<engine::UiSystem>();
-    registerGameScenes(world);
-    engine::SingleInstance<game_data>::instance(world).level_no = 2;
-    ASSERT_TRUE(world.loadScene(kLevelSceneName));
-    world.step(kFrame);
-    ASSERT_TRUE(InputDriving::tapButton(world, kPlayButtonName));
+    ASSERT_TRUE(openLevel(world, 2));
+    ASSERT_TRUE(tapStart(world));
     engine::SceneObject* enemy = nullptr;
     world.step(kFrame);
     InputDriving::pushStick(world, {1.0f, 0.0f});  // towards the first enemy

@@ -18,17 +18,14 @@
 #include "game/scenes/LevelStore.h"
 #include "progression/StoredKeys.h"
 #include "progression/game_data.h"
+#include "tests/game/scenes/OpenLevel.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 struct LevelStore : ::testing::Test {
     void SetUp() override {
-        world.system<engine::UiSystem>();
-        registerGameScenes(world);
-        engine::SingleInstance<game_data>::instance(world).level_no = 2;
-        ASSERT_TRUE(world.loadScene(kLevelSceneName));
-        world.step(kFrame);
+        ASSERT_TRUE(openLevel(world, 2));
         ASSERT_TRUE(tap(kPlayButtonName));
         world.advance(1.0f, kFrame);
     }

@@ -22,6 +22,7 @@
 #include "level/GameManager.h"
 #include "level/WinCameraMove.h"
 #include "progression/game_data.h"
+#include "tests/game/scenes/OpenLevel.h"
 
 namespace {
 
@@ -29,14 +30,9 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 struct WonLevel : ::testing::Test {
     void SetUp() override {
-        world.system<engine::UiSystem>();
-        registerGameScenes(world);
-        game_data& data = engine::SingleInstance<game_data>::instance(world);
-        data.level_no = 2;
-        data.set_ist_weapon_no(kChosenWeapon);
-        ASSERT_TRUE(world.loadScene(kLevelSceneName));
-        world.step(kFrame);
-        ASSERT_TRUE(InputDriving::tapButton(world, kPlayButtonName));
+        engine::SingleInstance<game_data>::instance(world).set_ist_weapon_no(kChosenWeapon);
+        ASSERT_TRUE(openLevel(world, 2));
+        ASSERT_TRUE(tapStart(world));
         world.step(kFrame);
         fighter = world.findWithTag("Player");
         ASSERT_NE(fighter, nullptr);
