@@ -3,7 +3,9 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <set>
+#include <string>
 #include <tuple>
 
 #include "app/Game.h"
@@ -77,6 +79,17 @@ std::size_t distinctColours(const std::vector<std::uint8_t>& rgba) {
     return seen.size();
 }
 
+// Writes the frame drawn so far to `path`; its size and colour count ("1280x720, 5742
+// colours") for the run's output, or nothing when the file could not be written.
+std::optional<std::string> writePicture(platform::WindowApp& app, const std::string& path) {
+    if (!app.screenshot(path)) return std::nullopt;
+    std::vector<std::uint8_t> rgba;
+    int w = 0, h = 0;
+    app.readPixels(rgba, w, h);
+    return std::to_string(w) + "x" + std::to_string(h) + ", " +
+           std::to_string(distinctColours(rgba)) + " colours";
+}
+
 // A scripted run drawn in the window: the same verbs as a headless one, and `screenshot FILE`
 // for a picture of the frame the script has just run.
 int runScenarioWindowed(engine::World& world, platform::WindowApp& app, const std::string& file) {
@@ -86,13 +99,10 @@ int runScenarioWindowed(engine::World& world, platform::WindowApp& app, const st
         "screenshot",
         {1, 1, "screenshot FILE",
          [&app](engine::ScenarioRunner::Context& c, const std::vector<std::string>& a) {
-             if (!app.screenshot(a[0]))
+             const std::optional<std::string> picture = writePicture(app, a[0]);
+             if (!picture)
                  throw engine::CheckFailed("the screenshot " + a[0] + " could not be written");
-             std::vector<std::uint8_t> rgba;
-             int w = 0, h = 0;
-             app.readPixels(rgba, w, h);
-             c.out << "screenshot " << a[0] << ", " << w << "x" << h << ", "
-                   << distinctColours(rgba) << " colours\n";
+             c.out << "screenshot " << a[0] << ", " << *picture << "\n";
              app.present();
          }});
     return runner.runFile(file, std::cout);
@@ -149,15 +159,13 @@ int runWindowed(const CommandLine& options) {
                           (!options.screenshot && autoplayDone(world, options, autoplay)) ||
                           engine::quitRequested(world);
         if (last && options.screenshot) {
-            if (!app.screenshot(*options.screenshot)) {
+            const std::optional<std::string> picture = writePicture(app, *options.screenshot);
+            if (!picture) {
                 std::cerr << "kestrava: the screenshot could not be written\n";
                 return 1;
             }
-            std::vector<std::uint8_t> rgba;
-            int w = 0, h = 0;
-            app.readPixels(rgba, w, h);
             std::cout << "screenshot " << *options.screenshot << " after " << frames << " frames, "
-                      << w << "x" << h << ", " << distinctColours(rgba) << " colours\n";
+                      << *picture << "\n";
         }
         app.followDisplayWishes(engine::application(world));
         app.present();
