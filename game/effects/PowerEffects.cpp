@@ -288,13 +288,22 @@ engine::SceneObject* buildPlane(engine::World& world) {
     return plane;
 }
 
-engine::SceneObject* buildFire(engine::World& world) {
-    engine::SceneObject* root = world.createObject(std::string(effects::kPowerFire));
+// The root of a power: it burns for `lifetime` seconds and dies down over the last
+// `stopTime` of them, with a sound as it breaks out and another as it dies down.
+engine::SceneObject* powerRoot(engine::World& world, std::string_view name, float lifetime,
+                               float stopTime, const char* startSound, const char* stopSound) {
+    engine::SceneObject* root = world.createObject(std::string(name));
     auto* power = root->addComponent<PowerEffect>();
-    power->lifetime = 3.0f;
-    power->stopTime = 0.9f;
-    power->startSound = "FireBurst";
-    power->stopSound = "Explosion";
+    power->lifetime = lifetime;
+    power->stopTime = stopTime;
+    power->startSound = startSound;
+    power->stopSound = stopSound;
+    return root;
+}
+
+engine::SceneObject* buildFire(engine::World& world) {
+    engine::SceneObject* root =
+        powerRoot(world, effects::kPowerFire, 3.0f, 0.9f, "FireBurst", "Explosion");
     flare(root, {0.45f, 0.2f, 0.04f}, 0.3f, 2.7f, 0.9f);
     // It breaks out with a blast of flame the length of the street.
     engine::SceneObject* outbreak = world.createObject("FireOutbreak", root);
@@ -351,12 +360,8 @@ engine::SceneObject* buildFire(engine::World& world) {
 }
 
 engine::SceneObject* buildMeteor(engine::World& world) {
-    engine::SceneObject* root = world.createObject(std::string(effects::kPowerMeteor));
-    auto* power = root->addComponent<PowerEffect>();
-    power->lifetime = 2.4f;
-    power->stopTime = 1.0f;
-    power->startSound = "MeteorFall";
-    power->stopSound = "MeteorImpact";
+    engine::SceneObject* root =
+        powerRoot(world, effects::kPowerMeteor, 2.4f, 1.0f, "MeteorFall", "MeteorImpact");
     // The sky reddens as the rocks come.
     flare(root, {0.1f, 0.03f, 0.0f}, 0.4f, 1.8f, 1.0f);
     // Rocks out of the sky at a slant over the fighter's head, one after another, each
