@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSettings.h"
 
@@ -29,4 +30,14 @@ void LightFlare::give(const glm::vec3& light) {
     engine::RenderSettings& settings = world().system<engine::RenderSettings>();
     settings.ambientColour += light - given_;
     given_ = light;
+}
+
+LightFlare* addLightFlare(engine::SceneObject* o, const glm::vec3& colour, float rise, float hold,
+                          float fade) {
+    auto* f = o->addComponent<LightFlare>();
+    f->colour = colour;
+    f->rise = rise;
+    f->hold = hold;
+    f->fade = fade;
+    return f;
 }

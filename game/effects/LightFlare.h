@@ -8,6 +8,10 @@
 
 #include "engine/core/Component.h"
 
+namespace engine {
+class SceneObject;
+}
+
 class LightFlare : public engine::Component {
     KE_COMPONENT(LightFlare, engine::Component)
 
@@ -30,3 +34,7 @@ class LightFlare : public engine::Component {
     float age_ = 0.0f;
     glm::vec3 given_{0.0f};
 };
+
+// A flare put on `o`, with its light and its times.
+LightFlare* addLightFlare(engine::SceneObject* o, const glm::vec3& colour, float rise, float hold,
+                          float fade);

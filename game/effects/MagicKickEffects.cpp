@@ -96,10 +96,7 @@ MagicKickEffects buildMagicKickEffects(engine::World& world, engine::SceneObject
     engine::SceneObject* floorFlash = world.createObject("ShockGlow", fx.atPlayer);
     floorFlash->transform().setLocalPosition({0.0f, 0.2f, 0.0f});
     glowOf(floorFlash, {0.6f, 0.35f, 1.0f, 0.7f}, 2.6f, 0.3f);
-    auto* light = fx.atPlayer->addComponent<LightFlare>();
-    light->colour = {0.16f, 0.06f, 0.26f};
-    light->rise = 0.03f;
-    light->fade = 0.35f;
+    addLightFlare(fx.atPlayer, {0.16f, 0.06f, 0.26f}, 0.03f, 0.0f, 0.35f);
 
     for (engine::SceneObject* o : {fx.afterButton, fx.atPlayer, fx.atEnemy, fx.afterReached})
         o->setActive(false);

@@ -90,15 +90,6 @@ ParticleEmitter* floorGlow(engine::SceneObject* o, float radius, glm::vec4 colou
     return e;
 }
 
-LightFlare* flare(engine::SceneObject* o, glm::vec3 colour, float rise, float hold, float fade) {
-    auto* f = o->addComponent<LightFlare>();
-    f->colour = colour;
-    f->rise = rise;
-    f->hold = hold;
-    f->fade = fade;
-    return f;
-}
-
 // A piece of a power that burns what it touches: an enemy it reaches goes up in flames.
 void burning(engine::SceneObject* piece, float radius) {
     auto* sphere = piece->addComponent<engine::SphereCollider>();
@@ -237,7 +228,7 @@ engine::SceneObject* buildBlast(engine::World& world, std::string_view name, flo
     g->lifetimeMin = g->lifetimeMax = 0.9f;
     g->speedMin = g->speedMax = 0.0f;
 
-    flare(root, glm::vec3(0.22f, 0.11f, 0.03f) * scale, 0.03f, 0.05f, 0.4f);
+    addLightFlare(root, glm::vec3(0.22f, 0.11f, 0.03f) * scale, 0.03f, 0.05f, 0.4f);
     auto* crash = root->addComponent<SoundCue>();
     crash->sound = std::string(sound);
     return root;
@@ -304,7 +295,7 @@ engine::SceneObject* powerRoot(engine::World& world, std::string_view name, floa
 engine::SceneObject* buildFire(engine::World& world) {
     engine::SceneObject* root =
         powerRoot(world, effects::kPowerFire, 3.0f, 0.9f, "FireBurst", "Explosion");
-    flare(root, {0.45f, 0.2f, 0.04f}, 0.3f, 2.7f, 0.9f);
+    addLightFlare(root, {0.45f, 0.2f, 0.04f}, 0.3f, 2.7f, 0.9f);
     // It breaks out with a blast of flame the length of the street.
     engine::SceneObject* outbreak = world.createObject("FireOutbreak", root);
     outbreak->transform().setLocalPosition({0.0f, 0.8f, 0.0f});
@@ -363,7 +354,7 @@ engine::SceneObject* buildMeteor(engine::World& world) {
     engine::SceneObject* root =
         powerRoot(world, effects::kPowerMeteor, 2.4f, 1.0f, "MeteorFall", "MeteorImpact");
     // The sky reddens as the rocks come.
-    flare(root, {0.1f, 0.03f, 0.0f}, 0.4f, 1.8f, 1.0f);
+    addLightFlare(root, {0.1f, 0.03f, 0.0f}, 0.4f, 1.8f, 1.0f);
     // Rocks out of the sky at a slant over the fighter's head, one after another, each
     // bursting where it hits the floor round the enemy.
     const glm::vec3 landings[] = {{3.0f, 0.0f, -0.4f},
