@@ -18,15 +18,33 @@
 
 namespace {
 
-TEST(AreaWaves, TheWavesAreBoundToTheSceneryAreasWithAnEnemyStandingAtEachFarEnd) {
-    engine::Log::setEcho(false);
+// A world with physics and a "Thug" enemy template, in which a level's waves are started.
+class AreaWaves : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Log::setEcho(false);
+        world.system<engine::PhysicsWorld>();
+        world.system<engine::Resources>().registerTemplate("Thug", [](engine::World& w) {
+            engine::SceneObject* thug = w.createObject("Thug");
+            thug->setTag("Enemy");
+            return thug;
+        });
+    }
+
+    // The level's waves on a holder switched on after they are added, one frame run.
+    engine::SceneObject* startWaves(const Waves_Info& level) {
+        engine::SceneObject* holder = world.createObject("Waves");
+        holder->setActive(false);
+        addAreaWaves(holder, level, {"Thug"});
+        holder->setActive(true);
+        world.runFrames(1);
+        return holder;
+    }
+
     engine::World world;
-    world.system<engine::PhysicsWorld>();
-    world.system<engine::Resources>().registerTemplate("Thug", [](engine::World& w) {
-        engine::SceneObject* thug = w.createObject("Thug");
-        thug->setTag("Enemy");
-        return thug;
-    });
+};
+
+TEST_F(AreaWaves, TheWavesAreBoundToTheSceneryAreasWithAnEnemyStandingAtEachFarEnd) {
     engine::SceneObject* areas = world.createObject(kWaveAreasName);
     for (int i = 0; i < 2; ++i) {
         engine::SceneObject* area =
@@ -42,11 +60,7 @@ TEST(AreaWaves, TheWavesAreBoundToTheSceneryAreasWithAnEnemyStandingAtEachFarEnd
         w.NumOfEnemies_In_Wave = 3;
         level.Waves.push_back(w);
     }
-    engine::SceneObject* holder = world.createObject("Waves");
-    holder->setActive(false);
-    addAreaWaves(holder, level, {"Thug"});
-    holder->setActive(true);
-    world.runFrames(1);
+    engine::SceneObject* holder = startWaves(level);
 
     auto* waves = holder->getComponent<EnemyWaveSystem>();
     ASSERT_NE(waves, nullptr);
@@ -66,15 +80,7 @@ TEST(AreaWaves, TheWavesAreBoundToTheSceneryAreasWithAnEnemyStandingAtEachFarEnd
 
 // The waves' enemies come from the scenery's spawn point, which keeps ahead of the fighter,
 // and not from the camera's points either side of the screen.
-TEST(AreaWaves, TheEnemiesComeFromTheScenerySpawnPoint) {
-    engine::Log::setEcho(false);
-    engine::World world;
-    world.system<engine::PhysicsWorld>();
-    world.system<engine::Resources>().registerTemplate("Thug", [](engine::World& w) {
-        engine::SceneObject* thug = w.createObject("Thug");
-        thug->setTag("Enemy");
-        return thug;
-    });
+TEST_F(AreaWaves, TheEnemiesComeFromTheScenerySpawnPoint) {
     engine::SceneObject* fighter = world.createObject("Fighter");
     fighter->setTag("Player");
     fighter->addComponent<UnitState>();
@@ -91,11 +97,7 @@ TEST(AreaWaves, TheEnemiesComeFromTheScenerySpawnPoint) {
     EnemyWave w;
     w.NumOfEnemies_In_Wave = 4;
     level.Waves.push_back(w);
-    engine::SceneObject* holder = world.createObject("Waves");
-    holder->setActive(false);
-    addAreaWaves(holder, level, {"Thug"});
-    holder->setActive(true);
-    world.runFrames(1);
+    engine::SceneObject* holder = startWaves(level);
 
     auto* waves = holder->getComponent<EnemyWaveSystem>();
     ASSERT_NE(waves, nullptr);
@@ -107,15 +109,7 @@ TEST(AreaWaves, TheEnemiesComeFromTheScenerySpawnPoint) {
 
 // A level with more waves than the street has areas: the wave after the last area still
 // sends every one of its enemies, and the level is finished when they are down.
-TEST(AreaWaves, AWaveBeyondTheLastAreaStillBringsAllItsEnemies) {
-    engine::Log::setEcho(false);
-    engine::World world;
-    world.system<engine::PhysicsWorld>();
-    world.system<engine::Resources>().registerTemplate("Thug", [](engine::World& w) {
-        engine::SceneObject* thug = w.createObject("Thug");
-        thug->setTag("Enemy");
-        return thug;
-    });
+TEST_F(AreaWaves, AWaveBeyondTheLastAreaStillBringsAllItsEnemies) {
     engine::SceneObject* areas = world.createObject(kWaveAreasName);
     engine::SceneObject* area = world.createObject(kWaveAreaName + std::string("1"), areas);
     area->addComponent<engine::BoxCollider>()->setSize({10.0f, 3.0f, 8.0f});
@@ -130,12 +124,8 @@ TEST(AreaWaves, AWaveBeyondTheLastAreaStillBringsAllItsEnemies) {
         w.NumOfEnemies_In_Wave = size;
         level.Waves.push_back(w);
     }
-    engine::SceneObject* holder = world.createObject("Waves");
-    holder->setActive(false);
-    addAreaWaves(holder, level, {"Thug"});
     GameManager::waves_completed = false;
-    holder->setActive(true);
-    world.runFrames(1);
+    startWaves(level);
 
     int down = 0;
     for (int round = 0; round < 10; ++round) {
@@ -154,7 +144,7 @@ TEST(AreaWaves, AWaveBeyondTheLastAreaStillBringsAllItsEnemies) {
     GameManager::waves_completed = false;
 }
 
-TEST(AreaWaves, TheShippedTableWalksSomeStreetLevelsButNeverTheFirstFive) {
+TEST_F(AreaWaves, TheShippedTableWalksSomeStreetLevelsButNeverTheFirstFive) {
     const std::vector<Waves_Info> table = readLevelTable(kLevelsDataFile, gameLevelNameChecks());
     int walked = 0;
     for (std::size_t i = 0; i < table.size(); ++i) {
