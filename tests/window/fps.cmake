@@ -3,16 +3,13 @@
 # forty costs hardly more draw calls than three enemies do: copies of a mesh are drawn
 # together. A software renderer lights per vertex, and on two threads draws the scene at half
 # the window's size.
-set(ENV{ASAN_OPTIONS} "detect_leaks=0:abort_on_error=1")
+include(${CMAKE_CURRENT_LIST_DIR}/window_helpers.cmake)
 
 function(fps_run enemies threads)
   set(ENV{LP_NUM_THREADS} ${threads})
   file(REMOVE_RECURSE ${OUT}/fps-saved)
-  execute_process(
-    COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24"
-            ${KESTRAVA} --scene training --autoplay --enemies ${enemies} --seed 3 --frames 90
-            --unpaced --print-fps --data-dir ${OUT}/fps-saved
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
+  window_play(--scene training --autoplay --enemies ${enemies} --seed 3 --frames 90
+              --unpaced --print-fps --data-dir ${OUT}/fps-saved)
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "kestrava exited ${code}\n${out}\n${err}")
   endif()

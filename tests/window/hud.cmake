@@ -1,26 +1,13 @@
 # The level's HUD in a real window: the bars, counters and pause button over a fight, the pause
 # panel Esc brings up over the same fight, and the results screen of a won level. Each picture
 # differs from the others, and the won run says so.
-set(ENV{ASAN_OPTIONS} "detect_leaks=0:abort_on_error=1")
+include(${CMAKE_CURRENT_LIST_DIR}/window_helpers.cmake)
 
 function(picture name frames)
-  file(REMOVE_RECURSE ${OUT}/saved_${name})
-  execute_process(
-    COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24"
-            ${KESTRAVA} --seed 3 --level 1 --autoplay --frames ${frames}
-            --screenshot ${OUT}/${name}.png --data-dir ${OUT}/saved_${name} ${ARGN}
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "${name}: kestrava exited ${code}\n${out}\n${err}")
-  endif()
-  string(REGEX MATCH "([0-9]+) colours" found "${out}")
-  if(NOT found OR CMAKE_MATCH_1 LESS 500)
-    message(FATAL_ERROR "${name}: no picture or a nearly blank one\n${out}\n${err}")
-  endif()
-  set(${name}_out "${out}" PARENT_SCOPE)
-  file(SHA256 ${OUT}/${name}.png hash)
-  set(${name}_hash ${hash} PARENT_SCOPE)
-  message(STATUS "${name}: ${CMAKE_MATCH_1} colours")
+  window_shot(${name} ${OUT}/${name}.png SAVED ${OUT}/saved_${name} COLOURS 500
+              --seed 3 --level 1 --autoplay --frames ${frames} ${ARGN})
+  set(${name}_out "${${name}_out}" PARENT_SCOPE)
+  set(${name}_hash ${${name}_hash} PARENT_SCOPE)
 endfunction()
 
 # Level 1 opens on its intro: the fight starts some 600 frames in, and the built-in player,

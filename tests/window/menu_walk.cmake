@@ -1,6 +1,6 @@
 # The walk of menu_walk.scn in a real window, at the reference size and on a tall phone
 # (2400x1080): every screen a full picture, and no two alike.
-set(ENV{ASAN_OPTIONS} "detect_leaks=0:abort_on_error=1")
+include(${CMAKE_CURRENT_LIST_DIR}/window_helpers.cmake)
 foreach(size 1280x720 2400x1080)
   set(shots ${OUT}/menu_walk_${size})
   file(REMOVE_RECURSE ${shots})
@@ -8,11 +8,8 @@ foreach(size 1280x720 2400x1080)
   file(READ ${WALK} walk)
   string(REPLACE "SHOTS" "${shots}" walk "${walk}")
   file(WRITE ${shots}/walk.scn "${walk}")
-  execute_process(
-    COMMAND ${XVFB_RUN} -a -s "-screen 0 ${size}x24"
-            ${KESTRAVA} --seed 3 --window ${size} --scenario ${shots}/walk.scn
-            --data-dir ${shots}/saved
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
+  window_play(SCREEN ${size} --seed 3 --window ${size} --scenario ${shots}/walk.scn
+              --data-dir ${shots}/saved)
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "${size}: the walk stopped (exit ${code})\n${out}\n${err}")
   endif()
@@ -28,11 +25,7 @@ foreach(size 1280x720 2400x1080)
     endif()
     string(REGEX REPLACE "^screenshot ([^,]+),.*" "\\1" file "${line}")
     file(SHA256 ${file} hash)
-    list(FIND seen ${hash} at)
-    if(NOT at EQUAL -1)
-      message(FATAL_ERROR "${size}: ${file} looks like an earlier screen")
-    endif()
-    list(APPEND seen ${hash})
+    window_unseen(seen ${hash} "${size}: ${file} looks like an earlier screen")
     message(STATUS "${line}")
   endforeach()
 endforeach()

@@ -1,13 +1,10 @@
 # A scripted run in the window: the fire power tapped on level 2 changes the picture, and a
 # check that fails there still fails the run.
-# The GL driver keeps memory until the process ends; sanitized builds check errors, not leaks.
-set(ENV{ASAN_OPTIONS} "detect_leaks=0:abort_on_error=1")
+include(${CMAKE_CURRENT_LIST_DIR}/window_helpers.cmake)
 
 function(play name text)
   file(WRITE ${OUT}/powers-${name}.scn "${text}")
-  execute_process(
-    COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24" ${KESTRAVA} --scenario ${OUT}/powers-${name}.scn
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
+  window_play(--scenario ${OUT}/powers-${name}.scn)
   set(code ${code} PARENT_SCOPE)
   set(out "${out}\n${err}" PARENT_SCOPE)
 endfunction()

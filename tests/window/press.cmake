@@ -2,24 +2,15 @@
 # Picture runs of the training yard, stepped frame by frame with the same seed: two alike
 # without a key, then one each with a step (D), a jump (space) and a punch (J) pressed through
 # the window's key events at frame 20, each pictured at the very next frame.
-# The GL driver keeps memory until the process ends; sanitized builds check errors, not leaks.
-set(ENV{ASAN_OPTIONS} "detect_leaks=0:abort_on_error=1")
+include(${CMAKE_CURRENT_LIST_DIR}/window_helpers.cmake)
 
 function(picture name)
-  file(REMOVE_RECURSE ${OUT}/press-saved)
-  execute_process(
-    COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24"
-            ${KESTRAVA} --scene training --seed 3 --frames 21 --screenshot ${OUT}/press-${name}.png
-            --data-dir ${OUT}/press-saved ${ARGN}
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "${name}: kestrava exited ${code}\n${out}\n${err}")
+  window_shot(${name} ${OUT}/press-${name}.png SAVED ${OUT}/press-saved
+              --scene training --seed 3 --frames 21 ${ARGN})
+  if(NOT ${name}_out MATCHES "screenshot .* after 21 frames")
+    message(FATAL_ERROR "${name}: no screenshot of frame 21\n${${name}_out}\n${${name}_err}")
   endif()
-  if(NOT out MATCHES "screenshot .* after 21 frames")
-    message(FATAL_ERROR "${name}: no screenshot of frame 21\n${out}\n${err}")
-  endif()
-  file(SHA256 ${OUT}/press-${name}.png hash)
-  set(${name}_hash ${hash} PARENT_SCOPE)
+  set(${name}_hash ${${name}_hash} PARENT_SCOPE)
 endfunction()
 
 picture(still)
