@@ -85,8 +85,11 @@ bool GlRenderer::initialise(bool gles) {
         engine::Log::error("The renderer needs a current OpenGL context");
         return false;
     }
+    const std::string meshVertex =
+        std::string(shaders::kMeshVertexInputs) +
+        (vertexLighting_ ? shaders::kVertexLitMeshVertex : shaders::kMeshVertex);
     if (!meshProgram_.build(
-            "mesh", gles, vertexLighting_ ? shaders::kVertexLitMeshVertex : shaders::kMeshVertex,
+            "mesh", gles, meshVertex,
             vertexLighting_ ? shaders::kVertexLitMeshFragment : shaders::kMeshFragment,
             {"aPosition", "aNormal", "aColour", "aUv", "iModel0", "iModel1", "iModel2", "iModel3",
              "iNormal0", "iNormal1", "iNormal2", "iColour", "iEmissiveGlow"}) ||

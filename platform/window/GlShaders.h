@@ -2,10 +2,9 @@
 // Shader bodies, without their version line (GlProgram adds "330 core" or "300 es").
 namespace platform::shaders {
 
-// Lit meshes: one directional light, ambient, emissive and linear fog. Drawn instanced:
-// every copy of a mesh brings its own place, normal matrix, colour, and emissive colour with
-// its glow, so a crowd of copies is one draw call.
-inline constexpr const char* kMeshVertex = R"(
+// What every copy of a mesh brings to its vertices, the same for both ways of lighting them:
+// it goes in front of either vertex body below (see GlRenderer::initialise).
+inline constexpr const char* kMeshVertexInputs = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColour;
@@ -20,7 +19,12 @@ layout(location = 10) in vec3 iNormal2;
 layout(location = 11) in vec4 iColour;
 layout(location = 12) in vec4 iEmissiveGlow;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
+)";
+
+// Lit meshes: one directional light, ambient, emissive and linear fog. Drawn instanced:
+// every copy of a mesh brings its own place, normal matrix, colour, and emissive colour with
+// its glow, so a crowd of copies is one draw call.
+inline constexpr const char* kMeshVertex = R"(out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColour;
 out vec2 vUv;
@@ -73,22 +77,8 @@ void main() {
 // whose frame is bound by the work per pixel: the light and the fog are worked out per vertex
 // and blended across each triangle, leaving a pixel one texture look-up and a blend. The parts
 // are smooth and the light is distant, so the picture hardly changes.
-inline constexpr const char* kVertexLitMeshVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aColour;
-layout(location = 3) in vec2 aUv;
-layout(location = 4) in vec4 iModel0;
-layout(location = 5) in vec4 iModel1;
-layout(location = 6) in vec4 iModel2;
-layout(location = 7) in vec4 iModel3;
-layout(location = 8) in vec3 iNormal0;
-layout(location = 9) in vec3 iNormal1;
-layout(location = 10) in vec3 iNormal2;
-layout(location = 11) in vec4 iColour;
-layout(location = 12) in vec4 iEmissiveGlow;
-uniform mat4 uViewProjection;
-uniform vec3 uTowardsLight;
+inline constexpr const char* kVertexLitMeshVertex =
+    R"(uniform vec3 uTowardsLight;
 uniform vec3 uLightColour;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
