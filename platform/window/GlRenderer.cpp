@@ -101,6 +101,9 @@ bool GlRenderer::initialise(bool gles) {
     mesh_ = {u("uViewProjection"), u("uTowardsLight"), u("uLightColour"), u("uAmbient"),
              u("uCameraPosition"), u("uFogColour"),    u("uFog"),         u("uTexture"),
              u("uTextured")};
+    // Every mesh samples from the first texture unit, whichever picture is bound there.
+    meshProgram_.use();
+    gl.Uniform1i(mesh_.texture, 0);
     if (!instanceBuffer_) gl.GenBuffers(1, &instanceBuffer_);
     const std::uint8_t whitePixel[4] = {255, 255, 255, 255};
     white_.upload(1, 1, whitePixel, false);
@@ -173,7 +176,6 @@ void GlRenderer::setMeshFrame(const engine::Camera& camera, const engine::Render
     gl.Uniform3f(mesh_.cameraPosition, eye.x, eye.y, eye.z);
     gl.Uniform3f(mesh_.fogColour, s.fogColour.r, s.fogColour.g, s.fogColour.b);
     gl.Uniform3f(mesh_.fog, s.fogStart, s.fogEnd, s.fog ? 1.0f : 0.0f);
-    gl.Uniform1i(mesh_.texture, 0);
     gl.Uniform1i(mesh_.textured, 0);
     white_.bind();
 }
