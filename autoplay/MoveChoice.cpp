@@ -7,19 +7,12 @@ namespace {
 using Kind = MoveTally::Kind;
 
 // The blows, as against the two powers.
-constexpr Kind kBlows[] = {MoveTally::Punch,       MoveTally::Kick,       MoveTally::Boxing,
-                           MoveTally::GrabCombo,   MoveTally::MagicKick,  MoveTally::RunningPunch,
-                           MoveTally::RunningKick, MoveTally::PowerStrike};
+constexpr Kind kBlows[] = {MoveTally::Punch,        MoveTally::Kick,        MoveTally::Boxing,
+                           MoveTally::Grab,         MoveTally::GrabCombo,   MoveTally::MagicKick,
+                           MoveTally::RunningPunch, MoveTally::RunningKick, MoveTally::PowerStrike};
 
 bool landed(const FightView& v, Kind k) {
     return v.landed[k] > 0;
-}
-
-bool everythingLanded(const FightView& v) {
-    for (int k = 0; k < MoveTally::kKinds; ++k) {
-        if (!landed(v, static_cast<Kind>(k))) return false;
-    }
-    return true;
 }
 
 // The power strike spends a stored power kill and dashes only at an enemy on the screen.
@@ -87,6 +80,11 @@ MoveChoice chooseMove(const FightView& v) {
     // Blows land on an enemy on its feet; a fallen one gets up first (hitting it on the floor
     // would only spend what the blows still have to show).
     if (!v.targetStanding) return {MoveChoice::Act::Hold};
+    // The grab, the lightest of the blows, opens on the enemy it meets: kept for later, it
+    // would find the enemies too worn to take it.
+    if (!landed(v, MoveTally::Grab) && usable(v, MoveTally::Grab) &&
+        v.damage[MoveTally::Grab] < v.targetHp)
+        return make(MoveTally::Grab);
     if (std::optional<Kind> blow = strongestBlow(v, v.targetHp)) return make(*blow);
     // No blow left leaves this enemy standing. The level's last is kept for the powers still
     // to show (a power also kills whoever the waves send while it burns); any other enemy is
@@ -105,7 +103,8 @@ bool inReachFor(MoveTally::Kind move, const FightView& v) {
         default:
             break;
     }
-    const float reach = move == MoveTally::GrabCombo ? movereach::kGrab : movereach::kBlow;
+    const bool grab = move == MoveTally::Grab || move == MoveTally::GrabCombo;
+    const float reach = grab ? movereach::kGrab : movereach::kBlow;
     return v.hasTarget && v.targetStanding && v.targetAhead >= movereach::kNearest &&
            v.targetAhead <= reach && v.targetLane <= movereach::kLane;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Which move the built-in player makes next in a level, from what a player sees on the
 // screen: its aim is to show every move once in the level without losing it. A move not yet
-// landed comes first; each fits its moment (a grab on an enemy in arm's reach, a power
+// landed comes first; each fits its moment (a grab on the first enemy in arm's reach, a power
 // strike at a lone enemy far off, the fire storm at a crowd close by when the fighter is hurt
 // or the blows have been shown, the meteors at a last enemy alone). The blows that leave the enemy
 // standing go first, the strongest that fits under its hit points, so the enemies of a short level

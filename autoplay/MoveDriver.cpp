@@ -34,6 +34,7 @@ constexpr MoveControl kControls[] = {
     {MoveTally::Punch, "Punch", "punch"},
     {MoveTally::Kick, "Kick", "kick"},
     {MoveTally::Boxing, "AllinOne", "boxing punch"},
+    {MoveTally::Grab, "GrabCombo", "grab"},
     {MoveTally::GrabCombo, "GRABCOMBO", "grab combo"},
     {MoveTally::MagicKick, "MAGICKICK", "magic kick"},
     {MoveTally::RunningPunch, "runpunch", "running punch"},
@@ -75,6 +76,7 @@ void fillDamage(const PlayerCombat& p, FightView& view) {
     d[MoveTally::Boxing] =
         std::max({p.BoxingPunch1.damage, p.BoxingPunch2.damage, p.BoxingPunch3.damage,
                   p.BoxingPunch4.damage, p.BoxingPunch5.damage});
+    d[MoveTally::Grab] = p.grabCombo.damage;
     d[MoveTally::GrabCombo] = 0;
     for (const DamageObject& step : p.GRABCOMBO)
         d[MoveTally::GrabCombo] += step.damage;

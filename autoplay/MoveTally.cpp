@@ -1,13 +1,16 @@
 #include "autoplay/MoveTally.h"
 
+#include <iterator>
+
 #include "combat/PlayerCombat.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace {
-const char* const kNames[] = {"punch",      "kick",          "boxing",       "grab combo",
-                              "magic kick", "running punch", "running kick", "power strike",
-                              "fire",       "meteor"};
+const char* const kNames[] = {"punch",        "kick",       "boxing",        "grab",
+                              "grab combo",   "magic kick", "running punch", "running kick",
+                              "power strike", "fire",       "meteor"};
+static_assert(std::size(kNames) == MoveTally::kKinds, "a name for every kind of move");
 }  // namespace
 
 bool MoveTally::classify(Kind& kind) const {
@@ -23,6 +26,8 @@ bool MoveTally::classify(Kind& kind) const {
     else if (r == &p.BoxingPunch1 || r == &p.BoxingPunch2 || r == &p.BoxingPunch3 ||
              r == &p.BoxingPunch4 || r == &p.BoxingPunch5)
         kind = Boxing;
+    else if (r == &p.grabCombo)
+        kind = Grab;
     // The chain counts once, when its last blow (the throw) lands.
     else if (in(p.GRABCOMBO) && r == &p.GRABCOMBO.back())
         kind = GrabCombo;

@@ -2,7 +2,7 @@
 // Counts the fighter's moves that landed, by kind: a move counts once when its hit test
 // touched something (a grab combo when its throw lands, a power when it is let loose). Its
 // account is one line naming every kind, landed or not:
-// "moves: punch 31, kick 12, boxing 4, grab combo 2, magic kick 1, ...".
+// "moves: punch 31, kick 12, boxing 4, grab 1, grab combo 2, magic kick 1, ...".
 #include <array>
 #include <string>
 
@@ -19,6 +19,7 @@ class MoveTally : public engine::Component {
         Punch,
         Kick,
         Boxing,
+        Grab,
         GrabCombo,
         MagicKick,
         RunningPunch,

@@ -13,7 +13,7 @@ if(NOT out MATCHES "(^|\n)(moves:[^\n]*)")
 endif()
 set(line "${CMAKE_MATCH_2}")
 set(missing)
-foreach(move IN ITEMS "punch" "kick" "boxing" "grab combo" "magic kick" "running punch"
+foreach(move IN ITEMS "punch" "kick" "boxing" "grab" "grab combo" "magic kick" "running punch"
                       "running kick" "power strike" "fire" "meteor")
   if(NOT line MATCHES "(: |, )${move} [1-9][0-9]*(,|$)")
     list(APPEND missing "${move}")

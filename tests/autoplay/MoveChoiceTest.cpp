@@ -9,11 +9,11 @@ namespace {
 using Kind = MoveTally::Kind;
 using Act = MoveChoice::Act;
 
-// A Punk of 40 hit points standing in reach, the first fighter's blows, nothing shown yet,
-// two enemies still to come after it and a power kill in store.
+// A Punk of 40 hit points standing in reach, the first fighter's blows, nothing shown yet
+// but the grab, two enemies still to come after it and a power kill in store.
 FightView punkInReach() {
     FightView v;
-    v.damage = {6, 7, 16, 33, 30, 14, 18, 18, 0, 0};
+    v.damage = {6, 7, 16, 4, 33, 30, 14, 18, 18, 0, 0};
     v.hasTarget = true;
     v.targetHp = 40;
     v.targetAhead = 1.0f;
@@ -21,6 +21,7 @@ FightView punkInReach() {
     v.near = 1;
     v.leftInLevel = 3;
     v.powerKills = 2;
+    v.landed[MoveTally::Grab] = 1;
     return v;
 }
 
@@ -30,8 +31,9 @@ void show(FightView& v, std::initializer_list<Kind> kinds) {
 }
 
 constexpr std::initializer_list<Kind> kAllBlows = {
-    MoveTally::Punch,     MoveTally::Kick,         MoveTally::Boxing,      MoveTally::GrabCombo,
-    MoveTally::MagicKick, MoveTally::RunningPunch, MoveTally::RunningKick, MoveTally::PowerStrike};
+    MoveTally::Punch,        MoveTally::Kick,        MoveTally::Boxing,
+    MoveTally::Grab,         MoveTally::GrabCombo,   MoveTally::MagicKick,
+    MoveTally::RunningPunch, MoveTally::RunningKick, MoveTally::PowerStrike};
 
 struct ChoiceCase {
     const char* name;
@@ -94,6 +96,20 @@ TEST(MoveChoice, FitsEachMoveToItsMoment) {
              v.fighterHurt = true;
          },
          Act::Make, MoveTally::GrabCombo},
+        {"the grab opens on the enemy it meets",
+         [](FightView& v) { v.landed[MoveTally::Grab] = 0; }, Act::Make, MoveTally::Grab},
+        {"but not on one it would finish",
+         [](FightView& v) {
+             v.landed[MoveTally::Grab] = 0;
+             v.targetHp = 4;
+         },
+         Act::Make, MoveTally::GrabCombo},
+        {"a far enemy still draws the power strike first",
+         [](FightView& v) {
+             v.landed[MoveTally::Grab] = 0;
+             v.targetAhead = 6.0f;
+         },
+         Act::Make, MoveTally::PowerStrike},
         {"a fallen enemy is let get up", [](FightView& v) { v.targetStanding = false; }, Act::Hold},
         {"no blow leaves it standing: the strongest still to show finishes it",
          [](FightView& v) {
@@ -160,7 +176,9 @@ TEST(MoveChoice, FitsEachMoveToItsMoment) {
         c.set(v);
         const MoveChoice choice = chooseMove(v);
         EXPECT_EQ(choice.act, c.act) << c.name;
-        if (c.act == Act::Make) EXPECT_EQ(choice.move, c.move) << c.name;
+        if (c.act == Act::Make) {
+            EXPECT_EQ(choice.move, c.move) << c.name;
+        }
     }
 }
 
@@ -169,7 +187,10 @@ TEST(MoveChoice, ReachesOfTheMoves) {
     v.targetAhead = 1.7f;
     EXPECT_TRUE(inReachFor(MoveTally::Kick, v));
     EXPECT_FALSE(inReachFor(MoveTally::GrabCombo, v));  // beyond an arm's length
-    v.targetAhead = -1.0f;                              // behind: every blow faces ahead
+    EXPECT_FALSE(inReachFor(MoveTally::Grab, v));
+    v.targetAhead = 1.4f;
+    EXPECT_TRUE(inReachFor(MoveTally::Grab, v));
+    v.targetAhead = -1.0f;  // behind: every blow faces ahead
     EXPECT_FALSE(inReachFor(MoveTally::Punch, v));
     EXPECT_TRUE(inReachFor(MoveTally::PowerStrike, v));
     EXPECT_TRUE(inReachFor(MoveTally::Fire, v));
