@@ -163,11 +163,12 @@ void GameAutoplay::onLevel() {
     auto* controller = hud ? hud->getComponent<GameManager>() : nullptr;
     lastWon_ = GameManager::is_game_ended && controller && controller->result();
     if (lastWon_) ++levelsWon_;
-    const std::string line = level_->summary();
-    if (report) {
-        report(line);
-    } else {
-        engine::Log::info(line);
+    for (const std::string& line : {level_->summary(), level_->movesLine()}) {
+        if (report) {
+            report(line);
+        } else {
+            engine::Log::info(line);
+        }
     }
     levelReported_ = true;
     lastTap_ = world().time().unscaledTime;

@@ -5,7 +5,8 @@
 // level autoplay. When the level ends it takes "next" after a win and "home" after a loss, and so
 // on until the run is stopped. Once the stored coins pay for fighter 2 it goes back from level
 // selection to the fighters, picks fighter 2, buys it and plays on with it. Each level's account
-// ("level 2: won after 84 s, 9 enemies down") goes to `report` as it ends; summary() is the run's
+// ("level 2: won after 84 s, 9 enemies down") and then its moves line ("moves: punch 31, ...")
+// go to `report` as it ends; summary() is the run's
 // last line, "game: reached level 4 with 230 coins" (the highest unlocked level and the stored
 // coins).
 #include <functional>

@@ -1,5 +1,5 @@
 // The built-in player of the whole game, from a fresh install's start-up scene to the end of
-// its first level and back into the menu.
+// its first level (its account and the moves it landed) and back into the menu.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -37,9 +37,11 @@ TEST(GameAutoplay, AFreshInstallIsAnsweredPlayedThroughItsFirstLevelAndLeftAfter
         if (scenes.empty() || scenes.back() != world.activeScene())
             scenes.push_back(world.activeScene());
     }
-    ASSERT_EQ(reports.size(), 1u) << "no level ended";
+    ASSERT_EQ(reports.size(), 2u) << "no level ended";
     EXPECT_TRUE(std::regex_match(reports[0], std::regex("level 1: (won|lost) after .*")))
         << reports[0];
+    EXPECT_TRUE(std::regex_match(reports[1], std::regex("moves: punch [0-9]+, kick .*")))
+        << reports[1];
     const std::vector<std::string> road = {kStartupSceneName, kMainMenuSceneName,
                                            SceneFlow::kLevelScene};
     EXPECT_EQ(scenes, road);
