@@ -270,6 +270,10 @@ class PlayerCombat : public engine::Component, public IDamagable {
     void startCallDOAttack();
     // One of the magic kick's bursts, played again from the start at that point.
     static void playMagicKickParticle(const engine::ObjectRef& effect, const glm::vec3& at);
+    // Where the magic kick's victim is held: its kick point, straight ahead of the facing the
+    // kick is made in, drawn in by as much of the leap as a wall ahead would cut off.
+    glm::vec3 magicKickSpot() const;
+    float magicKickLeap() const;
     void startEnableAi();
     void powerStrikeDashStep();
     void wallSlideStep();

@@ -38,8 +38,7 @@ void PlayerCombat::Set_Enemy_Pose_For_Magic_Kick() {
     if (!enemy || enemy->isDeadUnit()) return;
     enemy->setAIEnabled(false);
     if (playerState && playerState->Pos_For_Enemy_Magic_Kick)
-        target->transform().setPosition(
-            playerState->Pos_For_Enemy_Magic_Kick->transform().position());
+        target->transform().setPosition(magicKickSpot());
     enemy->TurnToDir(currentDirection);
     eh::trigger(target, "Grabed");
     playMagicKickParticle(Partical_At_Enemy, target->transform().position());
