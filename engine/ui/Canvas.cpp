@@ -29,6 +29,7 @@ float Canvas::scaleFactor() const {
     const glm::vec2 ref = referenceResolution;
     // A window minimised to nothing or a broken reference must not scale everything to 0.
     if (!(screen.x > 0.0f && screen.y > 0.0f && ref.x > 0.0f && ref.y > 0.0f)) return 1.0f;
+    if (scaleMode == CanvasScaleMode::Expand) return std::min(screen.x / ref.x, screen.y / ref.y);
     const float match =
         std::isfinite(matchWidthOrHeight) ? std::clamp(matchWidthOrHeight, 0.0f, 1.0f) : 1.0f;
     const float logWidth = std::log2(screen.x / ref.x);

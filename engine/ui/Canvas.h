@@ -9,7 +9,9 @@
 // in width (16:9 up to 20:9 and beyond), and matching the height keeps the buttons and the
 // stick the same size relative to the thumb while wider screens simply get more room at the
 // sides for corner-anchored controls. A 2400x1080 screen thus scales by 1.5 and shows a
-// canvas of 1600x720 units. ConstantPixelSize uses `constantScaleFactor` as is.
+// canvas of 1600x720 units. Expand keeps the whole reference canvas on the screen: it scales
+// by the smaller ratio, so it follows the height on wide screens and the width on narrower
+// ones (a 4:3 tablet shows 1280x960 units). ConstantPixelSize uses `constantScaleFactor` as is.
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -19,7 +21,7 @@ namespace engine {
 class RectTransform;
 
 enum class CanvasRenderMode { ScreenSpaceOverlay };
-enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize, Expand };
 
 class Canvas : public Component {
     KE_COMPONENT(Canvas, Component)

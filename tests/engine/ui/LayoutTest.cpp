@@ -40,6 +40,11 @@ TEST(CanvasScaling, FollowsTheScreenHeightByDefault) {
         // A window minimised to nothing keeps a usable scale instead of dividing by zero.
         {{0, 0}, engine::CanvasScaleMode::ScaleWithScreenSize, 1.0f, 1.0f, {0, 0}},
         {{2400, 1080}, engine::CanvasScaleMode::ConstantPixelSize, 1.0f, 2.0f, {1200, 540}},
+        // Expand keeps all of the reference canvas in view: the height on a wide phone, the
+        // width on a 4:3 tablet.
+        {{2400, 1080}, engine::CanvasScaleMode::Expand, 0.0f, 1.5f, {1600, 720}},
+        {{1024, 768}, engine::CanvasScaleMode::Expand, 1.0f, 0.8f, {1280, 960}},
+        {{2048, 1536}, engine::CanvasScaleMode::Expand, 1.0f, 1.6f, {1280, 960}},
     };
     for (const ScaleCase& c : cases) {
         engine::World world;
