@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/BoundOperation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -222,6 +223,9 @@ void wireControls(IngameGui& gui, const IngameHudParts& p) {
 IngameGui* buildIngameHud(engine::World& world, const IngameHudParts& p) {
     hud::registerHudPictures(world);
     engine::SceneObject* canvas = p.canvas;
+    // All of the 1280x720 layout stays in view: a 4:3 tablet gets it whole, a little smaller,
+    // instead of a narrower canvas whose item row and buttons would reach the fight.
+    canvas->getComponent<engine::Canvas>()->scaleMode = engine::CanvasScaleMode::Expand;
     const bool awake = canvas->activeSelf();
     canvas->setActive(false);  // asleep until wired, so the controller starts complete
     auto* gui = canvas->addComponent<IngameGui>();

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -177,6 +178,9 @@ void registerControlPictures(engine::World& world) {
 engine::SceneObject* buildFightControls(engine::World& world) {
     registerControlPictures(world);
     engine::SceneObject* canvas = engine::createCanvas(world, "FightControls", 5);
+    // Laid out like the HUD: the whole 1280x720 layout in view, so on a 4:3 tablet the
+    // buttons keep to the right of the fight as they do on a phone.
+    canvas->getComponent<engine::Canvas>()->scaleMode = engine::CanvasScaleMode::Expand;
 
     // The stick: a ring with its knob, resting low on the left until a thumb calls it.
     engine::SceneObject* ring = engine::createWidget(world, "JoyStick", canvas);

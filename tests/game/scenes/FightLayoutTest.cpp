@@ -54,8 +54,9 @@ engine::UiRect rectOf(engine::World& world, const char* name) {
 }
 }  // namespace
 
-TEST(FightLayout, TouchTargetsNeitherOverlapNorCoverTheFightOnAPhone) {
-    const glm::vec2 screens[] = {{1280, 720}, {2400, 1080}};  // 16:9 and a tall phone
+TEST(FightLayout, TouchTargetsNeitherOverlapNorCoverTheFightOnAPhoneOrATablet) {
+    // 16:9, a tall phone and two 4:3 tablets
+    const glm::vec2 screens[] = {{1280, 720}, {2400, 1080}, {1024, 768}, {2048, 1536}};
     for (glm::vec2 screen : screens) {
         SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
         engine::World world;
