@@ -1,16 +1,20 @@
 // Heap allocations per frame, counted by a replaced operator new: the idle training yard
 // (which must stay at zero once the controls card has gone) and the yard with three enemies
 // fighting the fighter, counted over ten seconds of the fight once everyone has spawned; then
-// the median frame of a hundred-enemy fight, which must allocate nothing (the frames where a
-// blow lands spawn its effects, the many others only reuse).
+// the median frame of a hundred-enemy fight, which must allocate nothing, and its mean over
+// every frame, blows and all; and the effects of landing blows, spawned and played out in the
+// settled yard once seen, which must allocate nothing (they are kept and played again).
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/UiSystem.h"
+#include "game/effects/EffectTemplates.h"
 #include "game/enemies/EnemyFight.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/TrainingScene.h"
@@ -36,15 +40,39 @@ double allocationsPerFrame(engine::World& world, int frames) {
     return static_cast<double>(alloc_count::now() - before) / frames;
 }
 
-long medianAllocations(engine::World& world, int frames) {
+struct FrameCounts {
+    long median = 0;
+    double mean = 0.0;
+};
+
+FrameCounts frameAllocations(engine::World& world, int frames) {
     std::vector<long> counts(static_cast<std::size_t>(frames));
+    long total = 0;
     for (long& n : counts) {
         const long before = alloc_count::now();
         world.step(kFrame);
         n = alloc_count::now() - before;
+        total += n;
     }
     std::nth_element(counts.begin(), counts.begin() + frames / 2, counts.end());
-    return counts[static_cast<std::size_t>(frames / 2)];
+    return {counts[static_cast<std::size_t>(frames / 2)], static_cast<double>(total) / frames};
+}
+
+// Allocations per blow: a blow's sparks, a guard's flash and a fall's dust spawned and
+// played out, after the first such round.
+double blowEffectAllocations(engine::World& world, int rounds) {
+    engine::Resources& resources = world.system<engine::Resources>();
+    auto blow = [&] {
+        for (std::string_view name : {effects::kHitRed, effects::kDefendFlash, effects::kDustLand})
+            resources.spawn(name, {0.0f, 1.4f, -6.0f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        for (int i = 0; i < 60; ++i)
+            world.step(kFrame);
+    };
+    blow();
+    const long before = alloc_count::now();
+    for (int i = 0; i < rounds; ++i)
+        blow();
+    return static_cast<double>(alloc_count::now() - before) / rounds;
 }
 
 }  // namespace
@@ -71,8 +99,17 @@ int main() {
         setUp(world);
         startEnemyFight(world, 100);
         world.advance(4.0f);
+        const FrameCounts counts = frameAllocations(world, 600);
         std::printf("RATIO fight_100_enemies_median_frame_allocations %ld target<=0\n",
-                    medianAllocations(world, 600));
+                    counts.median);
+        std::printf("RATIO fight_100_enemies_allocations_per_frame %.2f report\n", counts.mean);
+    }
+    {
+        engine::World world;
+        setUp(world);
+        world.advance(8.0f);
+        std::printf("RATIO blow_effects_allocations_per_blow %.2f target<=0\n",
+                    blowEffectAllocations(world, 20));
     }
     return 0;
 }

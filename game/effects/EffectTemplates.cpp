@@ -8,6 +8,8 @@
 #include "engine/render/MeshShapes.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/resources/Resources.h"
+#include "game/effects/EffectPool.h"
+#include "game/effects/PooledBurst.h"
 
 namespace {
 
@@ -17,24 +19,26 @@ using Tune = std::function<void(ParticleEmitter&)>;
 
 ParticleEmitter* burstEmitter(engine::SceneObject& o, const Tune& tune) {
     auto* e = o.addComponent<ParticleEmitter>();
-    e->playOnEnable = true;
+    e->playOnEnable = false;  // the PooledBurst plays it, at every spawn
     e->loop = false;
     e->emissionRate = 0.0f;
     tune(*e);
     return e;
 }
 
-// One burst that cleans up after itself; `tune` sets what makes the effect its own. Layers
-// (a flash behind the sparks, say) burst with it from children; the first emitter lives
-// longest and takes them all away when it is done.
-void registerBurst(engine::Resources& resources, std::string_view name, Tune tune,
+// One burst, kept by the world's EffectPool and played again at each spawn; `tune` sets what
+// makes the effect its own. Layers (a flash behind the sparks, say) are more emitters on the
+// same object, bursting with it.
+void registerBurst(engine::World& world, std::string_view name, Tune tune,
                    std::vector<Tune> layers = {}) {
-    resources.registerTemplate(
-        std::string(name), [name = std::string(name), tune, layers](engine::World& world) {
-            engine::SceneObject* root = world.createObject(name);
-            burstEmitter(*root, tune)->destroyWhenFinished = true;
+    world.system<EffectPool>().registerPooled(
+        world.system<engine::Resources>(), name,
+        [name = std::string(name), tune, layers](engine::World& w) {
+            engine::SceneObject* root = w.createObject(name);
+            root->addComponent<PooledBurst>();
+            burstEmitter(*root, tune);
             for (const Tune& layer : layers)
-                burstEmitter(*world.createObject(name + "Layer", root), layer);
+                burstEmitter(*root, layer);
             return root;
         });
 }
@@ -126,8 +130,7 @@ const std::vector<std::string_view>& allEffects() {
 }  // namespace effects
 
 void registerEffectTemplates(engine::World& world) {
-    engine::Resources& r = world.system<engine::Resources>();
-    registerBurst(r, effects::kHitRed,
+    registerBurst(world, effects::kHitRed,
                   [](ParticleEmitter& e) {
                       sparks(e, {1.0f, 0.45f, 0.15f, 1.0f}, {0.8f, 0.05f, 0.0f, 0.0f}, 22);
                   },
@@ -139,13 +142,13 @@ void registerEffectTemplates(engine::World& world) {
                        e.startSize = 0.5f;
                        e.lifetimeMax = 0.22f;
                    }});
-    registerBurst(r, effects::kHitWhite,
+    registerBurst(world, effects::kHitWhite,
                   [](ParticleEmitter& e) {
                       sparks(e, {1.0f, 1.0f, 0.95f, 1.0f}, {1.0f, 0.8f, 0.3f, 0.0f}, 18);
                       e.lifetimeMax = 0.3f;
                   },
                   {flash({1.0f, 1.0f, 0.9f, 0.9f}, 1.3f, 0.12f)});
-    registerBurst(r, effects::kDefendFlash,
+    registerBurst(world, effects::kDefendFlash,
                   [](ParticleEmitter& e) {
                       sparks(e, {0.6f, 0.85f, 1.0f, 1.0f}, {0.2f, 0.45f, 1.0f, 0.0f}, 20);
                       e.speedMin = 2.5f;
@@ -155,9 +158,9 @@ void registerEffectTemplates(engine::World& world) {
                   },
                   // The guard itself lights up: a wide blue glow where the blow met the arms.
                   {flash({0.45f, 0.7f, 1.0f, 0.85f}, 1.5f, 0.16f)});
-    registerBurst(r, effects::kDustLand, [](ParticleEmitter& e) { dust(e, 18, 2.0f, 0.6f); });
-    registerBurst(r, effects::kDustJump, [](ParticleEmitter& e) { dust(e, 12, 1.4f, 0.5f); });
-    registerBurst(r, effects::kKnockDownSlam,
+    registerBurst(world, effects::kDustLand, [](ParticleEmitter& e) { dust(e, 18, 2.0f, 0.6f); });
+    registerBurst(world, effects::kDustJump, [](ParticleEmitter& e) { dust(e, 12, 1.4f, 0.5f); });
+    registerBurst(world, effects::kKnockDownSlam,
                   [](ParticleEmitter& e) {
                       // A body hitting the floor throws a wide ring of dust along it.
                       dust(e, 30, 5.0f, 1.3f);
@@ -170,14 +173,14 @@ void registerEffectTemplates(engine::World& world) {
                        dust(e, 10, 1.5f, 0.9f);
                        e.spreadAngle = 30.0f;  // and a puff straight up
                    }});
-    registerBurst(r, effects::kDebrisWood, [](ParticleEmitter& e) {
+    registerBurst(world, effects::kDebrisWood, [](ParticleEmitter& e) {
         debris(e, {0.16f, 0.05f, 0.09f}, {0.55f, 0.36f, 0.18f, 1.0f});
     });
-    registerBurst(r, effects::kDebrisMetal, [](ParticleEmitter& e) {
+    registerBurst(world, effects::kDebrisMetal, [](ParticleEmitter& e) {
         debris(e, {0.1f, 0.03f, 0.1f}, {0.55f, 0.58f, 0.62f, 1.0f});
         e.speedMax = 6.0f;
     });
-    registerBurst(r, effects::kPickupGlint, [](ParticleEmitter& e) {
+    registerBurst(world, effects::kPickupGlint, [](ParticleEmitter& e) {
         sparks(e, {1.0f, 0.9f, 0.4f, 1.0f}, {1.0f, 0.7f, 0.1f, 0.0f}, 14);
         e.direction = {0.0f, 1.0f, 0.0f};
         e.spreadAngle = 35.0f;

@@ -1,7 +1,7 @@
 #pragma once
 // The short visual effects the fight spawns by name: hit sparks, guard flashes, dust under
-// jumps and landings, debris of broken props, the glint of a dropped item. Each one bursts
-// once and removes itself when its last particle is gone.
+// jumps and landings, debris of broken props, the glint of a dropped item. Each spawn bursts
+// once; when its last particle is gone the copy rests in the world's EffectPool for the next.
 #include <string_view>
 #include <vector>
 

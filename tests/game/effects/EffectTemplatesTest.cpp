@@ -1,4 +1,5 @@
-// Every effect spawns by name where it is asked for, bursts, and is gone shortly after.
+// Every effect spawns by name where it is asked for, bursts, and rests out of sight shortly
+// after, kept for its next spawn.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +14,7 @@
 #include "engine/resources/Resources.h"
 #include "game/effects/EffectTemplates.h"
 
-TEST(Effects, EachEffectBurstsWhereSpawnedAndRemovesItself) {
+TEST(Effects, EachEffectBurstsWhereSpawnedAndThenRests) {
     engine::Log::setEcho(false);
     for (std::string_view name : effects::allEffects()) {
         SCOPED_TRACE(std::string(name));
@@ -33,21 +34,23 @@ TEST(Effects, EachEffectBurstsWhereSpawnedAndRemovesItself) {
         EXPECT_GT(emitter->particleCount(), 0u);
         EXPECT_FALSE(emitter->loop);
         world.advance(2.0f);
-        EXPECT_FALSE(ref) << "the effect is still there after 2 s";
+        ASSERT_TRUE(ref);
+        EXPECT_FALSE(fx->activeInHierarchy()) << "the effect still plays after 2 s";
     }
 }
 
 TEST(Effects, AnEffectWaitsOutAPauseBeforeItGoes) {
     engine::World world;
     registerEffectTemplates(world);
-    engine::ObjectRef ref(world.system<engine::Resources>().spawn(effects::kHitRed));
+    engine::SceneObject* fx = world.system<engine::Resources>().spawn(effects::kHitRed);
+    ASSERT_NE(fx, nullptr);
     world.runFrames(1);
     world.time().timeScale = 0.0f;
     world.advance(3.0f);
-    EXPECT_TRUE(ref) << "paused game time keeps the sparks in the air";
+    EXPECT_TRUE(fx->activeInHierarchy()) << "paused game time keeps the sparks in the air";
     world.time().timeScale = 1.0f;
     world.advance(1.0f);
-    EXPECT_FALSE(ref);
+    EXPECT_FALSE(fx->activeInHierarchy());
 }
 
 // Seen by the level camera (10 units away, 40 degrees of view), the glow of a blow, a guard

@@ -5,7 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/UiSystem.h"
+#include "game/effects/EffectTemplates.h"
 #include "game/enemies/EnemyFight.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/TrainingScene.h"
@@ -61,4 +63,34 @@ TEST(SteadyFrame, AHundredEnemiesFightInFramesFreeOfAllocations) {
     for (int i = 0; i < 120; ++i)
         quiet += allocationsOfOneFrame(world) == 0 ? 1 : 0;
     EXPECT_GE(quiet, 100) << "frames of the 120 that allocated nothing";
+}
+
+// The effects a landing blow spawns (sparks, a guard's flash, the dust of a fall) are kept
+// and played again: once they have been seen, spawning them and playing them out allocates
+// nothing, however many land in a frame. (In the settled yard, whose own frames allocate
+// nothing, so every count here is the effects'.)
+TEST(SteadyFrame, TheEffectsOfLandingBlowsAllocateNothingOnceSeen) {
+    engine::World world;
+    setUp(world);
+    world.advance(8.0f);
+    engine::Resources& resources = world.system<engine::Resources>();
+    const glm::quat upright(1.0f, 0.0f, 0.0f, 0.0f);
+    auto blows = [&](int round) {
+        for (std::string_view name :
+             {effects::kHitRed, effects::kHitWhite, effects::kDefendFlash, effects::kKnockDownSlam,
+              effects::kDustLand, effects::kHitRed, effects::kHitRed}) {
+            EXPECT_NE(
+                resources.spawn(name, {0.5f * static_cast<float>(round), 1.4f, -6.0f}, upright),
+                nullptr);
+        }
+    };
+    blows(0);  // the first blows build their copies
+    world.advance(2.0f);
+    for (int round = 1; round <= 3; ++round) {
+        const long before = alloc_count::now();
+        blows(round);
+        for (int i = 0; i < 90; ++i)
+            world.step(kFrame);
+        EXPECT_EQ(alloc_count::now() - before, 0) << "round " << round;
+    }
 }
