@@ -12,10 +12,11 @@
 #include "game/menus/LinksDataReader.h"
 #include "game/menus/MenuPanels.h"
 #include "game/menus/MenuPictures.h"
+#include "game/menus/MenuPieces.h"
 #include "game/menus/MenuStage.h"
-#include "game/menus/MenuWidgets.h"
 #include "game/menus/ShopPanels.h"
 #include "menus/Share.h"
+#include "menus/WidgetKit.h"
 #include "menus/header_panel.h"
 #include "menus/loading_text.h"
 #include "menus/main_menu_1.h"
@@ -23,7 +24,8 @@
 #include "progression/SceneFlow.h"
 #include "progression/show_values.h"
 
-using namespace MenuWidgets;
+using namespace WidgetKit;
+using namespace MenuPieces;
 
 std::string languageButtonName(int language) {
     return "Language_" + std::to_string(language);
@@ -84,20 +86,22 @@ engine::SceneObject* buildMainPanel(engine::World& world, engine::SceneObject* c
     buildTitle(world, panel, 178.0f, 0.92f);
 
     engine::Button& play = button(world, panel, kMenuPlayButton, {0.0f, 14.0f}, {440.0f, 128.0f},
-                                  MenuPictures::kGold, "", 70);
+                                  MenuPictures::kPlates, MenuPictures::kGold, "", 70);
     word(caption(play.object()), Word_is::Play);
     play.onClick.bind(menu, main_menu_1::Op::play_btn_presssed);
 
-    engine::Button& fighters = button(world, panel, "FightersButton", {-300.0f, -122.0f},
-                                      {270.0f, 88.0f}, MenuPictures::kBlue, "", 34);
+    engine::Button& fighters =
+        button(world, panel, "FightersButton", {-300.0f, -122.0f}, {270.0f, 88.0f},
+               MenuPictures::kPlates, MenuPictures::kBlue, "", 34);
     key(caption(fighters.object()), "FIGHTERS");
     fighters.onClick.bind(menu, main_menu_1::Op::open_character_selection);
     engine::Button& shop = button(world, panel, "StoreButton", {0.0f, -122.0f}, {270.0f, 88.0f},
-                                  MenuPictures::kGreen, "", 34);
+                                  MenuPictures::kPlates, MenuPictures::kGreen, "", 34);
     word(caption(shop.object()), Word_is::Store);
     shop.onClick.add(store, [store] { store->setActive(true); });
-    engine::Button& training = button(world, panel, kTrainingButton, {300.0f, -122.0f},
-                                      {270.0f, 88.0f}, MenuPictures::kRed, "", 34);
+    engine::Button& training =
+        button(world, panel, kTrainingButton, {300.0f, -122.0f}, {270.0f, 88.0f},
+               MenuPictures::kPlates, MenuPictures::kRed, "", 34);
     key(caption(training.object()), "TRAINING");
     training.onClick.add(loading, [loading] {
         loading->setActive(true);

@@ -13,15 +13,17 @@
 #include "engine/ui/Slider.h"
 #include "game/menus/MainMenuScene.h"
 #include "game/menus/MenuPictures.h"
-#include "game/menus/MenuWidgets.h"
+#include "game/menus/MenuPieces.h"
 #include "localization/ArabicText.h"
 #include "localization/LanguageNumber.h"
 #include "menus/VolumeSlider.h"
+#include "menus/WidgetKit.h"
 #include "menus/main_menu_1.h"
 #include "menus/popup_scaling.h"
 #include "menus/sprite_switch.h"
 
-using namespace MenuWidgets;
+using namespace WidgetKit;
+using namespace MenuPieces;
 
 namespace {
 
@@ -62,10 +64,11 @@ engine::SceneObject* buildLanguages(engine::World& world, engine::SceneObject* c
         const std::string shown = language == LanguageNumber::Arabic
                                       ? arabicForDisplay(names[static_cast<std::size_t>(language)])
                                       : names[static_cast<std::size_t>(language)];
-        engine::Button& b = button(world, box, languageButtonName(language),
-                                   {-300.0f + 300.0f * static_cast<float>(column),
-                                    120.0f - 130.0f * static_cast<float>(row)},
-                                   {280.0f, 104.0f}, MenuPictures::kBlue, shown, 38);
+        engine::Button& b =
+            button(world, box, languageButtonName(language),
+                   {-300.0f + 300.0f * static_cast<float>(column),
+                    120.0f - 130.0f * static_cast<float>(row)},
+                   {280.0f, 104.0f}, MenuPictures::kPlates, MenuPictures::kBlue, shown, 38);
         b.onClick.bind(menu, main_menu_1::Op::language_selection_panel, language);
         buttons.push_back(&b.object());
     }
@@ -143,7 +146,7 @@ engine::SceneObject* buildSettings(engine::World& world, engine::SceneObject* ca
         }
     }
     engine::Button& back = button(world, box, "BackButton", {0.0f, -160.0f}, {280.0f, 90.0f},
-                                  MenuPictures::kGold, "", 38);
+                                  MenuPictures::kPlates, MenuPictures::kGold, "", 38);
     word(caption(back.object()), Word_is::back);
     back.onClick.bind(menu, main_menu_1::Op::back_of_settings_panel);
     popIn(box, {});
@@ -165,8 +168,8 @@ void answers(engine::World& world, engine::SceneObject* box, engine::SceneObject
              float apart, glm::vec2 size, int fontSize, const Answer& right, const Answer& left) {
     std::vector<engine::SceneObject*> buttons;
     for (const auto& [answer, x] : {std::pair{&right, apart}, std::pair{&left, -apart}}) {
-        engine::Button& b =
-            button(world, box, answer->name, {x, y}, size, answer->plate, "", fontSize);
+        engine::Button& b = button(world, box, answer->name, {x, y}, size, MenuPictures::kPlates,
+                                   answer->plate, "", fontSize);
         word(caption(b.object()), answer->word);
         b.onClick.bind(menu, answer->operation, answer->argument);
         buttons.push_back(&b.object());

@@ -2,6 +2,8 @@
 // The menu's pictures, drawn in code once per run and registered with the resources by name:
 // the night-street backdrop, button plates in four colours, the dark card of a panel, the
 // round icon plate, the coin, the rank shield, stars, a padlock and the bar's track and fill.
+#include "menus/WidgetKit.h"
+
 namespace engine {
 class World;
 }
@@ -26,6 +28,8 @@ inline constexpr const char* kBarFill = "menu_bar_fill";
 // The corner size of the sliced plates, card and bars, in picture pixels.
 inline constexpr float kPlateBorder = 30.0f;
 inline constexpr float kBarBorder = 14.0f;
+// The button plates: the gold one takes dark captions.
+inline const WidgetKit::PlateSet kPlates{kPlateBorder, {28.0f, 16.0f}, {kGold, nullptr}};
 
 // Draws and registers them; a second call in the same world does nothing.
 void registerAll(engine::World& world);

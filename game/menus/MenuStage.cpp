@@ -7,14 +7,14 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiBuilders.h"
 #include "game/menus/MenuPictures.h"
-#include "game/menus/MenuWidgets.h"
 #include "game/sounds/SoundCatalogue.h"
 #include "game/sounds/SoundWiring.h"
+#include "menus/WidgetKit.h"
 #include "sound/GameManager1.h"
 #include "sound/music_sound_on_off.h"
 #include "sound/playFX.h"
 
-using namespace MenuWidgets;
+using namespace WidgetKit;
 
 engine::SceneObject* buildMenuCamera(engine::World& world) {
     engine::SceneObject* o = world.createObject("Main Camera");

@@ -6,13 +6,15 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiBuilders.h"
 #include "game/menus/MenuPictures.h"
+#include "game/menus/MenuPieces.h"
 #include "game/menus/MenuStage.h"
-#include "game/menus/MenuWidgets.h"
+#include "menus/WidgetKit.h"
 #include "menus/fake_loading.h"
 #include "menus/popup_scaling.h"
 #include "menus/preloadingscene.h"
 
-using namespace MenuWidgets;
+using namespace WidgetKit;
+using namespace MenuPieces;
 
 namespace {
 
@@ -47,11 +49,12 @@ engine::SceneObject* buildConsentDialog(engine::World& world, engine::SceneObjec
         "Ads keep this game free. May our ad partners use data from your device to show you ads "
         "that suit you? You can still play either way.");
     engine::Button& yes = button(world, box, kConsentAcceptName, {170.0f, -150.0f}, {300.0f, 96.0f},
-                                 MenuPictures::kGold, "", 40);
+                                 MenuPictures::kPlates, MenuPictures::kGold, "", 40);
     word(caption(yes.object()), Word_is::Agree);
     yes.onClick.bind(controller, preloadingscene::Op::yes_consent, true);
-    engine::Button& no = button(world, box, kConsentDeclineName, {-170.0f, -150.0f},
-                                {300.0f, 96.0f}, MenuPictures::kGrey, "", 32);
+    engine::Button& no =
+        button(world, box, kConsentDeclineName, {-170.0f, -150.0f}, {300.0f, 96.0f},
+               MenuPictures::kPlates, MenuPictures::kGrey, "", 32);
     key(caption(no.object()), "NO, THANKS");
     no.onClick.bind(controller, preloadingscene::Op::yes_consent, false);
     auto* pop = box->addComponent<popup_scaling>();

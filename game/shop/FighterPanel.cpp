@@ -11,14 +11,15 @@
 #include "engine/ui/UiBuilders.h"
 #include "game/fighters/FighterDataReader.h"
 #include "game/rigs/WeaponModels.h"
+#include "game/shop/CoinCounter.h"
 #include "game/shop/SelectionStage.h"
 #include "game/shop/ShopPanels.h"
 #include "game/shop/ShopPictures.h"
-#include "game/shop/ShopWidgets.h"
 #include "game/shop/StageParts.h"
 #include "localization/TextBinding.h"
 #include "menus/RotatingCharacters.h"
 #include "menus/Weapon_selection.h"
+#include "menus/WidgetKit.h"
 #include "menus/character_selection.h"
 #include "menus/characters_lock_unlock.h"
 #include "menus/clip_size_controller.h"
@@ -28,7 +29,7 @@
 #include "progression/PriceTable.h"
 #include "progression/StoredKeys.h"
 
-using namespace ShopWidgets;
+using namespace WidgetKit;
 
 namespace shop {
 namespace {
@@ -65,7 +66,7 @@ void fighterDisplay(engine::World& world, engine::SceneObject* panel, character_
     engine::SceneObject* d = anchored(world, "Fighter" + std::to_string(f.number), panel,
                                       {0.5f, 0.0f}, {-180.0f, 112.0f}, {520.0f, 190.0f});
     d->setActive(false);
-    picture(*d, ShopPictures::kCard, true);
+    picture(*d, ShopPictures::kCard, ShopPictures::kBorder);
     text(world, d, "Name", {0.0f, 58.0f}, {480.0f, 56.0f}, f.name, 40, kWhite);
     std::string style = f.style;
     for (char& c : style)
@@ -76,13 +77,13 @@ void fighterDisplay(engine::World& world, engine::SceneObject* panel, character_
     picture(*widget(world, "Lock", locked, {-190.0f, 0.0f}, {64.0f, 64.0f}), ShopPictures::kLock);
     engine::Label& priceLabel = priceRow(world, locked, {-50.0f, 0.0f}, price);
     engine::Button& buy = button(world, locked, kFighterBuyButton, {140.0f, 0.0f}, {200.0f, 76.0f},
-                                 ShopPictures::kGreen, "", 36);
+                                 ShopPictures::kPlates, ShopPictures::kGreen, "", 36);
     word(caption(buy.object()), Word_is::Buy);
     buy.onClick.bind(&sel.object(), character_selection::Op::buy_character, &priceLabel.object());
 
     engine::SceneObject* owned = widget(world, "Owned", d, {0.0f, -52.0f}, {480.0f, 80.0f});
     engine::Button& next = button(world, owned, kFighterNextButton, {0.0f, 0.0f}, {300.0f, 80.0f},
-                                  ShopPictures::kGold, "", 40);
+                                  ShopPictures::kPlates, ShopPictures::kGold, "", 40);
     word(caption(next.object()), Word_is::next);
     next.onClick.bind(&sel.object(), character_selection::Op::next_pressed, &next.object());
 
@@ -105,13 +106,13 @@ void statBar(engine::World& world, engine::SceneObject* parent, float y, int wea
     row->setActive(false);
     word(text(world, row, "Name", {-150.0f, 12.0f}, {120.0f, 30.0f}, "", 22, kWhite), name);
     engine::SceneObject* track = widget(world, "Track", row, {-60.0f, -14.0f}, {300.0f, 24.0f});
-    picture(*track, ShopPictures::kBarTrack, true);
+    picture(*track, ShopPictures::kBarTrack, ShopPictures::kBorder);
     engine::SceneObject* fillObject = widget(world, "Fill", track, {0.0f, 0.0f}, {296.0f, 20.0f});
     engine::Image& fill = picture(*fillObject, ShopPictures::kBarFill);
     fill.type = engine::ImageType::Filled;
     fill.fillMethod = engine::FillMethod::Horizontal;
     engine::Button& up = button(world, row, "Upgrade", {150.0f, 0.0f}, {120.0f, 56.0f},
-                                ShopPictures::kGreen, "", 24);
+                                ShopPictures::kPlates, ShopPictures::kGreen, "", 24);
     engine::Label& priceText = caption(up.object());
     picture(*widget(world, "Coin", &up.object(), {-44.0f, 0.0f}, {28.0f, 28.0f}),
             ShopPictures::kCoin);
@@ -169,12 +170,12 @@ void weaponDisplay(engine::World& world, engine::SceneObject* card, Weapon_selec
     engine::Label& priceLabel =
         priceRow(world, locked, {-40.0f, 0.0f}, prices.weapons[static_cast<std::size_t>(n)]);
     engine::Button& buy = button(world, locked, "WeaponBuyButton", {130.0f, 0.0f}, {170.0f, 70.0f},
-                                 ShopPictures::kGreen, "", 32);
+                                 ShopPictures::kPlates, ShopPictures::kGreen, "", 32);
     word(caption(buy.object()), Word_is::Buy);
     buy.onClick.bind(&sel.object(), Weapon_selection::Op::buy_weapon, &priceLabel.object());
     engine::SceneObject* owned = widget(world, "Owned", d, {0.0f, -100.0f}, {420.0f, 80.0f});
     engine::Button& equip = button(world, owned, "WeaponEquipButton", {0.0f, 0.0f}, {240.0f, 70.0f},
-                                   ShopPictures::kGold, "", 34);
+                                   ShopPictures::kPlates, ShopPictures::kGold, "", 34);
     word(caption(equip.object()), Word_is::Equip);
     equip.onClick.bind(&sel.object(), Weapon_selection::Op::next_pressed, &equip.object());
 
@@ -191,7 +192,7 @@ void weaponCard(engine::World& world, engine::SceneObject* panel, const PriceTab
     engine::SceneObject* card = anchored(world, kWeaponPanelObject, panel, {1.0f, 0.5f},
                                          {-250.0f, -30.0f}, {460.0f, 560.0f});
     card->setActive(false);
-    picture(*card, ShopPictures::kCard, true).raycastTarget = true;
+    picture(*card, ShopPictures::kCard, ShopPictures::kBorder).raycastTarget = true;
     word(text(world, card, "Title", {0.0f, 244.0f}, {400.0f, 50.0f}, "", 34, kWhite),
          Word_is::weaponselection);
     auto* sel = card->addComponent<Weapon_selection>();
@@ -202,9 +203,10 @@ void weaponCard(engine::World& world, engine::SceneObject* panel, const PriceTab
     sel->name_btns.resize(1);
     for (int n = 1; n <= kWeaponCount; ++n) {
         const int row = (n - 1) / 3, column = (n - 1) % 3;
-        engine::Button& b = button(world, card, "WeaponName_" + std::to_string(n),
-                                   {-140.0f + 140.0f * column, 184.0f - 56.0f * row},
-                                   {132.0f, 50.0f}, ShopPictures::kBlack, "", 22);
+        engine::Button& b =
+            button(world, card, "WeaponName_" + std::to_string(n),
+                   {-140.0f + 140.0f * column, 184.0f - 56.0f * row}, {132.0f, 50.0f},
+                   ShopPictures::kPlates, ShopPictures::kBlack, "", 22);
         key(caption(b.object()), std::string(weaponNameKey(n)));
         b.onClick.bind(card, Weapon_selection::Op::weapon_btn_click, n);
         sel->name_btns.emplace_back(&b.object());
@@ -267,7 +269,7 @@ void fillFighterSelection(const ShopPanelParts& parts) {
         engine::SceneObject* b =
             anchored(world, fighterCardButtonName(f.number), panel, {0.0f, 0.5f},
                      {70.0f, 130.0f - 110.0f * static_cast<float>(f.number - 1)}, {96.0f, 96.0f});
-        picture(*b, ShopPictures::kBlue, true).raycastTarget = true;
+        picture(*b, ShopPictures::kBlue, ShopPictures::kBorder).raycastTarget = true;
         bindNumberText(text(world, b, "Text", {0.0f, 0.0f}, {80.0f, 80.0f},
                             std::to_string(f.number), 44, kWhite));
         b->addComponent<engine::Button>()->onClick.bind(
@@ -276,7 +278,7 @@ void fillFighterSelection(const ShopPanelParts& parts) {
     engine::SceneObject* corner =
         anchored(world, "BackCorner", panel, {0.0f, 1.0f}, {130.0f, -50.0f}, {200.0f, 76.0f});
     engine::Button& back = button(world, corner, "FighterBackButton", {0.0f, 0.0f}, {200.0f, 76.0f},
-                                  ShopPictures::kBlue, "", 34);
+                                  ShopPictures::kPlates, ShopPictures::kBlue, "", 34);
     word(caption(back.object()), Word_is::back);
     if (parts.menu)
         back.onClick.bind(parts.menu, main_menu_1::Op::back_pressed_character);

@@ -12,14 +12,14 @@
 #include "engine/ui/UiBuilders.h"
 #include "game/shop/ShopPanels.h"
 #include "game/shop/ShopPictures.h"
-#include "game/shop/ShopWidgets.h"
 #include "localization/TextBinding.h"
 #include "menus/LevelSelectionScroll.h"
+#include "menus/WidgetKit.h"
 #include "menus/level_selection_locking.h"
 #include "menus/main_menu_1.h"
 #include "menus/mission_sel_locking.h"
 
-using namespace ShopWidgets;
+using namespace WidgetKit;
 
 namespace shop {
 namespace {
@@ -77,7 +77,7 @@ void fillLevelSelection(const ShopPanelParts& parts) {
     // The list: a strip of 21 buttons in a masked window, dragged sideways.
     engine::SceneObject* view =
         anchored(world, "ListView", panel, {0.5f, 0.5f}, {0.0f, -60.0f}, {1220.0f, 230.0f});
-    picture(*view, ShopPictures::kCard, true).raycastTarget = true;
+    picture(*view, ShopPictures::kCard, ShopPictures::kBorder).raycastTarget = true;
     view->addComponent<engine::RectMask>();
     engine::SceneObject* list = engine::createWidget(world, "List", view);
     engine::layOut(*list, {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f},
@@ -101,7 +101,7 @@ void fillLevelSelection(const ShopPanelParts& parts) {
             widget(world, levelButtonName(level), slot, {0.0f, 0.0f}, {150.0f, 150.0f});
         picture(*widget(world, "Glow", open, {0.0f, 0.0f}, {210.0f, 210.0f}), ShopPictures::kGlow);
         engine::SceneObject* face = widget(world, "Face", open, {0.0f, 0.0f}, {150.0f, 150.0f});
-        picture(*face, ShopPictures::kLevelOpen, true);
+        picture(*face, ShopPictures::kLevelOpen, ShopPictures::kBorder);
         bindNumberText(text(world, face, "Number", {0.0f, 10.0f}, {130.0f, 90.0f},
                             std::to_string(level), 64, kWhite));
         word(text(world, face, "Caption", {0.0f, -50.0f}, {130.0f, 32.0f}, "", 22, kWhite),
@@ -112,7 +112,7 @@ void fillLevelSelection(const ShopPanelParts& parts) {
         open->addComponent<engine::Animator>()->setController(glow);
         engine::SceneObject* shut =
             widget(world, "Locked" + std::to_string(level), slot, {0.0f, 0.0f}, {150.0f, 150.0f});
-        picture(*shut, ShopPictures::kLevelLocked, true);
+        picture(*shut, ShopPictures::kLevelLocked, ShopPictures::kBorder);
         bindNumberText(text(world, shut, "Number", {0.0f, 40.0f}, {130.0f, 50.0f},
                             std::to_string(level), 40, {0.7f, 0.7f, 0.78f, 1}));
         picture(*widget(world, "Lock", shut, {0.0f, -20.0f}, {72.0f, 72.0f}), ShopPictures::kLock);
@@ -126,11 +126,11 @@ void fillLevelSelection(const ShopPanelParts& parts) {
     engine::SceneObject* corner =
         anchored(world, "BackCorner", panel, {0.0f, 0.0f}, {130.0f, 60.0f}, {200.0f, 76.0f});
     engine::Button& back = button(world, corner, kLevelBackButton, {0.0f, 0.0f}, {200.0f, 76.0f},
-                                  ShopPictures::kBlue, "", 34);
+                                  ShopPictures::kPlates, ShopPictures::kBlue, "", 34);
     word(caption(back.object()), Word_is::back);
     if (parts.menu) back.onClick.bind(parts.menu, main_menu_1::Op::back_of_level_selection_pressed);
     engine::Button& play = button(world, panel, kPlayLevelButton, {0.0f, -250.0f}, {300.0f, 90.0f},
-                                  ShopPictures::kGold, "", 44);
+                                  ShopPictures::kPlates, ShopPictures::kGold, "", 44);
     word(caption(play.object()), Word_is::Play);
     if (parts.menu) play.onClick.bind(parts.menu, main_menu_1::Op::play_btn_level);
     panel->setActive(wasOn);

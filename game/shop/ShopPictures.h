@@ -3,6 +3,8 @@
 // and cards, the level buttons open and locked, mission badges, the coin, the store's pack
 // icons (medic kit, power kill, butt kick), tabs lit and dark, the weapon name plates red and
 // black, the upgrade bar and its pips, and the padlock.
+#include "menus/WidgetKit.h"
+
 namespace engine {
 class World;
 }
@@ -33,6 +35,8 @@ inline constexpr const char* kPip = "shop_pip";
 inline constexpr const char* kArrow = "shop_arrow";
 
 inline constexpr float kBorder = 24.0f;  // corner size of the sliced plates, in picture pixels
+// The button plates: the gold plate and the lit tab take dark captions.
+inline const WidgetKit::PlateSet kPlates{kBorder, {24.0f, 14.0f}, {kGold, kTabLit}};
 
 // Draws and registers them; a second call in the same world does nothing.
 void registerAll(engine::World& world);

@@ -6,17 +6,18 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilders.h"
+#include "game/shop/CoinCounter.h"
 #include "game/shop/ShopPanels.h"
 #include "game/shop/ShopPictures.h"
-#include "game/shop/ShopWidgets.h"
 #include "localization/TextBinding.h"
+#include "menus/WidgetKit.h"
 #include "menus/nec_selection.h"
 #include "menus/purchase_meta.h"
 #include "menus/store_selection.h"
 #include "progression/PriceTable.h"
 #include "progression/show_values.h"
 
-using namespace ShopWidgets;
+using namespace WidgetKit;
 
 namespace shop {
 namespace {
@@ -41,12 +42,12 @@ engine::SceneObject* packPage(engine::World& world, engine::SceneObject* card,
             (static_cast<float>(i) - (static_cast<float>(packs.size()) - 1.0f) * 0.5f) * spread;
         engine::SceneObject* pack =
             widget(world, "Pack" + std::to_string(i + 1), page, {x, 0.0f}, {280.0f, 300.0f});
-        picture(*pack, ShopPictures::kBlack, true).raycastTarget = true;
+        picture(*pack, ShopPictures::kBlack, ShopPictures::kBorder).raycastTarget = true;
         picture(*widget(world, "Icon", pack, {0.0f, 70.0f}, {130.0f, 130.0f}), tab.icon);
         bindNumberText(text(world, pack, "Items", {0.0f, -22.0f}, {240.0f, 54.0f},
                             "x" + std::to_string(packs[i].items), 46, kWhite));
         engine::Button& buy = button(world, pack, "BuyPack", {0.0f, -100.0f}, {220.0f, 76.0f},
-                                     ShopPictures::kGreen, "", 36);
+                                     ShopPictures::kPlates, ShopPictures::kGreen, "", 36);
         picture(*widget(world, "Coin", &buy.object(), {-66.0f, 0.0f}, {44.0f, 44.0f}),
                 ShopPictures::kCoin);
         engine::Label& price = caption(buy.object());
@@ -73,7 +74,7 @@ void fillStorePanel(const ShopPanelParts& parts) {
     shadeImage->color = {0.02f, 0.01f, 0.06f, 0.8f};  // nothing behind the store takes a touch
 
     engine::SceneObject* card = widget(world, "Card", panel, {0.0f, -10.0f}, {1060.0f, 620.0f});
-    picture(*card, ShopPictures::kCard, true).raycastTarget = true;
+    picture(*card, ShopPictures::kCard, ShopPictures::kBorder).raycastTarget = true;
     word(text(world, card, "Title", {0.0f, 270.0f}, {500.0f, 60.0f}, "", 44, kWhite),
          Word_is::ItemShop);
     coinCounter(world, card, {1.0f, 1.0f}, {-140.0f, -50.0f});
@@ -95,7 +96,7 @@ void fillStorePanel(const ShopPanelParts& parts) {
         const Tab& tab = tabs[t];
         engine::Button& b =
             button(world, card, "Tab" + std::to_string(t + 1), {-330.0f + 330.0f * t, 186.0f},
-                   {300.0f, 76.0f}, ShopPictures::kTab, "", 30);
+                   {300.0f, 76.0f}, ShopPictures::kPlates, ShopPictures::kTab, "", 30);
         engine::Label& name = caption(b.object());
         name.object().getComponent<engine::RectTransform>()->anchoredPosition.x = 40.0f;
         if (t == 2)
@@ -106,7 +107,7 @@ void fillStorePanel(const ShopPanelParts& parts) {
         // How many the player holds, in a dark badge on the tab's corner.
         engine::SceneObject* badge =
             widget(world, "HeldBadge", &b.object(), {134.0f, 34.0f}, {58.0f, 38.0f});
-        picture(*badge, ShopPictures::kBlack, true);
+        picture(*badge, ShopPictures::kBlack, ShopPictures::kBorder);
         engine::Label& held =
             text(world, badge, "Held", {0.0f, 0.0f}, {54.0f, 34.0f}, "0", 26, kGoldText);
         auto* count = held.object().addComponent<show_values>();
@@ -133,18 +134,19 @@ void fillStorePanel(const ShopPanelParts& parts) {
         if (pages.size() < 2) continue;
         for (std::size_t shown = 0; shown < pages.size(); ++shown)
             for (std::size_t p = 0; p < pages.size(); ++p) {
-                engine::Button& dot =
-                    button(world, pages[shown].get(), "PageButton" + std::to_string(p + 1),
-                           {-40.0f + 80.0f * static_cast<float>(p), -190.0f}, {64.0f, 56.0f},
-                           p == shown ? ShopPictures::kTabLit : ShopPictures::kTab,
-                           std::to_string(p + 1), 30);
+                engine::Button& dot = button(
+                    world, pages[shown].get(), "PageButton" + std::to_string(p + 1),
+                    {-40.0f + 80.0f * static_cast<float>(p), -190.0f}, {64.0f, 56.0f},
+                    ShopPictures::kPlates, p == shown ? ShopPictures::kTabLit : ShopPictures::kTab,
+                    std::to_string(p + 1), 30);
                 bindNumberText(caption(dot.object()));
                 dot.onClick.bind(panel, tabs[t].openPage, static_cast<int>(p));
             }
     }
 
-    engine::Button& back = button(world, card, "StoreBackButton", {-380.0f, -262.0f},
-                                  {220.0f, 70.0f}, ShopPictures::kBlue, "", 32);
+    engine::Button& back =
+        button(world, card, "StoreBackButton", {-380.0f, -262.0f}, {220.0f, 70.0f},
+               ShopPictures::kPlates, ShopPictures::kBlue, "", 32);
     word(caption(back.object()), Word_is::back);
     back.onClick.bind(panel, store_selection::Op::back_pressed);
     panel->setActive(wasOn);
@@ -159,7 +161,7 @@ void fillNotEnoughCoins(const ShopPanelParts& parts) {
     auto* shadeImage = panel->addComponent<engine::Image>();
     shadeImage->color = {0.02f, 0.01f, 0.06f, 0.75f};
     engine::SceneObject* card = widget(world, "Card", panel, {0.0f, 0.0f}, {640.0f, 380.0f});
-    picture(*card, ShopPictures::kCard, true).raycastTarget = true;
+    picture(*card, ShopPictures::kCard, ShopPictures::kBorder).raycastTarget = true;
     word(text(world, card, "Title", {0.0f, 130.0f}, {560.0f, 60.0f}, "", 42, kWhite),
          Word_is::NotEnoughCoins);
     picture(*widget(world, "Coin", card, {0.0f, 20.0f}, {130.0f, 130.0f}), ShopPictures::kCoin);
@@ -168,7 +170,7 @@ void fillNotEnoughCoins(const ShopPanelParts& parts) {
     notice->adv_panel.reset(parts.store);  // over the menu, the store follows the notice
     notice->Character_Selection_Panel.reset(parts.fighterSelection);
     engine::Button& ok = button(world, card, "OkButton", {0.0f, -120.0f}, {240.0f, 80.0f},
-                                ShopPictures::kGold, "", 40);
+                                ShopPictures::kPlates, ShopPictures::kGold, "", 40);
     word(caption(ok.object()), Word_is::Ok);
     ok.onClick.bind(panel, nec_selection::Op::ok_pressed);
     panel->setActive(wasOn);

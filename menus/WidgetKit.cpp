@@ -1,4 +1,4 @@
-#include "game/shop/ShopWidgets.h"
+#include "menus/WidgetKit.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -6,11 +6,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiBuilders.h"
-#include "game/shop/ShopPictures.h"
 #include "localization/TextBinding.h"
-#include "progression/show_values.h"
 
-namespace ShopWidgets {
+namespace WidgetKit {
+
+bool PlateSet::isLight(const std::string& plate) const {
+    for (const char* each : light)
+        if (each && plate == each) return true;
+    return false;
+}
 
 engine::SceneObject* widget(engine::World& world, const std::string& name,
                             engine::SceneObject* parent, glm::vec2 centre, glm::vec2 size) {
@@ -23,27 +27,41 @@ engine::SceneObject* anchored(engine::World& world, const std::string& name,
     return engine::createAnchoredWidget(world, name, parent, anchor, offset, size);
 }
 
-engine::Image& picture(engine::SceneObject& widget, const std::string& sprite, bool sliced) {
+engine::SceneObject* fill(engine::World& world, const std::string& name,
+                          engine::SceneObject* parent) {
+    return engine::createFillingWidget(world, name, parent);
+}
+
+engine::Image& picture(engine::SceneObject& widget, const std::string& sprite, float border) {
     auto* image = widget.addComponent<engine::Image>();
     image->sprite = sprite;
     image->raycastTarget = false;
-    if (sliced) {
+    if (border > 0.0f) {
         image->type = engine::ImageType::Sliced;
-        image->sliceBorder = glm::vec4(ShopPictures::kBorder);
+        image->sliceBorder = glm::vec4(border);
     }
     return *image;
 }
 
+engine::SceneObject* shade(engine::World& world, const std::string& name,
+                           engine::SceneObject* parent) {
+    engine::SceneObject* o = fill(world, name, parent);
+    auto* image = o->addComponent<engine::Image>();
+    image->color = kShade;
+    image->raycastTarget = true;  // nothing behind a prompt takes a touch
+    return o;
+}
+
 engine::Label& text(engine::World& world, engine::SceneObject* parent, const std::string& name,
                     glm::vec2 centre, glm::vec2 size, std::string words, int fontSize,
-                    glm::vec4 colour) {
+                    glm::vec4 colour, bool bold) {
     engine::SceneObject* o = widget(world, name, parent, centre, size);
     auto* label = o->addComponent<engine::Label>();
     label->text = std::move(words);
     label->fontSize = fontSize;
     label->color = colour;
     label->alignment = engine::TextAlignment::MiddleCenter;
-    label->fontStyle = engine::FontStyle::Bold;
+    label->fontStyle = bold ? engine::FontStyle::Bold : engine::FontStyle::Normal;
     label->raycastTarget = false;
     label->bestFit = true;  // long translations shrink to their box
     label->maxFontSize = fontSize;
@@ -52,19 +70,20 @@ engine::Label& text(engine::World& world, engine::SceneObject* parent, const std
 }
 
 engine::Button& button(engine::World& world, engine::SceneObject* parent, const std::string& name,
-                       glm::vec2 centre, glm::vec2 size, const std::string& plate,
-                       std::string captionText, int fontSize) {
+                       glm::vec2 centre, glm::vec2 size, const PlateSet& plates,
+                       const std::string& plate, std::string captionText, int fontSize) {
     engine::SceneObject* o = widget(world, name, parent, centre, size);
-    picture(*o, plate, true).raycastTarget = true;
+    picture(*o, plate, plates.border).raycastTarget = true;
     auto* press = o->addComponent<engine::Button>();
-    const bool light = plate == ShopPictures::kGold || plate == ShopPictures::kTabLit;
-    text(world, o, "Text", {0.0f, 2.0f}, {size.x - 24.0f, size.y - 14.0f}, std::move(captionText),
-         fontSize, light ? kInk : kWhite);
+    text(world, o, "Text", {0.0f, 2.0f}, size - plates.captionInset, std::move(captionText),
+         fontSize, plates.isLight(plate) ? kInk : kWhite);
     return *press;
 }
 
 engine::Label& caption(engine::SceneObject& button) {
-    return *button.findChild("Text")->getComponent<engine::Label>();
+    engine::SceneObject* t = button.findChild("Text");
+    if (!t) t = button.findChild("Caption");
+    return *t->getComponent<engine::Label>();
 }
 
 engine::Label& word(engine::Label& label, Word_is w) {
@@ -77,18 +96,4 @@ engine::Label& key(engine::Label& label, std::string englishKey) {
     return label;
 }
 
-engine::SceneObject* coinCounter(engine::World& world, engine::SceneObject* parent,
-                                 glm::vec2 anchor, glm::vec2 offset) {
-    engine::SceneObject* box = anchored(world, "Coins", parent, anchor, offset, {230.0f, 70.0f});
-    picture(*box, ShopPictures::kBlack, true);
-    engine::SceneObject* coin = widget(world, "Coin", box, {-82.0f, 0.0f}, {62.0f, 62.0f});
-    picture(*coin, ShopPictures::kCoin);
-    engine::Label& count =
-        text(world, box, "Count", {28.0f, 0.0f}, {150.0f, 56.0f}, "0", 38, kGoldText);
-    auto* shown = count.object().addComponent<show_values>();
-    shown->type = show_values::value_type::coins;
-    shown->text.reset(&count);
-    return box;
-}
-
-}  // namespace ShopWidgets
+}  // namespace WidgetKit
