@@ -32,6 +32,9 @@ class IEnemyUnit {
     virtual float attackReach() const = 0;
     // The scene lets this enemy be slid round the fighter to the other side.
     virtual bool crossesWalls() const = 0;
+    // Where along x the enemy may be put when it is sent to x: the floor's end walls hold an
+    // enemy that has walked in between them. Anywhere, for an enemy no floor holds.
+    virtual float heldOnFloorX(float x) const { return x; }
     // The glow the magic kick leaves on its victim; null when the model has none.
     virtual engine::SceneObject* magicKickParticle() const = 0;
 

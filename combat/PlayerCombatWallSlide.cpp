@@ -96,8 +96,12 @@ void PlayerCombat::wallSlideStep() {
         return;
     }
     // Along the floor: the enemy keeps its own height and its body keeps it on the ground.
+    // A wall point beyond the floor's end is only as far as the end: the enemy stops there,
+    // beside the fighter, and fights on.
     const glm::vec3 here = e->transform().position();
-    const glm::vec2 gap = flat((*wall)->transform().position()) - flat(here);
+    glm::vec2 to = flat((*wall)->transform().position());
+    to.x = enemy->heldOnFloorX(to.x);
+    const glm::vec2 gap = to - flat(here);
     const float distance = glm::length(gap);
     const float step = speed * world().time().deltaTime;
     const glm::vec2 moved = distance <= step ? gap : gap / distance * step;

@@ -69,6 +69,7 @@ class EnemyAI : public EnemyActions, public IEnemyUnit, public INamedUnit {
     float targetDistance() const override { return distance; }
     float attackReach() const override { return attackRangeDistance; }
     bool crossesWalls() const override { return Allow_Cross_Wall_Enemy; }
+    float heldOnFloorX(float x) const override { return floorHeldX(x); }
     engine::SceneObject* magicKickParticle() const override {
         return Partical_For_Magic_Kick.get();
     }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "arena/FloorEnds.h"
 #include "arena/IEnemyUnit.h"
 #include "combat/UIJoystick.h"
 #include "combat/UnitAnimator.h"
@@ -72,6 +73,7 @@ void EnemyActions::OnStart() {
     if (!rb) rb = object().getComponent<engine::Rigidbody>();
     if (!capsule) capsule = object().getComponent<engine::CapsuleCollider>();
     if (!animator) animator = object().getComponentInChildren<UnitAnimator>();
+    floorEnds_ = world().findObjectOfType<FloorEnds>();
 
     ingameguiScript = world().findWithTag("ingamegui");
     if (auto* stick = world().findObjectOfType<UIJoystick>()) Joystick = &stick->object();

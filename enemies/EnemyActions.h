@@ -29,6 +29,7 @@ class Rigidbody;
 class CapsuleCollider;
 class PhysicsWorld;
 }  // namespace engine
+class FloorEnds;
 class UIJoystick;
 class UnitAnimator;
 struct Weapon;
@@ -99,6 +100,11 @@ class EnemyActions : public engine::Component, public IDamagable {
     void Destroy_Weapon();
     void KnockDown_AFter_Death();
     std::string GetRandomName();
+
+    // Where along x this enemy may be put when it is sent to x: once it has walked in onto
+    // the floor, the floor's end walls hold it.
+    float floorHeldX(float x) const;
+    bool onTheFloor() const { return onFloor_; }
 
     // The attack the hit box uses: an entry of AttackList or the held weapon's attack.
     DamageObject* lastAttackRecord() const { return lastAttack; }
@@ -194,6 +200,14 @@ class EnemyActions : public engine::Component, public IDamagable {
     // leave the others frozen for good.
     void releaseOthersWhenDue();
     double releaseOthersAt_ = -1.0;
+
+    void applyRootMotion();
+    // Puts the body back between the floor's end walls once it has walked in; on a physics
+    // step it also takes away what would carry it on through a wall.
+    void holdOnFloor(bool stopOutwardMotion);
+    float bodyRadius() const;
+    engine::Ref<FloorEnds> floorEnds_;
+    bool onFloor_ = false;
 
     DamageObject* lastAttack = nullptr;
     // Keeps the weapon whose attack lastAttack points into alive after the weapon is dropped.

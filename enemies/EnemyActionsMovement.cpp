@@ -42,12 +42,19 @@ void EnemyActions::SetVelocity(const glm::vec3& velocity) {
 }
 
 void EnemyActions::OnFixedUpdate() {
-    if (!updateVelocity) return;
-    if (rb) rb->setVelocity(fixedVelocity);
-    updateVelocity = false;
+    if (updateVelocity) {
+        if (rb) rb->setVelocity(fixedVelocity);
+        updateVelocity = false;
+    }
+    holdOnFloor(true);
 }
 
 void EnemyActions::OnLateUpdate() {
+    applyRootMotion();
+    holdOnFloor(false);
+}
+
+void EnemyActions::applyRootMotion() {
     if (!animator || !animator->animator || !animator->animator->applyRootMotion) return;
     engine::Transform& model = animator->transform();
     const glm::vec3 offset = model.localPosition();

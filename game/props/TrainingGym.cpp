@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "arena/FloorEnds.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
@@ -105,13 +106,17 @@ TrainingGym buildTrainingGym(engine::World& world, const TrainingGymLayout& layo
     const float thick = 0.4f, hw = layout.wallHeight * 0.5f;
     const int environment = engine::Layers::index("Environment");
     // Enemies come in from beyond the screen's edges and climb through the side ropes, so
-    // the ends of the ring hold only the fighter (and what flies out of broken props).
+    // the ends of the ring stop only the fighter (and what flies out of broken props) ...
     const int edge = engine::Layers::add(kArenaEdgeLayer);
     world.system<engine::PhysicsWorld>().ignoreLayerCollision(edge, engine::Layers::index("Enemy"));
     gym.farWall = wall(world, root, "WallLeft", {-w - thick * 0.5f, hw, 0},
                        {thick, layout.wallHeight, 2 * dz + 2 * thick}, edge);
     gym.startWall = wall(world, root, "WallRight", {w + thick * 0.5f, hw, 0},
                          {thick, layout.wallHeight, 2 * dz + 2 * thick}, edge);
+    // ... and once an enemy has climbed in, they hold it too.
+    auto* ends = root->addComponent<FloorEnds>();
+    ends->startX = w;
+    ends->farX = -w;
     gym.backWall = wall(world, root, "WallBack", {0, hw, -dz - thick * 0.5f},
                         {2 * w + 6.0f, layout.wallHeight, thick}, environment);
     gym.frontWall = wall(world, root, "WallFront", {0, hw, dz + thick * 0.5f},

@@ -14,7 +14,8 @@ class SceneObject;
 class World;
 }  // namespace engine
 
-// The layer of the ring's end walls: the fighter meets them, enemies pass.
+// The layer of the ring's end walls: the fighter meets them, enemies pass through them into
+// the ring, where the ring's FloorEnds hold them.
 inline constexpr const char* kArenaEdgeLayer = "ArenaEdge";
 
 struct TrainingGymLayout {

@@ -1,5 +1,6 @@
 #include "game/sceneries/FightFloor.h"
 
+#include "arena/FloorEnds.h"
 #include "engine/core/World.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -22,6 +23,9 @@ void buildFightFloor(SceneryKit& kit, const FightFloor& f) {
              {thick, h, 2.0f * f.halfDepth + 2.0f * thick}, edge);
     kit.wall("WallFar", {f.farX - thick * 0.5f, h * 0.5f, 0.0f},
              {thick, h, 2.0f * f.halfDepth + 2.0f * thick}, edge);
+    auto* ends = kit.root()->addComponent<FloorEnds>();
+    ends->startX = f.startX;
+    ends->farX = f.farX;
     // Front and back run past the ends, so the ground beyond them is walled in too.
     kit.wall("WallFront", {midX, h * 0.5f, f.halfDepth + thick * 0.5f}, {outerLength, h, thick},
              environment);

@@ -16,9 +16,10 @@
 //   start, and each fight carries it on a step or two, so a whole level's fights stay
 //   between about -6 and -19, clear of the end walls.
 // - Walls tagged "areaRestrict" round the floor. The front and back walls stop every body;
-//   the two end walls (layer "ArenaEdge") stop only the fighter, so enemies walk in from
-//   beyond them. The end wall behind the fighter, at +x, is named "START COLLIDER". Beyond
-//   both ends, walls without the tag keep everything else inside the scenery.
+//   the two end walls (layer "ArenaEdge") stop the fighter, and enemies walk in from beyond
+//   them; once an enemy is on the floor, the scenery's FloorEnds hold it between them. The
+//   end wall behind the fighter, at +x, is named "START COLLIDER". Beyond both ends, walls
+//   without the tag keep everything else inside the scenery.
 // - A child named "EnemySpawnPositionBoxing" that its EnemyEntrance keeps where the next
 //   enemy walks in from: out of view on the side the fighter faces, or from the other side
 //   when the fighter stands near that end. A fighter at the start has it down the -x side,

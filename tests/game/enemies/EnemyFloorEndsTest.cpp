@@ -1,0 +1,171 @@
+// The end walls of a fighting floor stop only the fighter, so that enemies can walk in from
+// their doorways beyond them; once an enemy is on the floor, they hold it there too, however
+// it is moved: thrown by a knock-down, pushed, or slid round the fighter.
+#include <algorithm>
+#include <string>
+
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/props/TrainingGym.h"
+#include "game/sceneries/Sceneries.h"
+#include "tests/game/enemies/EnemyArena.h"
+
+namespace enemyarena {
+namespace {
+
+using enum UNITSTATE;
+
+enum class Place { Rooftop, TrainingGym };
+
+struct FloorScene : Arena {
+    void TestBody() override {}  // also made by hand, one scene per case
+    void build(Place place) {
+        if (place == Place::Rooftop) {
+            registerSceneryTemplates(world);
+            resources().spawn(sceneries::kRooftopAtDusk);
+        } else {
+            buildTrainingGym(world);
+        }
+        // The inner faces of the two end walls, the ones on the fighter's own layer.
+        const int edge = engine::Layers::index(kArenaEdgeLayer);
+        for (engine::SceneObject* wall : world.findAllWithTag("areaRestrict")) {
+            if (wall->layer() != edge) continue;
+            const float x = wall->transform().position().x;
+            const float half = 0.5f * wall->getComponent<engine::BoxCollider>()->size().x;
+            startX = std::max(startX, x - half);
+            farX = std::min(farX, x + half);
+        }
+        frames(1);
+    }
+
+    // A fighter that cannot be hurt and an enemy that never guards.
+    EnemyAI* standoff(float fighterX, float enemyX) {
+        spawnPlayer({fighterX, 0.02f, 0.0f});
+        player->getComponent<HealthSystem>()->invulnerable = true;
+        EnemyAI* ai = spawnEnemy(*roster.find("Punk"), {enemyX, 0.0f, 0.0f});
+        ai->randomizeValues = false;
+        ai->defendChance = 0.0f;
+        return ai;
+    }
+    void strike(EnemyAI* ai, bool knockDown) {
+        DamageObject blow(1, player);
+        blow.knockDown = knockDown;
+        blow.DefenceOverride = true;
+        ai->Hit(blow);
+    }
+    float bodyRadius(EnemyAI* ai) const { return ai->capsule->radius(); }
+    // How far the enemy's body reaches past the nearer end wall at its worst over `s` seconds.
+    float worstOverreach(EnemyAI* ai, float s) {
+        float worst = -1e9f;
+        for (float t = 0.0f; t < s; t += 1.0f / 60.0f) {
+            frames(1);
+            const float x = ai->transform().position().x, r = bodyRadius(ai);
+            worst = std::max({worst, farX - (x - r), (x + r) - startX});
+        }
+        return worst;
+    }
+
+    float startX = -1e9f;
+    float farX = 1e9f;
+};
+
+enum class Throw { KnockedDown, Pushed };
+struct ThrowCase {
+    Place place;
+    Throw how;
+    bool towardsFarEnd;
+};
+
+std::string caseName(const ::testing::TestParamInfo<ThrowCase>& info) {
+    const ThrowCase& c = info.param;
+    return std::string(c.place == Place::Rooftop ? "Rooftop" : "TrainingGym") +
+           (c.how == Throw::KnockedDown ? "KnockedDown" : "Pushed") +
+           (c.towardsFarEnd ? "TowardsTheFarEnd" : "TowardsTheStartEnd");
+}
+
+struct HeldOnTheFloor : FloorScene, ::testing::WithParamInterface<ThrowCase> {};
+
+TEST_P(HeldOnTheFloor, AnEnemyOnTheFloorStopsAtTheEndWallHoweverItIsThrown) {
+    const ThrowCase& c = GetParam();
+    build(c.place);
+    // Near the wall, with the fighter on its other side: a knock-down throws the enemy a
+    // few steps, each stagger pushes it a little way.
+    const float side = c.towardsFarEnd ? -1.0f : 1.0f;
+    const float wall = c.towardsFarEnd ? farX : startX;
+    const float fromWall = c.how == Throw::KnockedDown ? 1.5f : 0.5f;
+    EnemyAI* ai = standoff(wall - side * (fromWall + 1.4f), wall - side * fromWall);
+    frames(2);
+    ASSERT_TRUE(ai->onTheFloor());
+    float worst = -1e9f;
+    if (c.how == Throw::KnockedDown) {
+        strike(ai, true);
+        worst = worstOverreach(ai, 4.0f);
+    } else {
+        for (int blow = 0; blow < 5; ++blow) {
+            strike(ai, false);
+            worst = std::max(worst, worstOverreach(ai, 0.5f));
+        }
+    }
+    // Thrown as far as the wall, and no further.
+    EXPECT_NEAR(worst, 0.0f, 0.02f);
+}
+
+INSTANTIATE_TEST_SUITE_P(EnemyFloorEnds, HeldOnTheFloor,
+                         ::testing::Values(ThrowCase{Place::Rooftop, Throw::KnockedDown, true},
+                                           ThrowCase{Place::Rooftop, Throw::KnockedDown, false},
+                                           ThrowCase{Place::Rooftop, Throw::Pushed, true},
+                                           ThrowCase{Place::TrainingGym, Throw::KnockedDown, true},
+                                           ThrowCase{Place::TrainingGym, Throw::KnockedDown, false},
+                                           ThrowCase{Place::TrainingGym, Throw::Pushed, false}),
+                         caseName);
+
+TEST(EnemyFloorEnds, EnemiesStillWalkInThroughTheEndWallsFromBeyondThem) {
+    for (bool farEnd : {true, false}) {
+        SCOPED_TRACE(farEnd ? "from beyond the far end" : "from beyond the start end");
+        FloorScene scene;
+        scene.build(Place::Rooftop);
+        const float side = farEnd ? -1.0f : 1.0f;
+        const float wall = farEnd ? scene.farX : scene.startX;
+        EnemyAI* ai = scene.standoff(wall - side * 3.0f, wall + side * 1.5f);
+        float lastX = ai->transform().position().x, longestStep = 0.0f;
+        scene.frames(1);
+        EXPECT_FALSE(ai->onTheFloor()) << "in its doorway";
+        EXPECT_TRUE(scene.within(6.0f, [&] {
+            const float x = ai->transform().position().x;
+            longestStep = std::max(longestStep, std::abs(x - lastX));
+            lastX = x;
+            return ai->distance < ai->attackRangeDistance;
+        })) << "it walks in to the fighter";
+        EXPECT_TRUE(ai->onTheFloor());
+        EXPECT_LT(longestStep, 0.1f) << "step by step, never put onto the floor at a stroke";
+    }
+}
+
+// The fighter staggered facing the far wall, one enemy between it and the wall and an attacker
+// at its back: the attacker is slid round to the fighter's front wall point, which lies beyond
+// the wall. It stops at the wall, the slide ends there and the enemy fights on.
+TEST(EnemyFloorEnds, ASlideTowardsAPointBeyondTheWallEndsAtTheWall) {
+    FloorScene scene;
+    scene.build(Place::Rooftop);
+    const float fighterX = scene.farX + 1.1f;
+    EnemyAI* behind = scene.standoff(fighterX, fighterX + 1.2f);
+    EnemyAI* ahead = scene.spawnEnemy(*scene.roster.find("Punk"), {scene.farX + 0.4f, 0, 0});
+    scene.seconds(0.5f);
+    for (EnemyAI* ai : {behind, ahead})
+        ai->enableAI = false;
+    behind->TurnToDir(DIRECTION::Right);
+    behind->currentDirection = DIRECTION::Right;  // facing the fighter's back
+    behind->EnemyActions::enemyState = ATTACK;
+    scene.combat->currentDirection = DIRECTION::Right;
+    scene.player->getComponent<UnitState>()->currentState = HIT;
+    DamageObject blow(1, &behind->object());
+    scene.combat->Hit(blow);
+    ASSERT_TRUE(scene.combat->wallSliding());
+    ASSERT_EQ(scene.combat->enemyBeingSlid(), &behind->object());
+    EXPECT_LT(scene.worstOverreach(behind, 3.0f), 0.02f);
+    EXPECT_FALSE(scene.combat->wallSliding()) << "the slide has ended";
+    EXPECT_TRUE(behind->enableAI) << "the enemy fights on";
+}
+
+}  // namespace
+}  // namespace enemyarena
