@@ -96,6 +96,15 @@ bool tapButton(engine::World& world, std::string_view objectName) {
     return holdButton(world, objectName) && releaseButton(world, objectName);
 }
 
+bool tapWidget(engine::World& world, const engine::SceneObject& widget) {
+    auto* rect = widget.getComponent<engine::RectTransform>();
+    if (!rect) return fail("input: " + widget.name() + " is not an on-screen widget");
+    engine::UiSystem& ui = world.system<engine::UiSystem>();
+    ui.pointerDown(kButtonPointer, centreOf(*rect));
+    ui.pointerUp(kButtonPointer, centreOf(*rect));
+    return true;
+}
+
 bool setSlider(engine::World& world, std::string_view objectName, float value) {
     engine::SceneObject* o = world.find(objectName);
     auto* slider = o ? o->getComponent<engine::Slider>() : nullptr;

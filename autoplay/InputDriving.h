@@ -7,8 +7,9 @@
 #include <glm/vec2.hpp>
 
 namespace engine {
+class SceneObject;
 class World;
-}
+}  // namespace engine
 
 namespace InputDriving {
 
@@ -30,6 +31,9 @@ bool releaseStick(engine::World& world);
 bool holdButton(engine::World& world, std::string_view objectName);
 bool releaseButton(engine::World& world, std::string_view objectName);
 bool tapButton(engine::World& world, std::string_view objectName);
+// The same at the centre of that widget, for one whose name others share (the packs of a store
+// page, say); whatever is drawn on top there takes the touch, as under a finger.
+bool tapWidget(engine::World& world, const engine::SceneObject& widget);
 
 // Sets the slider on the object named `objectName`, as a drag would (change event included).
 bool setSlider(engine::World& world, std::string_view objectName, float value);

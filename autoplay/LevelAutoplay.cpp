@@ -33,6 +33,8 @@ void LevelAutoplay::update() {
         finish();
         return;
     }
+    // While the store is open (it stops the fight) the fight's controls wait.
+    if (tally && shopping.update(world(), *tally)) return;
     keepFighting();
     if (fight && tally) moves.update(world(), *fight, *tally);
 }

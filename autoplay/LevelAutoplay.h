@@ -2,7 +2,8 @@
 // Plays a level by itself, through the inputs a player raises: it taps the start panel, then
 // fights each enemy the waves send with the fight autoplay until the level controller ends
 // the level. The move driver picks the blows beyond the fight's chains and the powers, so
-// that every move is shown in the level.
+// that every move is shown in the level; the store shopping buys the power kills and medic
+// kits it needs in the level's store with the coins it has, and mends the fighter when low.
 // Its account is one line: "level 3: won after 84 s, 9 enemies down" ("still playing" when
 // the run was stopped before the level ended), then the moves it landed
 // ("moves: punch 31, kick 12, ..."). A lost
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "autoplay/MoveDriver.h"
+#include "autoplay/StoreShopping.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -46,6 +48,7 @@ class LevelAutoplay : public engine::Component {
     engine::Ref<FightAutoplay> fight;
     engine::Ref<MoveTally> tally;
     MoveDriver moves;
+    StoreShopping shopping;
     double openedAt = -1.0;
     double startedAt = -1.0;  // game time of the tap
     double endedAt = -1.0;
