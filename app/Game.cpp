@@ -24,30 +24,20 @@
 #include "progression/PriceTable.h"
 #include "progression/game_data.h"
 
-bool setUpWorld(engine::World& world, const CommandLine& options) {
-    if (options.seed) engine::Random::seed(*options.seed);
-    const bool scripted = options.scenario.has_value();
-    if (!scripted || options.dataDir) {
-        std::optional<std::filesystem::path> dir;
-        if (options.dataDir) dir = *options.dataDir;
-        auto file = engine::SettingsStore::defaultFile(dir);
-        world.system<engine::Settings>().install(engine::SettingsStore::openFile(file));
-    }
-    if (options.language) LanguageNumber::store(world, *options.language);
-    useLanguageDigits(world);
-    // Widgets take touches in every run, windowed or not.
-    world.system<engine::UiSystem>();
-    try {
-        GameSettings::checkDataFile();
-        readPriceTable();  // a store with broken prices does not open
-        checkGameDataFiles();
-        installGameSounds(world);
-    } catch (const engine::DataError& e) {
-        std::cerr << "kestrava: " << e.what() << "\n";
-        return false;
-    }
-    registerGameScenes(world);
-    return true;
+namespace {
+
+// "no scene named X; the scenes are: a, b, c"
+std::string unknownSceneMessage(engine::World& world, const std::string& scene) {
+    std::string names;
+    for (const std::string& name : world.sceneNames())
+        names += (names.empty() ? "" : ", ") + name;
+    return "no scene named \"" + scene + "\"; the scenes are: " + names;
+}
+
+std::string startSceneName(engine::World& world, const CommandLine& options) {
+    if (options.level) engine::SingleInstance<game_data>::instance(world).level_no = *options.level;
+    if (options.scene) return *options.scene;
+    return options.level ? std::string(kLevelSceneName) : defaultSceneName();
 }
 
 AutoplayRun startAutoplayIfAsked(engine::World& world, const CommandLine& options) {
@@ -74,6 +64,34 @@ AutoplayRun startAutoplayIfAsked(engine::World& world, const CommandLine& option
     }
     world.createObject("Autoplay")->addComponent<FightAutoplay>();
     return run;
+}
+
+}  // namespace
+
+bool setUpWorld(engine::World& world, const CommandLine& options) {
+    if (options.seed) engine::Random::seed(*options.seed);
+    const bool scripted = options.scenario.has_value();
+    if (!scripted || options.dataDir) {
+        std::optional<std::filesystem::path> dir;
+        if (options.dataDir) dir = *options.dataDir;
+        auto file = engine::SettingsStore::defaultFile(dir);
+        world.system<engine::Settings>().install(engine::SettingsStore::openFile(file));
+    }
+    if (options.language) LanguageNumber::store(world, *options.language);
+    useLanguageDigits(world);
+    // Widgets take touches in every run, windowed or not.
+    world.system<engine::UiSystem>();
+    try {
+        GameSettings::checkDataFile();
+        readPriceTable();  // a store with broken prices does not open
+        checkGameDataFiles();
+        installGameSounds(world);
+    } catch (const engine::DataError& e) {
+        std::cerr << "kestrava: " << e.what() << "\n";
+        return false;
+    }
+    registerGameScenes(world);
+    return true;
 }
 
 bool autoplayDone(engine::World& world, const CommandLine& options, const AutoplayRun& run) {
@@ -109,15 +127,12 @@ void printRunSummary(engine::World& world, const CommandLine& options) {
     if (!fights.empty()) std::cout << fights << "\n";
 }
 
-std::string unknownSceneMessage(engine::World& world, const std::string& scene) {
-    std::string names;
-    for (const std::string& name : world.sceneNames())
-        names += (names.empty() ? "" : ", ") + name;
-    return "no scene named \"" + scene + "\"; the scenes are: " + names;
-}
-
-std::string startSceneName(engine::World& world, const CommandLine& options) {
-    if (options.level) engine::SingleInstance<game_data>::instance(world).level_no = *options.level;
-    if (options.scene) return *options.scene;
-    return options.level ? std::string(kLevelSceneName) : defaultSceneName();
+std::optional<AutoplayRun> openStartScene(engine::World& world, const CommandLine& options) {
+    const std::string scene = startSceneName(world, options);
+    if (!world.hasScene(scene)) {
+        std::cerr << "kestrava: " << unknownSceneMessage(world, scene) << "\n";
+        return std::nullopt;
+    }
+    world.loadScene(scene);
+    return startAutoplayIfAsked(world, options);
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "app/Game.h"
 #include "app/ScenarioVerbs.h"
@@ -62,13 +63,8 @@ int runHeadless(const CommandLine& options) {
     }
     engine::World& world = *game;
 
-    const std::string scene = startSceneName(world, options);
-    if (!world.hasScene(scene)) {
-        std::cerr << "kestrava: " << unknownSceneMessage(world, scene) << "\n";
-        return 2;
-    }
-    world.loadScene(scene);
-    const AutoplayRun autoplay = startAutoplayIfAsked(world, options);
+    const std::optional<AutoplayRun> autoplay = openStartScene(world, options);
+    if (!autoplay) return 2;
     const auto startedAt = std::chrono::steady_clock::now();
     long stepped = 0;
     if (options.frames) {
@@ -86,7 +82,7 @@ int runHeadless(const CommandLine& options) {
         for (int i = 0; i < cap && world.time().time < end; ++i) {
             world.step(kFrame);
             ++stepped;
-            if (options.level && autoplayDone(world, options, autoplay)) break;
+            if (options.level && autoplayDone(world, options, *autoplay)) break;
             if (engine::quitRequested(world)) break;
         }
     }

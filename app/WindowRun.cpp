@@ -131,13 +131,8 @@ int runWindowed(const CommandLine& options) {
     web.setLinkOpener(std::make_unique<platform::DesktopLinkOpener>());
     if (options.scenario) return runScenarioWindowed(world, app, *options.scenario);
 
-    const std::string scene = startSceneName(world, options);
-    if (!world.hasScene(scene)) {
-        std::cerr << "kestrava: " << unknownSceneMessage(world, scene) << "\n";
-        return 2;
-    }
-    world.loadScene(scene);
-    const AutoplayRun autoplay = startAutoplayIfAsked(world, options);
+    const std::optional<AutoplayRun> autoplay = openStartScene(world, options);
+    if (!autoplay) return 2;
 
     FrameRate fps;
     int frames = 0;
@@ -156,7 +151,7 @@ int runWindowed(const CommandLine& options) {
         ++frames;
         const bool last = (frameLimit >= 0 && frames >= frameLimit) ||
                           (options.seconds && world.time().time >= *options.seconds) ||
-                          (!options.screenshot && autoplayDone(world, options, autoplay)) ||
+                          (!options.screenshot && autoplayDone(world, options, *autoplay)) ||
                           engine::quitRequested(world);
         if (last && options.screenshot) {
             const std::optional<std::string> picture = writePicture(app, *options.screenshot);
