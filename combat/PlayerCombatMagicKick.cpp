@@ -12,6 +12,9 @@ namespace eh = enemyhandling;
 
 namespace {
 
+// How far from the fighter towards its victim the close-up looks.
+constexpr float kCloseUpAimShare = 0.67f;
+
 // An enemy the kick knocked down finishes its fall and stands up by itself; standing it up
 // in the air would cut that short.
 bool isDownOrRising(UNITSTATE s) {
@@ -52,10 +55,12 @@ void PlayerCombat::Set_Enemy_Pose_For_Magic_Kick() {
         closeUp.setLocalPosition(glm::vec3(0.0f));
         closeUp.setLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         show(PLayer_Magic_Kick_Pos_OBJ, true);
-        // Its cameras look between the two, a little above the waist: the fighter winding up
-        // and the victim held in front of it share the picture.
-        const glm::vec3 aim = 0.5f * (target->transform().position() + transform().position()) +
-                              glm::vec3(0.0f, 1.0f, 0.0f);
+        // Its cameras look two thirds of the way from the fighter to its victim, chest
+        // high: the fighter winding up and the victim held in front of it share the
+        // picture left of the fight buttons, which fill the right of the screen.
+        const glm::vec3 from = transform().position();
+        const glm::vec3 aim = from + kCloseUpAimShare * (target->transform().position() - from) +
+                              glm::vec3(0.0f, 1.3f, 0.0f);
         for (engine::Transform* c : closeUp.children())
             c->lookAt(aim);
     }

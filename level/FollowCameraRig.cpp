@@ -57,12 +57,13 @@ engine::SceneObject* buildFollowCameraRig(engine::World& world, const FollowCame
     strikeMove->advance(0.0f);
     strikeMove->setEnabled(false);
 
-    // The magic kick's close-up: carried by the fighter while the kick gathers, low beside
-    // it and drawn over the follow view.
+    // The magic kick's close-up: carried by the fighter while the kick gathers and drawn over
+    // the follow view. It stands in front, a little behind the fighter's back, so the fighter
+    // and the victim held down -x fit together left of the fight buttons.
     engine::SceneObject* kickPoint = addPoint(world, "Player_Pos_For_Magic_Kick", rig, {0, 0, 0});
     follow->Player_Pos_For_Magic_Kick.reset(kickPoint);
     engine::SceneObject* closeUp = world.createObject("MagicKickCloseUp", kickPoint);
-    closeUp->transform().setLocalPosition({-1.3f, 1.4f, 5.0f});
+    closeUp->transform().setLocalPosition({2.5f, 1.3f, 8.0f});
     auto* closeCamera = closeUp->addComponent<engine::Camera>();
     closeCamera->fieldOfView = look.fieldOfView * 0.8f;
     closeCamera->nearClip = look.nearClip;

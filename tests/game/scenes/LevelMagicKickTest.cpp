@@ -2,6 +2,7 @@
 // was pressed and however near the far end wall it stands, the kick lands on its victim.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "arena/IEnemyUnit.h"
@@ -10,8 +11,12 @@
 #include "combat/HealthSystem.h"
 #include "combat/PlayerCombat.h"
 #include "combat/UnitState.h"
+#include "combat/UIButton.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/sceneries/Sceneries.h"
 #include "tests/game/scenes/OpenLevel.h"
 
@@ -25,7 +30,73 @@ struct KickCase {
     DIRECTION facedBeforePress;
 };
 
+// What a unit fills on screen: the box round its feet, its raised fists and its sides.
+engine::UiRect onScreen(const engine::Camera& camera, const glm::vec3& feet) {
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (float dx : {-0.45f, 0.45f})
+        for (float dz : {-0.3f, 0.3f})
+            for (float up : {0.0f, 2.0f}) {
+                const glm::vec3 p = camera.worldToScreenPoint(feet + glm::vec3(dx, up, dz));
+                lo = glm::min(lo, glm::vec2(p));
+                hi = glm::max(hi, glm::vec2(p));
+            }
+    return engine::UiRect::fromMinMax(lo, hi);
+}
+
+std::vector<engine::UiRect> touchTargets(engine::World& world) {
+    std::vector<engine::UiRect> rects;
+    auto add = [&](engine::Component* c) {
+        if (auto* r = c->object().getComponent<engine::RectTransform>())
+            rects.push_back(r->screenRect());
+    };
+    for (auto* b : world.findObjectsOfType<UIButton>())
+        add(b);
+    for (auto* b : world.findObjectsOfType<engine::Button>())
+        add(b);
+    return rects;
+}
+
 }  // namespace
+
+TEST(LevelMagicKick, TheCloseUpShowsFighterAndVictimClearOfTheButtons) {
+    const glm::vec2 screens[] = {{1280, 720}, {2400, 1080}};  // 16:9 and a tall phone
+    for (glm::vec2 screen : screens) {
+        SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
+        engine::World world;
+        world.input().screenSize = screen;
+        ASSERT_TRUE(openLevel(world, 2));
+        ASSERT_TRUE(tapStart(world));
+        world.advance(9.0f, kFrame);  // the first enemy has walked in
+        engine::SceneObject* player = world.findWithTag("Player");
+        engine::SceneObject* victim = world.findWithTag("Enemy");
+        ASSERT_TRUE(player && victim);
+        player->transform().setPosition({-6.0f, 0.0f, 0.0f});
+        victim->transform().setPosition({-8.5f, 0.0f, 0.0f});
+        enemyhandling::unitOf(victim)->setAIEnabled(false);  // it waits for the kick
+        world.advance(1.0f, kFrame);
+        engine::Camera* follow = engine::Camera::current(world);
+        ASSERT_TRUE(InputDriving::pressAction(world, "MAGICKICK"));
+        world.advance(0.2f, kFrame);  // the kick gathers its victim
+        engine::Camera* closeUp = engine::Camera::current(world);
+        ASSERT_NE(closeUp, follow) << "the kick cuts to its close-up";
+
+        const engine::UiRect frame{0.0f, 0.0f, screen.x, screen.y};
+        const std::vector<engine::UiRect> buttons = touchTargets(world);
+        ASSERT_GT(buttons.size(), 10u);
+        for (engine::SceneObject* unit : {player, victim}) {
+            SCOPED_TRACE(unit->name());
+            const engine::UiRect body = onScreen(*closeUp, unit->transform().position());
+            EXPECT_TRUE(body.min().x >= 0.0f && body.max().x <= frame.width &&
+                        body.min().y >= 0.0f && body.max().y <= frame.height)
+                << "in the picture";
+            EXPECT_GT(body.height, 0.3f * screen.y) << "seen close up";
+            for (const engine::UiRect& b : buttons)
+                EXPECT_FALSE(body.overlaps(b))
+                    << "under a button at " << b.x << "," << b.y << " of " << body.x << ","
+                    << body.y << " " << body.width << "x" << body.height;
+        }
+    }
+}
 
 TEST(LevelMagicKick, LandsOnItsVictimInACrowd) {
     const KickCase cases[] = {
