@@ -1,5 +1,6 @@
-// The magic kick in a level, among a crowd: whichever way the fighter faced when the button
-// was pressed and however near the far end wall it stands, the kick lands on its victim.
+// The magic kick in a level: its close-up frames the fighter and the victim clear of the fight
+// buttons, and among a crowd, whichever way the fighter faced when the button was pressed and
+// however near the far end wall it stands, the kick lands on its victim.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,8 +11,8 @@
 #include "combat/EnemyHandling.h"
 #include "combat/HealthSystem.h"
 #include "combat/PlayerCombat.h"
-#include "combat/UnitState.h"
 #include "combat/UIButton.h"
+#include "combat/UnitState.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
