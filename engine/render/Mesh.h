@@ -4,6 +4,7 @@
 // right-handed frame). Renderers cache their GPU copy per Mesh and re-upload it when
 // `revision` changes, so call markChanged() after editing the arrays.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct Mesh {
     std::vector<glm::vec4> colours;  // empty, or one per position
     std::vector<glm::vec2> uvs;      // empty, or one per position
     std::vector<std::uint32_t> indices;
+    // A cheaper stand-in drawn while the mesh is small on the screen, and the share of the
+    // screen's height below which it serves (see MeshDetail.h); null for none.
+    std::shared_ptr<Mesh> coarse;
+    float coarseBelow = 0.0f;
 
     std::size_t vertexCount() const { return positions.size(); }
     std::size_t triangleCount() const { return indices.size() / 3; }

@@ -12,6 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshDetail.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderSettings.h"
@@ -191,7 +192,8 @@ void GlRenderer::queueMesh(std::vector<MeshDraw>& into, const std::shared_ptr<en
 
 void GlRenderer::queueRenderer(std::vector<MeshDraw>& into, const engine::MeshRenderer& r,
                                const glm::mat4& model) {
-    queueMesh(into, r.mesh, pictures_.named(r.texture), model, r.colour, r.emissive, r.glow);
+    queueMesh(into, engine::meshAtDetail(r.mesh, model, detailView_), pictures_.named(r.texture),
+              model, r.colour, r.emissive, r.glow);
 }
 
 void GlRenderer::setInstanceAttributes(std::size_t firstCopy) {
@@ -246,6 +248,7 @@ void GlRenderer::drawRuns(const std::vector<MeshDraw>& draws) {
         gl.DrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr,
                                  static_cast<GLsizei>(j - i));
         stats_.meshesDrawn += static_cast<int>(j - i);
+        stats_.meshTriangles += static_cast<int>(j - i) * (m.indexCount / 3);
         ++stats_.drawCalls;
         i = j;
     }
@@ -292,6 +295,7 @@ void GlRenderer::drawScene(engine::World& world, const engine::Camera& camera) {
     const engine::Frustum frustum = camera.frustum();
     const glm::mat4 viewProjection = camera.viewProjection();
     const glm::vec3 eye = camera.transform().position();
+    detailView_ = engine::DetailView::of(camera);
 
     gl.Enable(GL_DEPTH_TEST);
     gl.DepthFunc(GL_LEQUAL);

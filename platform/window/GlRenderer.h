@@ -12,6 +12,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/MeshDetail.h"
 #include "engine/render/Renderer.h"
 #include "platform/window/GlMeshCache.h"
 #include "platform/window/GlPictureCache.h"
@@ -49,6 +50,7 @@ class GlRenderer : public engine::Renderer {
         int particles = 0;
         int widgets = 0;
         int drawCalls = 0;  // every draw the frame made, meshes, quads and widgets alike
+        int meshTriangles = 0;
     };
 
     GlRenderer();
@@ -136,6 +138,7 @@ class GlRenderer : public engine::Renderer {
     std::vector<MeshDraw> opaque_, ordered_, runList_;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> groups_;  // first order, start
     std::vector<float> instanceData_;
+    engine::DetailView detailView_;  // this frame's camera, for choosing stand-ins
     GLuint instanceBuffer_ = 0;
     float renderScale_ = 1.0f;
     bool vertexLighting_ = false;

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/picture/RgbaPicture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshDetail.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShapes.h"
 #include "engine/render/ParticleEmitter.h"
@@ -162,6 +163,31 @@ TEST_F(GlRendererTest, HiddenAndCulledRenderersAreNotDrawn) {
     EXPECT_LT(std::abs(c.r - c.g), 5) << "only the ground is left where the box stood";
     EXPECT_EQ(app->renderer().lastFrame().meshesDrawn, 1);
     EXPECT_EQ(app->renderer().lastFrame().meshesCulled, 1);
+}
+
+TEST_F(GlRendererTest, ASmallRoundPartIsDrawnWithItsStandInAndANearOneInFull) {
+    buildScene();
+    auto ball = engine::makeSphere(0.1f, 16, 10);
+    ball->coarse = engine::makeSphere(0.1f, 8, 5);
+    ball->coarseBelow = engine::coarseBelowShare(8);
+    engine::SceneObject* o = world.createObject("Ball");
+    o->addComponent<engine::MeshRenderer>(ball, glm::vec4(0.9f, 0.9f, 0.1f, 1));
+    const int groundAndBox = 2 + 12;
+    struct Case {
+        const char* where;
+        glm::vec3 at;
+        std::size_t triangles;
+    };
+    const Case cases[] = {
+        {"by the box, seven metres off", {1.0f, 1.0f, 0.0f}, ball->coarse->triangleCount()},
+        {"a step from the camera", {0.0f, 2.6f, -6.0f}, ball->triangleCount()}};
+    for (const Case& c : cases) {
+        o->transform().setPosition(c.at);
+        frame();
+        EXPECT_EQ(app->renderer().lastFrame().meshTriangles,
+                  groundAndBox + static_cast<int>(c.triangles))
+            << c.where;
+    }
 }
 
 TEST_F(GlRendererTest, DebrisFliesAsSmallLitMeshesBetweenGlowingSparks) {
