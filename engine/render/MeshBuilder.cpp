@@ -72,9 +72,10 @@ void MeshBuilder::sphere(const glm::vec3& centre, float radius, const glm::vec4&
 }
 
 void MeshBuilder::capsule(const glm::vec3& centre, float radius, float height,
-                          const glm::vec4& colour, int segments) {
+                          const glm::vec4& colour, int segments, int rings) {
     // Capsules differ in their proportions, so each is made to measure.
-    add(*makeCapsule(radius, height, segments, 4), glm::translate(glm::mat4(1.0f), centre), colour);
+    add(*makeCapsule(radius, height, segments, rings), glm::translate(glm::mat4(1.0f), centre),
+        colour);
 }
 
 void MeshBuilder::panel(const glm::vec3& centre, const glm::vec2& size, const glm::vec4& bottom,

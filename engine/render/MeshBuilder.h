@@ -23,7 +23,7 @@ class MeshBuilder {
                   int segments = 12);
     void sphere(const glm::vec3& centre, float radius, const glm::vec4& colour, int segments = 10);
     void capsule(const glm::vec3& centre, float radius, float height, const glm::vec4& colour,
-                 int segments = 10);
+                 int segments = 10, int rings = 4);
     // An upright quad facing +z, shaded from `bottom` to `top`: skies, light falls, screens.
     void panel(const glm::vec3& centre, const glm::vec2& size, const glm::vec4& bottom,
                const glm::vec4& top);

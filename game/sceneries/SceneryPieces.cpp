@@ -74,15 +74,20 @@ void building(DressingBatch& b, float x0, float x1, float front, float baseY, fl
             const std::uint32_t cell = seed * 7919u + static_cast<std::uint32_t>(floor * 131 + bay);
             const bool lit = noise(cell) < look.litShare;
             const glm::vec3 at{x, y + 0.8f, front + 0.03f};
-            const glm::vec3 size{look.windowWidth, 1.5f, 0.06f};
+            // A pane is a flat face just proud of the wall: a box's other five faces are
+            // thinner than a pixel from anywhere the fights are watched, and cost ten
+            // triangles a window.
+            const glm::vec3 pane = at + glm::vec3(0.0f, 0.0f, 0.03f);
+            const glm::vec2 size{look.windowWidth, 1.5f};
             if (lit) {
                 // Some rooms are warmer, some blue from a screen.
                 const float tint = noise(cell + 1);
                 glm::vec4 c = look.window;
                 if (tint < 0.25f) c = {0.55f, 0.75f, 1.0f, 1.0f};
-                b.glow.box(at, size, shade(c, 0.75f + 0.25f * noise(cell + 2)));
+                c = shade(c, 0.75f + 0.25f * noise(cell + 2));
+                b.glow.panel(pane, size, c, c);
             } else {
-                b.lit.box(at, size, look.darkWindow);
+                b.lit.panel(pane, size, look.darkWindow, look.darkWindow);
             }
             b.lit.box(at - glm::vec3(0.0f, 0.82f, -0.04f), {look.windowWidth + 0.2f, 0.12f, 0.14f},
                       shade(look.wall, 1.25f));  // sill
@@ -103,7 +108,8 @@ void crowd(engine::MeshBuilder& lit, glm::vec3 frontLeft, float length, int rows
                                   0.15f + 0.8f * noise(s + 3), 1.0f};
             const float tall = look.tall * (0.85f + 0.35f * noise(s + 4));
             const float jitter = (noise(s + 6) - 0.5f) * 0.2f;
-            lit.capsule({x + jitter, y + tall * 0.5f, z}, 0.19f, tall, shirt, 8);
+            // Two rings to a cap: from the fight they look as round as four.
+            lit.capsule({x + jitter, y + tall * 0.5f, z}, 0.19f, tall, shirt, 8, 2);
             const float skin = 0.35f + 0.5f * noise(s + 5);
             lit.sphere({x + jitter, y + tall + 0.12f, z}, 0.13f,
                        {skin, skin * 0.76f, skin * 0.6f, 1.0f}, 8);
