@@ -39,6 +39,11 @@ const GlMesh* GlMeshCache::get(const std::shared_ptr<engine::Mesh>& mesh) {
     return &it->second.mesh;
 }
 
+void GlMeshCache::setPerCopyAttributes(GLuint first, GLuint count) {
+    firstPerCopy_ = first;
+    perCopyCount_ = count;
+}
+
 void GlMeshCache::collect() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.owner.expired()) {
@@ -76,6 +81,10 @@ void GlMeshCache::upload(const engine::Mesh& mesh, GlMesh& out) {
                   static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
                   mesh.indices.data(), GL_STATIC_DRAW);
     describeFloatAttributes({3, 3, 4, 2});
+    for (GLuint location = firstPerCopy_; location < firstPerCopy_ + perCopyCount_; ++location) {
+        gl.EnableVertexAttribArray(location);
+        gl.VertexAttribDivisor(location, 1);
+    }
     gl.BindVertexArray(0);
     out.indexCount = static_cast<GLsizei>(mesh.indices.size());
     out.revision = mesh.revision();

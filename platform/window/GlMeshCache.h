@@ -26,6 +26,10 @@ class GlMeshCache {
 
     // Null for a mesh that cannot be drawn (see Mesh::isValid).
     const GlMesh* get(const std::shared_ptr<engine::Mesh>& mesh);
+    // Vertex attributes from `first` on, `count` of them, that every copy of a mesh brings
+    // (drawn instanced): each mesh's vertex array has them on, advancing once per copy, from
+    // its upload on. Their buffer and places are the drawer's to point, before each draw.
+    void setPerCopyAttributes(GLuint first, GLuint count);
     // Frees the copies of meshes nobody holds any more.
     void collect();
     std::size_t size() const { return entries_.size(); }
@@ -40,6 +44,7 @@ class GlMeshCache {
 
     std::unordered_map<const engine::Mesh*, Entry> entries_;
     std::vector<float> scratch_;
+    GLuint firstPerCopy_ = 0, perCopyCount_ = 0;
 };
 
 }  // namespace platform

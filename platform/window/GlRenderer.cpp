@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <tuple>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -77,6 +78,14 @@ namespace {
 // Per copy: the model matrix (16), the normal matrix (9), colour (4), emissive and glow (4).
 constexpr std::size_t kInstanceFloats = 16 + 9 + 4 + 4;
 constexpr GLuint kFirstInstanceAttribute = 4;
+// Columns of the model matrix, of the normal matrix, then colour and emissive: how many
+// floats each has and where it starts in a copy's stretch.
+struct InstancePart {
+    GLint size;
+    std::size_t at;
+};
+constexpr InstancePart kInstanceParts[] = {{4, 0},  {4, 4},  {4, 8},  {4, 12}, {3, 16},
+                                           {3, 19}, {3, 22}, {4, 25}, {4, 29}};
 }  // namespace
 
 bool GlRenderer::initialise(bool gles) {
@@ -86,12 +95,16 @@ bool GlRenderer::initialise(bool gles) {
         engine::Log::error("The renderer needs a current OpenGL context");
         return false;
     }
+    // The lighting goes into whichever stage lights.
     const std::string meshVertex =
         std::string(shaders::kMeshVertexInputs) +
-        (vertexLighting_ ? shaders::kVertexLitMeshVertex : shaders::kMeshVertex);
+        (vertexLighting_ ? std::string(shaders::kMeshLighting) + shaders::kVertexLitMeshVertex
+                         : std::string(shaders::kMeshVertex));
+    const std::string meshFragment =
+        vertexLighting_ ? std::string(shaders::kVertexLitMeshFragment)
+                        : std::string(shaders::kMeshLighting) + shaders::kMeshFragment;
     if (!meshProgram_.build(
-            "mesh", gles, meshVertex,
-            vertexLighting_ ? shaders::kVertexLitMeshFragment : shaders::kMeshFragment,
+            "mesh", gles, meshVertex, meshFragment,
             {"aPosition", "aNormal", "aColour", "aUv", "iModel0", "iModel1", "iModel2", "iModel3",
              "iNormal0", "iNormal1", "iNormal2", "iColour", "iEmissiveGlow"}) ||
         !quadShader_.build(gles)) {
@@ -100,12 +113,13 @@ bool GlRenderer::initialise(bool gles) {
     const GLuint p = meshProgram_.id();
     auto u = [&](const char* name) { return gl.GetUniformLocation(p, name); };
     mesh_ = {u("uViewProjection"), u("uTowardsLight"), u("uLightColour"), u("uAmbient"),
-             u("uCameraPosition"), u("uFogColour"),    u("uFog"),         u("uTexture"),
-             u("uTextured")};
+             u("uCameraPosition"), u("uFogColour"),    u("uFog"),         u("uTexture")};
     // Every mesh samples from the first texture unit, whichever picture is bound there.
     meshProgram_.use();
     gl.Uniform1i(mesh_.texture, 0);
     if (!instanceBuffer_) gl.GenBuffers(1, &instanceBuffer_);
+    meshes_.setPerCopyAttributes(kFirstInstanceAttribute,
+                                 static_cast<GLuint>(std::size(kInstanceParts)));
     const std::uint8_t whitePixel[4] = {255, 255, 255, 255};
     white_.upload(1, 1, whitePixel, false);
     ui_->initialiseText();
@@ -177,7 +191,6 @@ void GlRenderer::setMeshFrame(const engine::Camera& camera, const engine::Render
     gl.Uniform3f(mesh_.cameraPosition, eye.x, eye.y, eye.z);
     gl.Uniform3f(mesh_.fogColour, s.fogColour.r, s.fogColour.g, s.fogColour.b);
     gl.Uniform3f(mesh_.fog, s.fogStart, s.fogEnd, s.fog ? 1.0f : 0.0f);
-    gl.Uniform1i(mesh_.textured, 0);
     white_.bind();
 }
 
@@ -197,20 +210,14 @@ void GlRenderer::queueRenderer(std::vector<MeshDraw>& into, const engine::MeshRe
 }
 
 void GlRenderer::setInstanceAttributes(std::size_t firstCopy) {
+    // The attributes are on in every mesh's vertex array (see GlMeshCache); each run of
+    // copies only points them at its stretch of the instance buffer.
     const GLsizei stride = static_cast<GLsizei>(kInstanceFloats * sizeof(float));
     const std::size_t base = firstCopy * kInstanceFloats * sizeof(float);
-    // Columns of the model matrix, of the normal matrix, then colour and emissive.
-    const struct {
-        GLint size;
-        std::size_t at;
-    } parts[] = {{4, 0}, {4, 4}, {4, 8}, {4, 12}, {3, 16}, {3, 19}, {3, 22}, {4, 25}, {4, 29}};
     GLuint location = kFirstInstanceAttribute;
-    for (const auto& p : parts) {
-        gl.EnableVertexAttribArray(location);
-        gl.VertexAttribPointer(location, p.size, GL_FLOAT, GL_FALSE, stride,
+    for (const InstancePart& p : kInstanceParts) {
+        gl.VertexAttribPointer(location++, p.size, GL_FLOAT, GL_FALSE, stride,
                                reinterpret_cast<const void*>(base + p.at * sizeof(float)));
-        gl.VertexAttribDivisor(location, 1);
-        ++location;
     }
 }
 
@@ -239,11 +246,9 @@ void GlRenderer::drawRuns(const std::vector<MeshDraw>& draws) {
         if (draws[i].texture != bound) {
             bound = draws[i].texture;
             (bound ? *bound : white_).bind();
-            gl.Uniform1i(mesh_.textured, bound ? 1 : 0);
         }
         const GlMesh& m = *draws[i].mesh;
         gl.BindVertexArray(m.vao);
-        gl.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         setInstanceAttributes(i);
         gl.DrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr,
                                  static_cast<GLsizei>(j - i));
@@ -253,10 +258,7 @@ void GlRenderer::drawRuns(const std::vector<MeshDraw>& draws) {
         i = j;
     }
     gl.BindVertexArray(0);
-    if (bound) {
-        white_.bind();
-        gl.Uniform1i(mesh_.textured, 0);
-    }
+    if (bound) white_.bind();
 }
 
 void GlRenderer::drawOpaque() {

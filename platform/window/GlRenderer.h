@@ -79,7 +79,7 @@ class GlRenderer : public engine::Renderer {
   private:
     struct MeshUniforms {
         GLint viewProjection, towardsLight, lightColour, ambient, cameraPosition, fogColour, fog,
-            texture, textured;
+            texture;
     };
     // One copy of a mesh to draw.
     struct MeshDraw {

@@ -40,36 +40,44 @@ void main() {
 }
 )";
 
+// How the scene lights a surface, the same whether it is worked out per pixel or per vertex:
+// it goes in front of the stage that lights (the fragment body of kMeshFragment, the vertex
+// body of kVertexLitMeshVertex).
+inline constexpr const char* kMeshLighting = R"(
+uniform vec3 uTowardsLight;
+uniform vec3 uLightColour;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform vec3 uFog;  // start, end, on (0 or 1)
+// What a surface facing `n` (unit length) multiplies its colour by: the light with a little
+// wrap-around, so the shadowed side does not go flat, and ambient; a glowing surface (glow 1)
+// shows its own colour whatever the light.
+vec3 lightFactor(vec3 n, float glow) {
+    float diffuse = clamp((dot(n, uTowardsLight) + 0.15) / 1.15, 0.0, 1.0);
+    return mix(uAmbient + uLightColour * diffuse, vec3(1.0), glow);
+}
+// 0 near, 1 fully fogged: linear between start and end, a hard edge when they meet.
+float fogAmount(vec3 world) {
+    if (uFog.z < 0.5) return 0.0;
+    float d = distance(world, uCameraPosition);
+    return uFog.y > uFog.x ? clamp((d - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0) : step(uFog.y, d);
+}
+)";
+
 inline constexpr const char* kMeshFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColour;
 in vec2 vUv;
 in vec4 vEmissiveGlow;
-uniform vec3 uTowardsLight;
-uniform vec3 uLightColour;
-uniform vec3 uAmbient;
-uniform vec3 uCameraPosition;
 uniform vec3 uFogColour;
-uniform vec3 uFog;  // start, end, on (0 or 1)
 uniform sampler2D uTexture;
-uniform int uTextured;
 out vec4 fragColour;
 void main() {
-    vec3 n = normalize(vNormal);
-    vec4 base = vColour;
-    if (uTextured != 0) base *= texture(uTexture, vUv);
-    // A little wrap-around keeps the shadowed side from going flat.
-    float diffuse = clamp((dot(n, uTowardsLight) + 0.15) / 1.15, 0.0, 1.0);
-    vec3 lit = mix(base.rgb * (uAmbient + uLightColour * diffuse), base.rgb, vEmissiveGlow.a) +
-               vEmissiveGlow.rgb;
-    float fog = 0.0;
-    if (uFog.z > 0.5) {
-        float d = distance(vWorld, uCameraPosition);
-        fog = uFog.y > uFog.x ? clamp((d - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0)
-                              : step(uFog.y, d);
-    }
-    fragColour = vec4(mix(lit, uFogColour, fog), base.a);
+    // Untextured meshes sample the white picture: one path, no branch per pixel.
+    vec4 base = vColour * texture(uTexture, vUv);
+    vec3 lit = base.rgb * lightFactor(normalize(vNormal), vEmissiveGlow.a) + vEmissiveGlow.rgb;
+    fragColour = vec4(mix(lit, uFogColour, fogAmount(vWorld)), base.a);
 }
 )";
 
@@ -78,12 +86,7 @@ void main() {
 // and blended across each triangle, leaving a pixel one texture look-up and a blend. The parts
 // are smooth and the light is distant, so the picture hardly changes.
 inline constexpr const char* kVertexLitMeshVertex =
-    R"(uniform vec3 uTowardsLight;
-uniform vec3 uLightColour;
-uniform vec3 uAmbient;
-uniform vec3 uCameraPosition;
-uniform vec3 uFog;  // start, end, on (0 or 1)
-out vec4 vColour;   // lit colour before the texture, and alpha
+    R"(out vec4 vColour;  // lit colour before the texture, and alpha
 out vec3 vEmissive;
 out vec2 vUv;
 out float vFog;
@@ -91,17 +94,10 @@ void main() {
     vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
     vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
     vec4 colour = iColour * aColour;
-    float diffuse = clamp((dot(n, uTowardsLight) + 0.15) / 1.15, 0.0, 1.0);
-    float glow = iEmissiveGlow.a;
-    vColour = vec4(colour.rgb * mix(uAmbient + uLightColour * diffuse, vec3(1.0), glow), colour.a);
+    vColour = vec4(colour.rgb * lightFactor(n, iEmissiveGlow.a), colour.a);
     vEmissive = iEmissiveGlow.rgb;
     vUv = aUv;
-    vFog = 0.0;
-    if (uFog.z > 0.5) {
-        float d = distance(world.xyz, uCameraPosition);
-        vFog = uFog.y > uFog.x ? clamp((d - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0)
-                               : step(uFog.y, d);
-    }
+    vFog = fogAmount(world.xyz);
     gl_Position = uViewProjection * world;
 }
 )";
