@@ -16,6 +16,7 @@
 #include "level/CameraFollow.h"
 #include "level/GameManager.h"
 #include "level/HandPointer.h"
+#include "level/SpawnPoint.h"
 #include "level/WaveNames.h"
 
 namespace {
@@ -112,7 +113,7 @@ void EnemyWaveSystem::Spawn_Enemy() {
     // Spawned under the point and let go at once: the points travel with the fighter or the
     // camera, the enemy must not.
     engine::SceneObject* enemy = world().system<engine::Resources>().spawn(
-        name, point->transform().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), point);
+        name, nextSpawnPosition(*point), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), point);
     if (enemy) enemy->transform().setParent(nullptr, true);
 }
 

@@ -14,6 +14,7 @@
 #include "level/CameraFollow.h"
 #include "level/GameManager.h"
 #include "level/HandPointer.h"
+#include "level/SpawnPoint.h"
 #include "level/WaveNames.h"
 #include "level/game_starter.h"
 #include "progression/game_data.h"
@@ -131,8 +132,8 @@ void EnemyWave_System::SPAWN_ENEMY() {
         return;
     }
     const std::string& name = pool[engine::Random::range(0, static_cast<int>(pool.size()))];
-    world().system<engine::Resources>().spawn(
-        name, EnemySpawnPositionBoxing->transform().position(), kUnrotated);
+    world().system<engine::Resources>().spawn(name, nextSpawnPosition(*EnemySpawnPositionBoxing),
+                                              kUnrotated);
 }
 
 void EnemyWave_System::SetEnemyTactics() {

@@ -15,6 +15,9 @@ inline constexpr const char* kWinSequence = "WinSequence";
 inline constexpr const char* kRestartRoutine = "RestartRoutine";
 
 // What they send or set elsewhere.
+// To a spawn point just before an enemy appears there: a point that keeps itself where the
+// next enemy should come from takes its place then.
+inline const engine::Name kPlaceForNextEnemy{"PlaceForNextEnemy"};
 inline const engine::Name& kMakeUiButtonsTrue = LevelMessages::Make_Ui_Buttons_True;  // to the HUD
 inline constexpr const char* kWonBattle = "WonBattle";  // trigger on the fighter's model
 

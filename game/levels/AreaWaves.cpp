@@ -10,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "level/EnemyWaveSystem.h"
 #include "level/EnemyWave_System.h"
+#include "level/SpawnPoint.h"
 #include "level/WaveNames.h"
 
 void addAreaWaves(engine::SceneObject* holder, const Waves_Info& level,
@@ -42,7 +43,7 @@ void WaveAreaBinder::update() {
         return;
     }
     if (engine::SceneObject* enemy = world().system<engine::Resources>().spawn(
-            *type, entrance->transform().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)))
+            *type, nextSpawnPosition(*entrance), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)))
         wave.EnemyList.emplace_back(enemy);
 }
 

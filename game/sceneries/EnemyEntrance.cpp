@@ -19,17 +19,17 @@ float EnemyEntrance::entranceFor(float fighterX, float facing) const {
     return dir > 0.0f ? std::max(behind, endBehind) : std::min(behind, endBehind);
 }
 
+void EnemyEntrance::bindOperations(engine::Operations<EnemyEntrance>& ops) {
+    ops.bind<&EnemyEntrance::PlaceForNextEnemy>(waves::kPlaceForNextEnemy);
+}
+
 void EnemyEntrance::awake() {
-    // The level builds the fighter before the scenery, and the waves spawn their first enemy
-    // as soon as the scenery is there.
-    place();
+    // Where a fighter at the start would meet its first enemy, for whoever looks before the
+    // first spawn.
+    PlaceForNextEnemy();
 }
 
-void EnemyEntrance::update() {
-    place();
-}
-
-void EnemyEntrance::place() {
+void EnemyEntrance::PlaceForNextEnemy() {
     if (!fighter_) fighter_ = world().findWithTag(waves::kPlayerTag);
     float fighterX = 0.0f, facing = -1.0f;  // a fighter at the start faces down -x
     if (fighter_) {

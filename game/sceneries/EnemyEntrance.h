@@ -1,10 +1,11 @@
 #pragma once
-// Keeps the scenery's enemy spawn point where the next enemy should walk in from: just out
-// of view on the side the fighter faces, so a wave comes at the fighter from the front and
-// never appears behind its back on a long street. Near an end of the floor there is no room
-// out of view on that side; the next enemy then comes in from the other side, which turns the
-// fight round and keeps it in the open middle of a short arena instead of pinned at its far
-// wall.
+// Puts the scenery's enemy spawn point where the next enemy should walk in from, when the
+// spawner asks just before an enemy appears there: just out of view on the side the fighter
+// faces, so a wave comes at the fighter from the front and never appears behind its back on a
+// long street. Near an end of the floor there is no room out of view on that side; the next
+// enemy then comes in from the other side, which turns the fight round and keeps it in the
+// open middle of a short arena instead of pinned at its far wall. Between spawns it does
+// nothing.
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 
@@ -25,15 +26,16 @@ class EnemyEntrance : public engine::Component {
     float nearestEnd = 3.0f;
     float z = 0.0f;
 
+    static void bindOperations(engine::Operations<EnemyEntrance>& ops);
+
     void awake() override;
-    void update() override;
+    // Takes the place the next enemy should come in from.
+    void PlaceForNextEnemy();
 
     // Where the next enemy appears along x for a fighter at `fighterX` facing `facing`
     // (+1 towards +x, -1 towards -x).
     float entranceFor(float fighterX, float facing) const;
 
   private:
-    void place();
-
     engine::ObjectRef fighter_;
 };

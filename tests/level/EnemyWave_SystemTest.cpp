@@ -8,6 +8,7 @@
 #include "level/AreaColliderTrigger.h"
 #include "level/EnemyWave_System.h"
 #include "level/HandPointer.h"
+#include "tests/level/SteppingSpawnPoint.h"
 #include "tests/level/WaveTestScene.h"
 
 namespace {
@@ -75,6 +76,19 @@ TEST(Waves, AWaveOfThreeOneAtATimeSpawnsInSequenceAndTheBarMovesAThirdPerDeath) 
     EXPECT_EQ(GameManager::total_enemies_killed, 3);
     s.world.advance(2.0f);
     EXPECT_TRUE(s.enemies().empty());  // nothing more comes
+}
+
+// The spawn point is asked for its place as each enemy comes, and the enemy appears there.
+TEST(Waves, EachEnemyAppearsWhereTheSpawnPointStandsWhenItComes) {
+    Level s;
+    auto* point = s.spawnPoint->addComponent<SteppingSpawnPoint>();
+    s.start({level(1, {1}), level(1, {3})}, 1);
+    for (int death = 0; death < 2; ++death)
+        s.killOne();
+    EXPECT_EQ(point->asked, 3);
+    ASSERT_EQ(s.enemies().size(), 1u);
+    EXPECT_NEAR(s.enemies().front()->transform().position().x, -4.0f - 3.0f, 1e-4f)
+        << "the third enemy comes from where the point was sent for it";
 }
 
 TEST(Waves, TheOpeningBatchComesFromEntryZeroWhateverTheLevel) {

@@ -15,6 +15,7 @@
 #include "level/EnemyWaveSystem.h"
 #include "level/EnemyWave_System.h"
 #include "level/GameManager.h"
+#include "tests/level/SteppingSpawnPoint.h"
 
 namespace {
 
@@ -93,6 +94,7 @@ TEST_F(AreaWaves, TheEnemiesComeFromTheScenerySpawnPoint) {
     }
     engine::SceneObject* spawn = world.createObject(EnemyWave_System::kSpawnPointName);
     spawn->transform().setPosition({-9.0f, 0.0f, 0.0f});
+    auto* point = spawn->addComponent<SteppingSpawnPoint>();
     Waves_Info level;
     EnemyWave w;
     w.NumOfEnemies_In_Wave = 4;
@@ -103,8 +105,13 @@ TEST_F(AreaWaves, TheEnemiesComeFromTheScenerySpawnPoint) {
     ASSERT_NE(waves, nullptr);
     ASSERT_EQ(waves->Enemy_Spawn_Points.size(), 1u);
     EXPECT_EQ(waves->Enemy_Spawn_Points[0].get(), spawn);
-    for (engine::SceneObject* enemy : world.findAllWithTag("Enemy"))
-        EXPECT_NEAR(enemy->transform().position().x, -9.0f, 1e-4f) << "spawned at the point";
+    // Asked for its place as each enemy comes.
+    const std::vector<engine::SceneObject*> enemies = world.findAllWithTag("Enemy");
+    ASSERT_FALSE(enemies.empty());
+    EXPECT_EQ(point->asked, static_cast<int>(enemies.size()));
+    for (std::size_t i = 0; i < enemies.size(); ++i)
+        EXPECT_NEAR(enemies[i]->transform().position().x, -10.0f - static_cast<float>(i), 1e-4f)
+            << "enemy " << i + 1 << " spawned where the point stood for it";
 }
 
 // A level with more waves than the street has areas: the wave after the last area still

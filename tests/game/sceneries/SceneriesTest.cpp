@@ -20,6 +20,7 @@
 #include "game/sceneries/Sceneries.h"
 #include "level/CameraFollow.h"
 #include "level/FollowCameraRig.h"
+#include "level/SpawnPoint.h"
 
 namespace {
 
@@ -253,8 +254,7 @@ TEST(Sceneries, EnemiesComeInFromTheSideTheFighterFaces) {
         fighter->transform().setPosition({c.fighterX, 0.0f, 0.0f});
         fighter->addComponent<PlayerCombat>()->currentDirection =
             c.facingPlusX ? DIRECTION::Left : DIRECTION::Right;
-        place.world.runFrames(1);
-        const glm::vec3 at = place.named(sceneries::kSpawnPointName)->transform().position();
+        const glm::vec3 at = nextSpawnPosition(*place.named(sceneries::kSpawnPointName));
         EXPECT_GT((at.x - c.fighterX) * c.side, kHalfView) << "spawns at " << at.x;
         float startX = 0.0f, farX = 0.0f;
         for (SceneObject* w : place.walls()) {
@@ -264,4 +264,19 @@ TEST(Sceneries, EnemiesComeInFromTheSideTheFighterFaces) {
         EXPECT_LT(at.x, startX + 2.0f) << "next to the floor, not out in the scenery";
         EXPECT_GT(at.x, farX - 2.0f) << "next to the floor, not out in the scenery";
     }
+}
+
+// The entrance does nothing from frame to frame: it takes its place when a spawner asks, just
+// before an enemy comes in.
+TEST(Sceneries, TheEntranceTakesItsPlaceOnlyWhenAnEnemyIsAboutToComeIn) {
+    Place place(sceneries::kStreetAtNight);
+    SceneObject* fighter = place.world.createObject("Fighter");
+    fighter->setTag("Player");
+    fighter->addComponent<PlayerCombat>()->currentDirection = DIRECTION::Right;
+    SceneObject* spawn = place.named(sceneries::kSpawnPointName);
+    const float atStart = nextSpawnPosition(*spawn).x;
+    fighter->transform().setPosition({-30.0f, 0.0f, 0.0f});
+    place.world.runFrames(30);
+    EXPECT_FLOAT_EQ(spawn->transform().position().x, atStart) << "nobody asked";
+    EXPECT_LT(nextSpawnPosition(*spawn).x, -30.0f - 6.5f) << "ahead of the fighter, once asked";
 }
