@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiBuilders.h"
 #include "localization/TextBinding.h"
+#include "menus/KitPictures.h"
 
 namespace hud {
 
@@ -43,6 +44,7 @@ void put(engine::Resources& resources, const char* name, engine::RgbaPicture pic
 }  // namespace
 
 void registerHudPictures(engine::World& world) {
+    KitPictures::registerAll(world);
     engine::Resources& resources = world.system<engine::Resources>();
     put(resources, kDisc, drawn(128, 128, [](float x, float y) {
             return glm::vec4(1.0f, 1.0f, 1.0f, disc(x, y, 0.5f, 0.5f, 0.5f, 128));
@@ -64,16 +66,6 @@ void registerHudPictures(engine::World& world) {
             glm::vec3 c = glm::mix(low, high, std::clamp(x * 1.4f, 0.0f, 1.0f));
             c *= y > 0.6f ? 0.82f : (y < 0.28f ? 1.12f : 1.0f);  // a shine above, a shade below
             return glm::vec4(c, 1.0f);
-        }));
-    put(resources, kCoin, drawn(64, 64, [](float x, float y) {
-            const float outer = disc(x, y, 0.5f, 0.5f, 0.48f, 64);
-            const float inner = disc(x, y, 0.5f, 0.5f, 0.36f, 64);
-            const float mark = box(x, y, 0.44f, 0.28f, 0.56f, 0.72f);
-            const glm::vec3 rim{0.86f, 0.58f, 0.08f};
-            const glm::vec3 face{1.0f, 0.84f, 0.22f};
-            glm::vec3 c = glm::mix(rim, face, inner);
-            c = glm::mix(c, rim, mark * inner);
-            return glm::vec4(c, outer);
         }));
     put(resources, kMedicIcon, drawn(96, 96, [](float x, float y) {
             const float plate = disc(x, y, 0.5f, 0.5f, 0.48f, 96);

@@ -8,6 +8,7 @@
 
 #include "engine/script/Arg.h"
 #include "engine/script/Name.h"
+#include "menus/KitPictures.h"
 
 namespace engine {
 class Label;
@@ -32,7 +33,7 @@ inline const glm::vec4 kDarkText{0.12f, 0.08f, 0.02f, 1.0f};
 inline constexpr const char* kDisc = "hud-disc";
 inline constexpr const char* kRound = "hud-rounded";  // a rounded rectangle, sliced
 inline constexpr const char* kHealthFill = "hud-health-fill";
-inline constexpr const char* kCoin = "hud-coin";
+inline constexpr const char* kCoin = KitPictures::kCoin;  // the coin the menus show
 inline constexpr const char* kMedicIcon = "hud-medic";
 inline constexpr const char* kBootIcon = "hud-boot";
 inline constexpr const char* kPowerIcon = "hud-power";

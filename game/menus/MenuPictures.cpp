@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/picture/PicturePainter.h"
 #include "engine/resources/Resources.h"
+#include "menus/KitPictures.h"
 
 namespace MenuPictures {
 namespace {
@@ -87,16 +88,6 @@ engine::RgbaPicture round() {
     return p.picture();
 }
 
-engine::RgbaPicture coin() {
-    constexpr int S = 64;
-    engine::PicturePainter p(S, S);
-    p.disc({32, 33}, 30, rgb(150, 80, 10), rgb(150, 80, 10));
-    p.disc({32, 31}, 29, rgb(255, 230, 120), rgb(230, 150, 30));
-    p.ring({32, 31}, 21, 3, rgb(180, 100, 20, 0.8f));
-    p.star({32, 31}, 13, 6, rgb(255, 248, 200), rgb(240, 170, 40));
-    return p.picture();
-}
-
 engine::RgbaPicture shield() {
     constexpr int S = 96;
     engine::PicturePainter p(S, S);
@@ -124,16 +115,6 @@ engine::RgbaPicture starPicture() {
     return p.picture();
 }
 
-engine::RgbaPicture lock() {
-    constexpr int S = 64;
-    engine::PicturePainter p(S, S);
-    p.ring({32, 26}, 13, 6, rgb(200, 205, 215));
-    p.roundedBox({14, 26}, {50, 56}, 6, rgb(230, 232, 240), rgb(140, 146, 160));
-    p.disc({32, 39}, 4, rgb(40, 40, 50), rgb(40, 40, 50));
-    p.roundedBox({30.5f, 40}, {33.5f, 48}, 1, rgb(40, 40, 50), rgb(40, 40, 50));
-    return p.picture();
-}
-
 engine::RgbaPicture bar(glm::vec4 top, glm::vec4 bottom, bool track) {
     constexpr int W = 64, H = 32;
     engine::PicturePainter p(W, H);
@@ -150,6 +131,7 @@ engine::RgbaPicture bar(glm::vec4 top, glm::vec4 bottom, bool track) {
 }  // namespace
 
 void registerAll(engine::World& world) {
+    KitPictures::registerAll(world);
     engine::Resources& resources = world.system<engine::Resources>();
     if (resources.picture(kBackdrop)) return;
     resources.registerPicture(kBackdrop, backdrop());
@@ -160,10 +142,8 @@ void registerAll(engine::World& world) {
     resources.registerPicture(kGrey, plate(rgb(150, 150, 165), rgb(70, 70, 86)));
     resources.registerPicture(kCard, card());
     resources.registerPicture(kRound, round());
-    resources.registerPicture(kCoin, coin());
     resources.registerPicture(kShield, shield());
     resources.registerPicture(kStar, starPicture());
-    resources.registerPicture(kLock, lock());
     resources.registerPicture(kBarTrack, bar({}, {}, true));
     resources.registerPicture(kBarFill, bar(rgb(255, 214, 80), rgb(230, 110, 20), false));
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The menu's pictures, drawn in code once per run and registered with the resources by name:
 // the night-street backdrop, button plates in four colours, the dark card of a panel, the
-// round icon plate, the coin, the rank shield, stars, a padlock and the bar's track and fill.
+// round icon plate, the rank shield, stars and the bar's track and fill; the coin and the
+// padlock are the ones every panel shares.
+#include "menus/KitPictures.h"
 #include "menus/WidgetKit.h"
 
 namespace engine {
@@ -18,10 +20,10 @@ inline constexpr const char* kGreen = "menu_plate_green";
 inline constexpr const char* kGrey = "menu_plate_grey";
 inline constexpr const char* kCard = "menu_card";
 inline constexpr const char* kRound = "menu_round";
-inline constexpr const char* kCoin = "menu_coin";
+inline constexpr const char* kCoin = KitPictures::kCoin;
 inline constexpr const char* kShield = "menu_shield";
 inline constexpr const char* kStar = "menu_star";
-inline constexpr const char* kLock = "menu_lock";
+inline constexpr const char* kLock = KitPictures::kLock;
 inline constexpr const char* kBarTrack = "menu_bar_track";
 inline constexpr const char* kBarFill = "menu_bar_fill";
 

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/picture/PicturePainter.h"
 #include "engine/resources/Resources.h"
+#include "menus/KitPictures.h"
 
 namespace ShopPictures {
 namespace {
@@ -55,48 +56,6 @@ engine::RgbaPicture disc(int size, Colour inner, Colour outer, Colour rim) {
             [&](float x, float y) {
                 return mixed(inner, outer, std::hypot(x - r * 0.8f, y - r * 0.7f) / r);
             });
-    return c.picture();
-}
-
-engine::RgbaPicture coin() {
-    engine::PicturePainter c(128, 128);
-    c.paint([](float x, float y) { return 63 - std::hypot(x - 64, y - 64); },
-            [](float, float) { return Colour(0.55f, 0.33f, 0.04f, 1); });
-    c.paint([](float x, float y) { return 57 - std::hypot(x - 64, y - 64); },
-            [](float x, float y) {
-                return mixed(Colour(1.0f, 0.92f, 0.45f, 1), Colour(0.92f, 0.6f, 0.08f, 1),
-                             (x + y) / 256.0f);
-            });
-    c.paint([](float x, float y) { return 3 - std::abs(std::hypot(x - 64, y - 64) - 44); },
-            [](float, float) { return Colour(0.7f, 0.42f, 0.05f, 0.8f); });
-    // A star struck in the middle.
-    c.paint(
-        [](float x, float y) {
-            const float a = std::atan2(y - 64, x - 64) + 1.5708f;
-            const float spike = 0.5f + 0.5f * std::cos(5 * a);
-            return (14 + 16 * spike * spike) - std::hypot(x - 64, y - 64);
-        },
-        [](float, float) { return Colour(0.78f, 0.48f, 0.06f, 1); });
-    return c.picture();
-}
-
-engine::RgbaPicture padlock() {
-    engine::PicturePainter c(96, 96);
-    const Colour steel(0.78f, 0.8f, 0.86f, 1), dark(0.18f, 0.18f, 0.24f, 1);
-    c.paint(
-        [](float x, float y) {
-            return 6 - std::abs(std::hypot(x - 48, y - 40) - 20) - (y > 44 ? 99 : 0);
-        },
-        [&](float, float) { return steel; });
-    c.paint([](float x, float y) { return inside(roundedBox(x, y - 18, 96, 52, 14, 8)); },
-            [&](float, float y) {
-                return mixed(Colour(1.0f, 0.8f, 0.3f, 1), Colour(0.8f, 0.5f, 0.1f, 1),
-                             (y - 40) / 52);
-            });
-    c.paint([](float x, float y) { return 7 - std::hypot(x - 48, y - 60); },
-            [&](float, float) { return dark; });
-    c.paint([](float x, float y) { return inside(roundedBox(x - 44, y - 60, 8, 18, 0, 3)); },
-            [&](float, float) { return dark; });
     return c.picture();
 }
 
@@ -162,6 +121,7 @@ engine::RgbaPicture arrow() {
 }  // namespace
 
 void registerAll(engine::World& world) {
+    KitPictures::registerAll(world);
     engine::Resources& r = world.system<engine::Resources>();
     if (r.picture(kCard)) return;
     r.registerPicture(kCard, plate(128, 128, 22, {0.14f, 0.13f, 0.24f, 0.96f},
@@ -189,8 +149,6 @@ void registerAll(engine::World& world) {
     r.registerPicture(kMissionLocked, disc(128, {0.4f, 0.4f, 0.46f, 1}, {0.16f, 0.16f, 0.2f, 1},
                                            {0.1f, 0.1f, 0.12f, 1}));
     r.registerPicture(kGlow, glow());
-    r.registerPicture(kCoin, coin());
-    r.registerPicture(kLock, padlock());
     r.registerPicture(kMedic, icon({0.2f, 0.75f, 0.35f, 1}, medicCross, {1, 1, 1, 1}));
     r.registerPicture(kPower, icon({0.55f, 0.25f, 0.9f, 1}, lightning, {1.0f, 0.9f, 0.3f, 1}));
     r.registerPicture(kButtKick, icon({0.9f, 0.35f, 0.15f, 1}, boot, {1, 1, 1, 1}));

@@ -1,8 +1,9 @@
 #pragma once
 // The shop's pictures, drawn in code once per run and registered by name: plates for buttons
-// and cards, the level buttons open and locked, mission badges, the coin, the store's pack
-// icons (medic kit, power kill, butt kick), tabs lit and dark, the weapon name plates red and
-// black, the upgrade bar and its pips, and the padlock.
+// and cards, the level buttons open and locked, mission badges, the store's pack icons (medic
+// kit, power kill, butt kick), tabs lit and dark, the weapon name plates red and black, the
+// upgrade bar and its pips; the coin and the padlock are the ones every panel shares.
+#include "menus/KitPictures.h"
 #include "menus/WidgetKit.h"
 
 namespace engine {
@@ -24,8 +25,8 @@ inline constexpr const char* kLevelLocked = "shop_level_locked";
 inline constexpr const char* kGlow = "shop_glow";
 inline constexpr const char* kMissionOpen = "shop_mission_open";
 inline constexpr const char* kMissionLocked = "shop_mission_locked";
-inline constexpr const char* kCoin = "shop_coin";
-inline constexpr const char* kLock = "shop_lock";
+inline constexpr const char* kCoin = KitPictures::kCoin;
+inline constexpr const char* kLock = KitPictures::kLock;
 inline constexpr const char* kMedic = "shop_medic";
 inline constexpr const char* kPower = "shop_power";
 inline constexpr const char* kButtKick = "shop_buttkick";
