@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
-#include <tuple>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -196,15 +195,16 @@ void GlRenderer::setMeshFrame(const engine::Camera& camera, const engine::Render
 
 void GlRenderer::queueMesh(std::vector<MeshDraw>& into, const std::shared_ptr<engine::Mesh>& mesh,
                            const GlTexture* texture, const glm::mat4& model,
-                           const glm::vec4& colour, const glm::vec3& emissive, float glow) {
+                           const glm::vec4& colour, const glm::vec3& emissive, float glow,
+                           float reach) {
     const GlMesh* m = meshes_.get(mesh);
     if (!m) return;
-    into.push_back({m, texture, static_cast<std::uint32_t>(into.size()), model, colour,
+    into.push_back({m, texture, static_cast<std::uint32_t>(into.size()), reach, model, colour,
                     glm::vec4(emissive, glow)});
 }
 
 void GlRenderer::queueRenderer(std::vector<MeshDraw>& into, const engine::MeshRenderer& r,
-                               const glm::mat4& model) {
+                               const glm::mat4& model, float reach) {
     queueMesh(into, engine::meshAtDetail(r.mesh, model, detailView_), pictures_.named(r.texture),
               model, r.colour, r.emissive, r.glow);
 }
@@ -262,31 +262,7 @@ void GlRenderer::drawRuns(const std::vector<MeshDraw>& draws) {
 }
 
 void GlRenderer::drawOpaque() {
-    // Sorted by mesh and texture, then the groups put back in the order they were first met:
-    // depth sorts the picture out, and surfaces at equal depth keep their drawing order.
-    auto key = [](const MeshDraw& d) {
-        return std::tuple(reinterpret_cast<std::uintptr_t>(d.mesh),
-                          reinterpret_cast<std::uintptr_t>(d.texture), d.order);
-    };
-    std::sort(opaque_.begin(), opaque_.end(),
-              [&](const MeshDraw& a, const MeshDraw& b) { return key(a) < key(b); });
-    groups_.clear();
-    for (std::size_t i = 0; i < opaque_.size(); ++i) {
-        if (i == 0 || opaque_[i].mesh != opaque_[i - 1].mesh ||
-            opaque_[i].texture != opaque_[i - 1].texture) {
-            groups_.emplace_back(opaque_[i].order, static_cast<std::uint32_t>(i));
-        }
-    }
-    std::sort(groups_.begin(), groups_.end());
-    ordered_.clear();
-    for (const auto& [order, start] : groups_) {
-        for (std::size_t i = start; i < opaque_.size(); ++i) {
-            if (i > start && (opaque_[i].mesh != opaque_[start].mesh ||
-                              opaque_[i].texture != opaque_[start].texture))
-                break;
-            ordered_.push_back(opaque_[i]);
-        }
-    }
+    drawOrder_.order(opaque_, ordered_);
     drawRuns(ordered_);
 }
 
@@ -323,7 +299,8 @@ void GlRenderer::drawScene(engine::World& world, const engine::Camera& camera) {
             transparent_.push_back({glm::distance(box.center(), eye), r, model});
             continue;
         }
-        queueRenderer(opaque_, *r, model);
+        queueRenderer(opaque_, *r, model,
+                      glm::distance(box.center(), eye) + glm::length(box.extents()));
     }
     drawOpaque();
 

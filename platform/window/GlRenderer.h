@@ -20,6 +20,7 @@
 #include "platform/window/GlQuadBatch.h"
 #include "platform/window/GlQuadShader.h"
 #include "platform/window/GlTexture.h"
+#include "platform/window/MeshDrawOrder.h"
 
 namespace engine {
 class Camera;
@@ -81,16 +82,6 @@ class GlRenderer : public engine::Renderer {
         GLint viewProjection, towardsLight, lightColour, ambient, cameraPosition, fogColour, fog,
             texture;
     };
-    // One copy of a mesh to draw.
-    struct MeshDraw {
-        const GlMesh* mesh = nullptr;
-        const GlTexture* texture = nullptr;  // null draws untextured
-        std::uint32_t order = 0;             // when it was met, so equal depths keep their order
-        glm::mat4 model{1.0f};
-        glm::vec4 colour{1.0f};
-        glm::vec4 emissiveGlow{0.0f};  // emissive colour, and the glow in w
-    };
-
     void drawScene(engine::World& world, const engine::Camera& camera);
     // The off-screen target the scene is drawn into below full scale; false when it cannot
     // be had (the scene is drawn at full size then).
@@ -100,10 +91,10 @@ class GlRenderer : public engine::Renderer {
     // Adds a copy to `into` (nothing for a mesh that cannot be drawn).
     void queueMesh(std::vector<MeshDraw>& into, const std::shared_ptr<engine::Mesh>& mesh,
                    const GlTexture* texture, const glm::mat4& model, const glm::vec4& colour,
-                   const glm::vec3& emissive, float glow);
+                   const glm::vec3& emissive, float glow, float reach = 0.0f);
     void queueRenderer(std::vector<MeshDraw>& into, const engine::MeshRenderer& renderer,
-                       const glm::mat4& model);
-    // Opaque copies grouped by mesh and texture, the groups in the order they were first met.
+                       const glm::mat4& model, float reach = 0.0f);
+    // Opaque copies in runs, the nearest first (see MeshDrawOrder).
     void drawOpaque();
     // Draws the list in its order, one instanced call for each run of copies that share
     // their mesh and texture.
@@ -136,7 +127,7 @@ class GlRenderer : public engine::Renderer {
     std::vector<Transparent> transparent_;
     // Lists and buffers reused every frame, so a steady frame allocates nothing.
     std::vector<MeshDraw> opaque_, ordered_, runList_;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> groups_;  // first order, start
+    MeshDrawOrder drawOrder_;
     std::vector<float> instanceData_;
     engine::DetailView detailView_;  // this frame's camera, for choosing stand-ins
     GLuint instanceBuffer_ = 0;
