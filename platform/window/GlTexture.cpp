@@ -10,6 +10,7 @@ GlTexture& GlTexture::operator=(GlTexture&& other) noexcept {
     std::swap(id_, other.id_);
     std::swap(width_, other.width_);
     std::swap(height_, other.height_);
+    std::swap(visible_, other.visible_);
     return *this;
 }
 
@@ -21,6 +22,7 @@ void GlTexture::upload(int width, int height, const std::uint8_t* rgba, bool smo
     if (!id_) gl.GenTextures(1, &id_);
     width_ = width;
     height_ = height;
+    visible_.measure(width, height, rgba);
     const std::size_t row = static_cast<std::size_t>(width) * 4;
     std::vector<std::uint8_t> flipped(row * static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/window/GlApi.h"
+#include "platform/window/VisibleParts.h"
 
 namespace platform {
 
@@ -23,11 +24,14 @@ class GlTexture {
     bool valid() const { return id_ != 0; }
     int width() const { return width_; }
     int height() const { return height_; }
+    // Where the picture has any alpha, measured at upload (see VisibleParts).
+    const VisibleParts& visible() const { return visible_; }
 
   private:
     GLuint id_ = 0;
     int width_ = 0;
     int height_ = 0;
+    VisibleParts visible_;
 };
 
 }  // namespace platform

@@ -183,7 +183,7 @@ bool UiPainter::drawImage(const engine::UiDrawItem& item) {
             }
         }
     } else {
-        batch_.addRect(min, max, {0, 0}, {1, 1}, item.color);
+        addVisible(tex, min, max, {0, 0}, {1, 1}, item.color);
     }
     batch_.flush();
     return true;
@@ -199,7 +199,7 @@ bool UiPainter::drawRawImage(const engine::UiDrawItem& item) {
     (tex ? tex : &white_)->bind();
     shader_.setMode(tex ? QuadMode::Textured : QuadMode::Flat);
     const engine::UiRect& uv = item.uvRect;
-    batch_.addRect(item.screenRect.min(), item.screenRect.max(), uv.min(), uv.max(), item.color);
+    addVisible(tex, item.screenRect.min(), item.screenRect.max(), uv.min(), uv.max(), item.color);
     batch_.flush();
     return true;
 }
@@ -249,7 +249,9 @@ const UiPainter::CachedText* UiPainter::textTexture(const TextRequest& request, 
     TextRequest final = c.request;
     if (fitMax > 0) final.pixelSize = bestFitSize(final, fitMin, fitMax);
     if (text_.render(final, scratch_) && scratch_.width > 0 && scratch_.height > 0) {
-        c.texture.upload(scratch_.width, scratch_.height, scratch_.rgba.data());
+        // Drawn texel for pixel at whole pixels: the nearest texel is exactly what smoothing
+        // would give, for less work per pixel.
+        c.texture.upload(scratch_.width, scratch_.height, scratch_.rgba.data(), false);
         c.width = scratch_.width;
         c.height = scratch_.height;
     }
@@ -307,9 +309,25 @@ bool UiPainter::drawLabel(const engine::UiDrawItem& item) {
     y = std::round(y);
     t->texture.bind();
     shader_.setMode(QuadMode::Textured);
-    batch_.addRect({x, y}, {x + w, y + h}, {0, 0}, {1, 1}, item.color);
+    addVisible(&t->texture, {x, y}, {x + w, y + h}, {0, 0}, {1, 1}, item.color);
     batch_.flush();
     return true;
+}
+
+void UiPainter::addVisible(const GlTexture* texture, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin,
+                           glm::vec2 uvMax, const glm::vec4& colour) {
+    const glm::vec2 span = uvMax - uvMin;
+    if (!texture || texture->visible().whole() || span.x <= 0.0f || span.y <= 0.0f) {
+        batch_.addRect(min, max, uvMin, uvMax, colour);
+        return;
+    }
+    const glm::vec2 size = max - min;
+    for (const UvBox& box : texture->visible().boxes()) {
+        const glm::vec2 lo = glm::max(box.min, uvMin), hi = glm::min(box.max, uvMax);
+        if (hi.x <= lo.x || hi.y <= lo.y) continue;
+        batch_.addRect(min + size * (lo - uvMin) / span, min + size * (hi - uvMin) / span, lo, hi,
+                       colour);
+    }
 }
 
 void UiPainter::evictStale() {

@@ -2,7 +2,8 @@
 // Draws the interface's draw list over the scene: coloured and filled rectangles (radial
 // fills too), pictures as textures, and labels through the TextRenderer. Text textures are
 // cached per string and layout, picture textures per picture; a steady interface uploads
-// nothing and allocates nothing.
+// nothing and allocates nothing. Pictures and text are drawn over the parts of them that show
+// (see VisibleParts), text with exact texel-to-pixel sampling.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -50,6 +51,10 @@ class UiPainter {
     bool drawImage(const engine::UiDrawItem& item);
     bool drawRawImage(const engine::UiDrawItem& item);
     bool drawLabel(const engine::UiDrawItem& item);
+    // The rectangle as the parts of `texture` that show (all of it for a plain colour): the
+    // same pixels come out, with the fully transparent ones left out of the blending.
+    void addVisible(const GlTexture* texture, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin,
+                    glm::vec2 uvMax, const glm::vec4& colour);
     const CachedText* textTexture(const TextRequest& request, int fitMin, int fitMax);
     // The largest size in fitMin..fitMax whose layout fits the request's box.
     int bestFitSize(TextRequest request, int fitMin, int fitMax);
