@@ -46,14 +46,16 @@ bool isPlayerInput(Uint32 type) {
 }
 
 // The scene's share of the window on a software renderer: its fill work is the frame's limit
-// on few threads (Mesa's rasteriser takes LP_NUM_THREADS, else one per core).
+// on few threads (Mesa's rasteriser takes LP_NUM_THREADS, else one per core). With many
+// threads the fill is cheap and a smaller scene costs more than it saves: the stretch is a
+// pass over the whole window, and the scene must be finished before it can start.
 float affordableScale(bool software) {
     if (!software) return 1.0f;
     int threads = SDL_GetCPUCount();
     if (const char* lp = SDL_getenv("LP_NUM_THREADS")) threads = std::atoi(lp);
     if (threads <= 2) return 0.5f;
     if (threads <= 4) return 0.7f;
-    return 0.85f;
+    return 1.0f;
 }
 
 // Mesa's llvmpipe and softpipe, and the other CPU rasterisers, name themselves so.
