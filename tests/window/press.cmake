@@ -1,7 +1,7 @@
 # Key to first changed picture: the frame that takes a key already shows what it asked for.
 # Picture runs of the training yard, stepped frame by frame with the same seed: two alike
-# without a key, then one each with a step (D), a jump (space) and a punch (J) pressed through
-# the window's key events at frame 20, each pictured at the very next frame.
+# without a key, then one each with a step (D), a jump (space), a punch (J) and the magic kick
+# (O) pressed through the window's key events at frame 20, each pictured at the very next frame.
 include(${CMAKE_CURRENT_LIST_DIR}/window_helpers.cmake)
 
 function(picture name)
@@ -18,7 +18,7 @@ picture(still_again)
 if(NOT still_hash STREQUAL still_again_hash)
   message(FATAL_ERROR "two identical runs drew different pictures: the comparison means nothing")
 endif()
-foreach(action IN ITEMS step:d jump:space punch:j)
+foreach(action IN ITEMS step:d jump:space punch:j magic_kick:o)
   string(REPLACE ":" ";" parts ${action})
   list(GET parts 0 what)
   list(GET parts 1 key)
