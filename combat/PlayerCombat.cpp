@@ -106,8 +106,10 @@ bool PlayerCombat::isFacingTarget(const engine::SceneObject* g) const {
     if (!g) return false;
     const float gx = g->transform().position().x;
     const float x = transform().position().x;
-    return (gx > x && currentDirection == DIRECTION::Left) ||
-           (gx < x && currentDirection == DIRECTION::Right);
+    // A fighter that has not turned yet stands as it came in, facing Right.
+    const DIRECTION facing =
+        currentDirection == DIRECTION::Left ? DIRECTION::Left : DIRECTION::Right;
+    return (gx > x && facing == DIRECTION::Left) || (gx < x && facing == DIRECTION::Right);
 }
 
 void PlayerCombat::bindOperations(engine::Operations<PlayerCombat>& ops) {

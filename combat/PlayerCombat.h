@@ -279,6 +279,7 @@ class PlayerCombat : public engine::Component, public IDamagable {
     void wallSlideStep();
     void slideTowardsWall(engine::SceneObject* enemy);
     void faceTarget(const engine::SceneObject* target);
+    void aimArrivalKick();
     engine::LayerMask hitMask() const { return HitLayerMask; }
 
     engine::Ref<UnitAnimator> animator;
@@ -309,6 +310,7 @@ class PlayerCombat : public engine::Component, public IDamagable {
     bool is_DirectionChanged = false;
     DIRECTION temp = static_cast<DIRECTION>(0);
     engine::ObjectRef Enemy_Selected, Dest_Pos;
+    engine::ObjectRef strikeTarget_;  // the enemy the power strike dashes to
     bool IS_Allow_Move = false;
     bool Move_Towards_Front = false;
     bool Move_Towards_Back = false;

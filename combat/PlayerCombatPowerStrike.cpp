@@ -86,14 +86,28 @@ void PlayerCombat::PowerStrike() {
 
     faceTarget(target);
     if (enemies.size() == 1) engine::Log::info("AIK HE ENEMY THA OS KI POS DENE AYA HOUN");
+    strikeTarget_ = target;
     Dest_Pos = approachPointOf(target);
     IS_Allow_Move = true;
+}
+
+// Every attack is made facing Right unless the turn flag sends it Left (doAttack), and the
+// flag alone says which way the kick goes: it is set when the target stands on the +x side,
+// whether or not the fighter turned on the way. A fighter that turned Right to an enemy in
+// front, or that already faced Left to one behind, would otherwise kick away from it, and so
+// would one that the dash carried past its target's middle.
+void PlayerCombat::aimArrivalKick() {
+    const float x = transform().position().x;
+    is_DirectionChanged = strikeTarget_ ? strikeTarget_->transform().position().x > x
+                                        : currentDirection == DIRECTION::Left;
+    strikeTarget_.reset();
 }
 
 void PlayerCombat::powerStrikeDashStep() {
     if (!Dest_Pos) {
         // The target went while the dash ran: the kick lands where the fighter is.
         IS_Allow_Move = false;
+        aimArrivalKick();
         Call_Do_Attack();
         return;
     }
@@ -107,6 +121,7 @@ void PlayerCombat::powerStrikeDashStep() {
     if (glm::distance(transform().position(), to) >= kArrivedWithin) return;
     IS_Allow_Move = false;
     if (Enemy_Selected) faceTarget(Enemy_Selected.get());
+    aimArrivalKick();
     Call_Do_Attack();
 }
 

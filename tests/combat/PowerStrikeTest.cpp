@@ -85,6 +85,21 @@ TEST(PowerStrike, GoesToTheLastLivingEnemyOfTheListTurningToFaceOneBehind) {
     EXPECT_TRUE(scene.combat->isFacingTarget(&behind->object()));
 }
 
+// A fighter that has not turned since it came in stands facing Right, as its model shows it:
+// an enemy down -x is in front of it, and the dash goes there without a turn.
+TEST(PowerStrike, AFighterThatNeverTurnedFacesTheEnemyInFront) {
+    StrikeScene scene;
+    scene.combat->currentDirection = static_cast<DIRECTION>(0);
+    FakeEnemy* ahead = scene.enemy(-4.0f, DIRECTION::Left);
+    scene.press("runkick");
+    EXPECT_TRUE(engine::Log::contains("mere samny he hai enemy"));
+    EXPECT_FALSE(engine::Log::contains("left ki trf muu kr rhy hain"));
+    scene.frames(3);
+    EXPECT_EQ(scene.unitState(), ATTACK);
+    EXPECT_EQ(scene.combat->currentDirection, DIRECTION::Right);
+    EXPECT_TRUE(scene.combat->isFacingTarget(&ahead->object()));
+}
+
 TEST(PowerStrike, WithoutEnemiesItKicksInPlace) {
     StrikeScene scene;
     scene.combat->RunningKick.forwardForce = 0.0f;  // no lunge: in place means in place
