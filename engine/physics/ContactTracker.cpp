@@ -53,7 +53,11 @@ void ContactTracker::gather(btDispatcher& dispatcher) {
         const PhysicsEntry* ea = PhysicsEntry::of(manifold->getBody0());
         const PhysicsEntry* eb = PhysicsEntry::of(manifold->getBody1());
         if (!ea || !eb) continue;
-        auto add = [&](Collider* ca, Collider* cb, std::uint64_t ka, std::uint64_t kb) {
+        // A pair is keyed by its two colliders' creation orders, which no other collider
+        // shares: two bodies touching the same collider are two pairs, each reported.
+        auto add = [&](Collider* ca, Collider* cb) {
+            const std::uint64_t ka = ca->creationOrder();
+            const std::uint64_t kb = cb->creationOrder();
             Pair p;
             p.manifold = manifold;
             p.trigger = ea->trigger || eb->trigger;
@@ -71,7 +75,7 @@ void ContactTracker::gather(btDispatcher& dispatcher) {
             if (!ca || !cb) continue;
             for (int i = 0; i < count; ++i) {
                 if (manifold->getContactPoint(i).getDistance() <= kTouchDistance) {
-                    add(ca, cb, ea->firstOrder, eb->firstOrder);
+                    add(ca, cb);
                     break;
                 }
             }
@@ -88,7 +92,7 @@ void ContactTracker::gather(btDispatcher& dispatcher) {
                 std::any_of(current_.begin() + first, current_.end(), [&](const Pair& p) {
                     return (p.a == ca && p.b == cb) || (p.a == cb && p.b == ca);
                 });
-            if (!seen) add(ca, cb, ca->creationOrder(), cb->creationOrder());
+            if (!seen) add(ca, cb);
         }
     }
 }

@@ -31,7 +31,6 @@ struct PhysicsEntry {
     // reads null until the entry is rebuilt.
     std::vector<Collider*> parts;
     std::vector<const Transform*> partParents;  // each compound part's parent when built
-    std::uint64_t firstOrder = 0;       // creation order of the first part, for contact keys
     Rigidbody* body = nullptr;          // the body this entry is, or the one carrying the trigger
     SceneObject* owner = nullptr;       // whose transform places it
     const Transform* parent = nullptr;  // the owner's parent when built

@@ -153,7 +153,6 @@ void PhysicsWorld::Impl::buildStatic(Collider* c, Rigidbody* carrier) {
     e.detect = !carrier || carrier->detectCollisions_;
     e.offset = c->center() * e.pose.scale;
     e.parts = {c};
-    e.firstOrder = c->creationOrder();
     e.shapes = {c->shapeFor(e.pose.scale, false)};
     updateLayerBits(e);
     c->entry_ = &e;

@@ -3,6 +3,7 @@
 // death completes the waves.
 #include <gtest/gtest.h>
 
+#include "engine/physics/SphereCollider.h"
 #include "level/AreaColliderTrigger.h"
 #include "level/EnemyWaveSystem.h"
 #include "level/HandPointer.h"
@@ -91,6 +92,26 @@ TEST(AreaWaves, TheNextAreaOpensBehindTheHandPointerAndWalkingInStartsItsWave) {
     s.killOne();
     s.world.runFrames(1);
     EXPECT_TRUE(GameManager::waves_completed);
+}
+
+// A falling rock (a meteor) lies in the next area and drops out of it in the step the
+// fighter walks in: the fighter's own crossing still opens the area.
+TEST(AreaWaves, TheFighterOpensTheAreaThoughARockLeavesItAsHeWalksIn) {
+    Street s;
+    s.player->getComponent<engine::Rigidbody>()->setPosition({0.0f, 1.0f, 0.0f});
+    EnemyWaveSystem* waves = s.start({2, 2});
+    engine::SceneObject* rock = s.world.createObject("Rock");
+    rock->transform().setPosition({-9.0f, 1.0f, 2.5f});
+    rock->addComponent<engine::SphereCollider>()->setRadius(0.5f);
+    rock->addComponent<engine::Rigidbody>()->setIsKinematic(true);
+    s.killOne();
+    s.killOne();
+    s.world.runFrames(3);
+    ASSERT_EQ(waves->currentWave, 0);
+    rock->transform().setPosition({-9.0f, -5.0f, 2.5f});
+    s.walkInto(s.player, {-10.0f, 1.0f, 0.0f});
+    EXPECT_EQ(waves->currentWave, 1);
+    EXPECT_FALSE(s.pointer->HandActive);
 }
 
 TEST(AreaWaves, AWaveWithoutAnAreaFollowsAtOnce) {

@@ -39,6 +39,62 @@ TEST(Triggers, ATriggerBodyFliesThroughWallsAndReportsThem) {
     EXPECT_GT(knife->transform().position().x, 5.0f);
 }
 
+// Two bodies touching one collider are two contacts: each begins and ends on its own, even
+// when one arrives in the very step the other leaves.
+TEST(Contacts, EachBodyTouchingOneColliderIsReportedOnItsOwn) {
+    struct Case {
+        const char* name;
+        bool trigger;    // a trigger area, or a solid ground both stand on
+        bool kinematic;  // how the bodies are moved
+    };
+    const Case cases[] = {
+        {"kinematic bodies in a trigger", true, true},
+        {"bodies in a trigger", true, false},
+        {"bodies on the ground", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World world;
+        SceneObject* shared =
+            c.trigger ? addBox(world, "Area", {0, 0, 0}, {6, 2, 2}) : addGround(world, "Area");
+        shared->getComponent<BoxCollider>()->setIsTrigger(c.trigger);
+        auto* sharedLog = shared->addComponent<ContactRecorder>();
+        const float inside = c.trigger ? 0.0f : 0.9f;  // standing on the ground
+        const glm::vec3 away(0, 8, 0);
+        SceneObject* first = addUnit(world, "First", {1, inside, 0.6f});
+        SceneObject* second = addUnit(world, "Second", away);
+        for (SceneObject* unit : {first, second}) {
+            auto* body = unit->getComponent<Rigidbody>();
+            body->setUseGravity(!c.trigger);
+            body->setIsKinematic(c.kinematic);
+        }
+        second->getComponent<Rigidbody>()->setUseGravity(false);
+        auto* secondLog = second->addComponent<ContactRecorder>();
+        const std::string enter = c.trigger ? "trigger enter " : "collision enter ";
+        const std::string exit = c.trigger ? "trigger exit " : "collision exit ";
+        stepPhysics(world, 5);
+        ASSERT_EQ(sharedLog->calls, (std::vector<std::string>{enter + "First"}));
+
+        // In one step the first leaves and the second comes in.
+        first->transform().setPosition(away + glm::vec3(3, 0, 0));
+        first->getComponent<Rigidbody>()->setUseGravity(false);
+        second->transform().setPosition({-1, inside, -0.6f});
+        second->getComponent<Rigidbody>()->setUseGravity(!c.trigger);
+        stepPhysics(world, 3);
+        EXPECT_EQ(sharedLog->calls,
+                  (std::vector<std::string>{enter + "First", exit + "First", enter + "Second"}));
+        EXPECT_EQ(secondLog->calls, (std::vector<std::string>{enter + "Area"}));
+
+        // The first comes back while the second stays: only the first begins again.
+        first->transform().setPosition({1, inside, 0.6f});
+        first->getComponent<Rigidbody>()->setUseGravity(!c.trigger);
+        stepPhysics(world, 3);
+        EXPECT_EQ(sharedLog->count(enter + "First"), 2);
+        EXPECT_EQ(sharedLog->count(exit + "Second"), 0);
+        EXPECT_EQ(secondLog->calls, (std::vector<std::string>{enter + "Area"}));
+    }
+}
+
 TEST(Contacts, AContactWithATaggedWallReachesTheHandlerWithTheWallsTag) {
     World world;
     SceneObject* wall = addBox(world, "Wall", {2, 0, 0}, {0.5f, 3, 3}, "Environment");
