@@ -263,9 +263,11 @@ engine::ClipPtr buildWinClip(FightStyle style) {
     const Celebration c = flourishOf(style);
     engine::ClipBuilder clip(waves::kWonBattle, c.length);
     writePoses(clip, c.length, c.keys);
-    // The fighter raises the weapon chosen in the menu and calls out the win.
+    // The fighter raises the weapon chosen in the menu for the flourish, calls out the win,
+    // and puts the weapon away as the flourish settles into the held pose.
     clip.event(0.05f * c.length, weapon_equip::Op::Show_Weapon);
     clip.event(0.1f * c.length, weapon_equip::Op::Player_Voice_WaveEnd);
+    clip.event(0.95f * c.length, weapon_equip::Op::Hide_Weapon);
     for (const auto& [at, sound] : c.sounds)
         clip.event(at * c.length, UnitAnimator::Op::PlaySFX, engine::Arg(std::string(sound)));
     return clip.build();

@@ -103,7 +103,7 @@ TEST_F(WonLevel, TheWinnerCelebratesBeforeTheWinCameraAndTheFightCameraTakesTheE
     EXPECT_EQ(model->currentStateName(), "WonBattle_Loop");
 }
 
-TEST_F(WonLevel, TheWinnerRaisesTheWeaponChosenInTheMenuAndCallsOutTheWin) {
+TEST_F(WonLevel, TheWinnerRaisesTheWeaponChosenInTheMenuForTheFlourishAndCallsOutTheWin) {
     EXPECT_TRUE(weaponsShown().empty()) << "no chosen weapon in hand while fighting";
     ASSERT_TRUE(fellEveryEnemy());
     auto& audio = world.system<engine::AudioSystem>();
@@ -115,4 +115,11 @@ TEST_F(WonLevel, TheWinnerRaisesTheWeaponChosenInTheMenuAndCallsOutTheWin) {
                            audio.wasPlayed("PlayerVoiceNote2") ||
                            audio.wasPlayed("PlayerVoiceNote3");
     EXPECT_TRUE(calledOut);
+
+    // Put away at the end of the flourish: the held pose, to the end of the level, is bare.
+    for (int frame = 0; frame < 180 && model->currentStateName() == "WonBattle"; ++frame)
+        world.step(kFrame);
+    ASSERT_EQ(model->currentStateName(), "WonBattle_Loop");
+    EXPECT_TRUE(weaponsShown().empty()) << "the weapon is put away";
+    EXPECT_FALSE(weapon_equip::Weapon_In_Hand);
 }
