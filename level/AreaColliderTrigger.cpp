@@ -24,9 +24,29 @@ void AreaColliderTrigger::start() {
         waveSystem = o->getComponent<EnemyWave_System>();
 }
 
+void AreaColliderTrigger::update() {
+    if (used_ || (wayOn.x == 0.0f && wayOn.z == 0.0f)) return;
+    if (!fighter_) fighter_ = world().findWithTag(waves::kPlayerTag);
+    if (fighter_ && reachedBy(*fighter_)) open();
+}
+
 void AreaColliderTrigger::onTriggerEnter(engine::Collider& other) {
     // Several colliders of the fighter may enter in one step; the area opens once.
     if (used_ || !isPlayer(other)) return;
+    open();
+}
+
+bool AreaColliderTrigger::reachedBy(const engine::SceneObject& fighter) const {
+    const auto* area = object().getComponent<engine::Collider>();
+    if (!area) return false;
+    const engine::Bounds box = area->bounds();
+    const glm::vec3 way = glm::normalize(glm::vec3(wayOn.x, 0.0f, wayOn.z));
+    // Half the box measured along the way on, from its centre back to the near edge.
+    const float halfDepth = glm::dot(glm::abs(way), box.extents);
+    return glm::dot(fighter.transform().position() - box.center, way) >= -halfDepth;
+}
+
+void AreaColliderTrigger::open() {
     used_ = true;
     if (waveSystem) {
         waveSystem->Check_For_EnemySpawn(true);

@@ -160,7 +160,7 @@ void EnemyWaveSystem::onUnitDestroy(engine::SceneObject*) {
                 OnAreaEntered();
                 return;
             }
-            armArea(next);
+            armArea(next, wave);
             showHandPointer(true);
         }
         return;
@@ -177,7 +177,7 @@ void EnemyWaveSystem::OnAreaEntered() {
     startWave();
 }
 
-void EnemyWaveSystem::armArea(const EnemyWave& wave) {
+void EnemyWaveSystem::armArea(const EnemyWave& wave, const EnemyWave& before) {
     engine::BoxCollider* area = wave.AreaCollider.get();
     area->setEnabled(true);
     area->setIsTrigger(true);
@@ -186,6 +186,11 @@ void EnemyWaveSystem::armArea(const EnemyWave& wave) {
     auto* trigger = box.getComponent<AreaColliderTrigger>();
     if (!trigger) trigger = box.addComponent<AreaColliderTrigger>();
     trigger->areaWaveSystem = this;
+    // The way on runs from the area just fought in to this one.
+    if (before.AreaCollider) {
+        trigger->wayOn =
+            box.transform().position() - before.AreaCollider->object().transform().position();
+    }
 }
 
 void EnemyWaveSystem::pointCameraAt(const EnemyWave& wave) {

@@ -55,8 +55,9 @@ class EnemyWaveSystem : public engine::Component, public IAttackerLimit {
     void onUnitDestroy(engine::SceneObject* g);
     void prepareArea();
     void startWave();
-    // Turns a wave's area into the trigger that starts it when the fighter walks in.
-    void armArea(const EnemyWave& wave);
+    // Turns a wave's area into the trigger that starts it when the fighter walks in, or
+    // finds him already past its near edge on the way on from the area of `before`.
+    void armArea(const EnemyWave& wave, const EnemyWave& before);
     void pointCameraAt(const EnemyWave& wave);
     void showHandPointer(bool on);
 };

@@ -114,6 +114,35 @@ TEST(AreaWaves, TheFighterOpensTheAreaThoughARockLeavesItAsHeWalksIn) {
     EXPECT_FALSE(s.pointer->HandActive);
 }
 
+// Where the fighter stands when the wave before falls: a running blow may have carried him
+// into the next area or through it, and the hint only ever points him further on.
+TEST(AreaWaves, TheNextAreaOpensAtOnceForAFighterAlreadyInOrPastIt) {
+    struct Case {
+        const char* where;
+        float x;  // area 1 spans x -4..4, area 2 -14..-6; the street runs towards -x
+        bool opens;
+    };
+    const Case cases[] = {
+        {"in the area just fought in", -2.0f, false},
+        {"between the two areas", -5.0f, false},
+        {"in the next area", -10.0f, true},
+        {"past the next area", -16.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        Street s;
+        s.player->getComponent<engine::Rigidbody>()->setPosition({0.0f, 1.0f, 0.0f});
+        EnemyWaveSystem* waves = s.start({2, 2});
+        s.walkInto(s.player, {c.x, 1.0f, 0.0f});
+        s.killOne();
+        s.killOne();
+        s.world.runFrames(3);
+        EXPECT_EQ(waves->currentWave, c.opens ? 1 : 0);
+        EXPECT_EQ(s.pointer->HandActive, !c.opens);
+        EXPECT_EQ(s.active(s.standing[1]), c.opens);
+    }
+}
+
 TEST(AreaWaves, AWaveWithoutAnAreaFollowsAtOnce) {
     Street s;
     EnemyWaveSystem* waves = s.start({2, 2, 2});  // two areas for three waves
