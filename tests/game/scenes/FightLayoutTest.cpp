@@ -1,6 +1,7 @@
 // The level's touch controls as a thumb meets them: no two targets share a spot, none covers
 // the middle of the screen where the fighter and the enemy in front of him stand, the combo
-// counter shows clear of them, and each power's cool-down sweeps over its own button.
+// counter shows clear of them, and each power's cool-down sweeps over its own button; the pause
+// screen's shade dims all of it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
 #include "game/hud/IngameHud.h"
 #include "game/scenes/FightControls.h"
@@ -42,6 +44,13 @@ std::vector<Target> touchTargets(engine::World& world) {
     for (auto* b : world.findObjectsOfType<engine::Button>())
         add(b);
     return targets;
+}
+
+// Whether `o` is `root` or lies below it.
+bool under(const engine::SceneObject* o, const engine::SceneObject* root) {
+    for (; o; o = o->parent())
+        if (o == root) return true;
+    return false;
 }
 
 engine::UiRect rectOf(engine::World& world, const char* name) {
@@ -86,5 +95,43 @@ TEST(FightLayout, TouchTargetsNeitherOverlapNorCoverTheFightOnAPhoneOrATablet) {
             EXPECT_NEAR(o.center().x, b.center().x, 1.0f) << overlay;
             EXPECT_NEAR(o.center().y, b.center().y, 1.0f) << overlay;
         }
+    }
+}
+
+TEST(FightLayout, ThePauseShadeCoversTheWholeScreenOverTheControls) {
+    const glm::vec2 screens[] = {{1280, 720}, {2400, 1080}, {1024, 768}, {2048, 1536}};
+    for (glm::vec2 screen : screens) {
+        SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
+        engine::World world;
+        world.input().screenSize = screen;
+        ASSERT_TRUE(openLevel(world, 2));
+        ASSERT_TRUE(tapStart(world));
+        world.advance(1.0f, kFrame);
+        ASSERT_TRUE(InputDriving::tapButton(world, kPauseButtonName));
+        world.step(kFrame);
+        const engine::SceneObject* shade = world.find(kPausePanelName);
+        const engine::SceneObject* controls = world.find("FightControls");
+        ASSERT_NE(shade, nullptr);
+        ASSERT_NE(controls, nullptr);
+
+        const auto& items = world.system<engine::UiSystem>().drawList().items;
+        std::size_t shadeAt = items.size();
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (items[i].object == shade) shadeAt = i;
+        ASSERT_LT(shadeAt, items.size()) << "the shade is not drawn";
+        const engine::UiRect covered =
+            engine::UiRect::intersection(items[shadeAt].screenRect, {0, 0, screen.x, screen.y});
+        EXPECT_EQ(covered.size(), screen) << "the shade leaves part of the screen bright";
+        int controlsDrawn = 0;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (!under(items[i].object, controls)) continue;
+            ++controlsDrawn;
+            EXPECT_LT(i, shadeAt) << items[i].object->name() << " is drawn over the shade";
+            // And a thumb on a control meets the shade, not the control.
+            EXPECT_EQ(world.system<engine::UiSystem>().findTopmost(items[i].screenRect.center()),
+                      shade)
+                << items[i].object->name();
+        }
+        EXPECT_GT(controlsDrawn, 10) << "the controls are not on screen behind the pause";
     }
 }
