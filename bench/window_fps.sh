@@ -13,9 +13,11 @@ trap 'rm -rf "$saved"' EXIT
 run() {
   local name="$1" target="$2" cores="$3"
   shift 3
+  # One measured run at a time on the quiet cores: runs of other builds wait on the same lock.
   local pin=() env=(SDL_AUDIODRIVER=dummy)
+  command -v flock >/dev/null && pin=(flock /tmp/fps.lock)
   if [ "$cores" = two ]; then
-    pin=(taskset -c 0,1)
+    pin+=(taskset -c 0,1)
     env+=(LP_NUM_THREADS=2)
   fi
   local last

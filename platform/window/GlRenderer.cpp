@@ -66,6 +66,12 @@ bool GlRenderer::sceneTarget(int width, int height) {
                              std::to_string(width) + "x" + std::to_string(height));
         releaseSceneTarget();
         renderScale_ = 1.0f;
+        targetRefused_ = true;
+        if (!windowDepth_) {
+            engine::Log::error(
+                "The scene is drawn without depth: the window has no depth "
+                "buffer and no off-screen target could be had");
+        }
         return false;
     }
     sceneWidth_ = width;
@@ -143,7 +149,8 @@ void GlRenderer::render(engine::World& world) {
     pictures_.setResources(world.service<engine::Resources>());
     const int sw = std::max(1, static_cast<int>(static_cast<float>(width_) * renderScale_ + 0.5f));
     const int sh = std::max(1, static_cast<int>(static_cast<float>(height_) * renderScale_ + 0.5f));
-    const bool scaled = renderScale_ < 1.0f && sceneTarget(sw, sh);
+    const bool scaled =
+        (renderScale_ < 1.0f || !windowDepth_) && !targetRefused_ && sceneTarget(sw, sh);
     if (scaled) gl.BindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
     gl.Viewport(0, 0, scaled ? sw : width_, scaled ? sh : height_);
     gl.DepthMask(GL_TRUE);

@@ -67,6 +67,10 @@ class GlRenderer : public engine::Renderer {
     // it; the interface stays sharp at full size. Below 1 it saves a software renderer most
     // of its fill work.
     void setRenderScale(float scale);
+    // A window without a depth buffer has the scene drawn into the renderer's own target at
+    // any scale, then copied over it.
+    void setWindowHasDepth(bool on) { windowDepth_ = on; }
+    bool windowHasDepth() const { return windowDepth_; }
     float renderScale() const { return renderScale_; }
     void setPictureLookup(PictureLookup lookup);
     void setUiSource(UiSource source) { uiSource_ = std::move(source); }
@@ -133,6 +137,8 @@ class GlRenderer : public engine::Renderer {
     GLuint instanceBuffer_ = 0;
     float renderScale_ = 1.0f;
     bool vertexLighting_ = false;
+    bool windowDepth_ = true;
+    bool targetRefused_ = false;  // no off-screen target could be had; not asked again
     GLuint sceneFbo_ = 0, sceneColour_ = 0, sceneDepth_ = 0;
     int sceneWidth_ = 0, sceneHeight_ = 0;
     std::uint64_t frames_ = 0;

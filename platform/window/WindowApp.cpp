@@ -160,6 +160,10 @@ bool WindowApp::open(const WindowOptions& options) {
     if (byBudget && software) {
         // The surface's samples are fixed when it is made: a window of its own without them.
         smoothing = ", smoothing off: the software renderer cannot afford it";
+        // Nor a depth buffer in the window: the scene is drawn into a target of its own with
+        // one, and a window without lets the interface drawn straight into it, and the copy
+        // of the scene, take the rasteriser's faster path.
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
         destroyWindowAndContext();
         if (!createWindowAndContext(options, 0)) {
             close();
@@ -184,6 +188,12 @@ bool WindowApp::open(const WindowOptions& options) {
         smoothing = samples > 0 ? ", " + std::to_string(samples) + "x smoothing" : ", no smoothing";
     engine::Log::info("Video: " + glVersion() + (vsyncOn_ ? ", vsync" : ", no vsync") + smoothing);
     refreshSizes(nullptr);
+    int depthBits = 0;
+    SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depthBits);
+    renderer_->setWindowHasDepth(depthBits > 0);
+    if (depthBits == 0) {
+        engine::Log::info("Video: the window has no depth buffer; the scene keeps its own");
+    }
     renderer_->setVertexLighting(software);
     if (!renderer_->initialise(gles_)) {
         close();

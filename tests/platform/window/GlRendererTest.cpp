@@ -415,6 +415,33 @@ TEST_F(GlRendererTest, ScreenshotWritesAPng) {
     EXPECT_FALSE(app->screenshot("/nonexistent-folder/shot.png")) << "a failed write is reported";
 }
 
+// A window without a depth buffer (as opened on a software renderer) still shows what is in
+// front: the scene is drawn into the renderer's own target with one, at any scale, also at
+// full size, and copied over the window.
+TEST_F(GlRendererTest, AWindowWithoutDepthStillShowsTheNearBoxInFrontOfTheFarOne) {
+    GlRenderer& renderer = app->renderer();
+    const float scale = renderer.renderScale();
+    const bool depth = renderer.windowHasDepth();
+    buildScene();
+    engine::SceneObject* nearBox = world.createObject("Near");
+    nearBox->transform().setPosition({0.0f, 0.5f, -2.0f});
+    nearBox->addComponent<engine::MeshRenderer>(engine::makeBox(glm::vec3(0.8f)),
+                                                glm::vec4(0.1f, 0.9f, 0.1f, 1));
+    renderer.setRenderScale(1.0f);
+    renderer.setWindowHasDepth(true);
+    frame();
+    const int drawsStraightIntoTheWindow = renderer.lastFrame().drawCalls;
+    renderer.setWindowHasDepth(false);
+    frame();
+    renderer.setWindowHasDepth(depth);
+    renderer.setRenderScale(scale);
+    EXPECT_EQ(renderer.lastFrame().drawCalls, drawsStraightIntoTheWindow + 1)
+        << "drawn into the window instead of copied over it";
+    glm::vec3 centre = camera->worldToScreenPoint({0.0f, 0.5f, -2.0f});
+    Pixel c = at(static_cast<int>(centre.x), static_cast<int>(centre.y));
+    EXPECT_GT(c.g, c.r * 2) << "the far red box was drawn over the near green one";
+}
+
 }  // namespace
 }  // namespace platform
 

@@ -81,7 +81,9 @@ TEST(VisibleParts, RoundShapesAndTextLeaveTheirTransparentCornersAndHolesOut) {
                             p.rgba[static_cast<std::size_t>((ny * p.width + nx) * 4 + 3)] != 0)
                             near = true;
                     }
-                if (near) ASSERT_TRUE(covered(parts, p, x, y)) << "texel " << x << "," << y;
+                if (near) {
+                    ASSERT_TRUE(covered(parts, p, x, y)) << "texel " << x << "," << y;
+                }
             }
         }
     }
