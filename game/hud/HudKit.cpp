@@ -10,9 +10,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/UiBuilders.h"
 #include "localization/TextBinding.h"
 #include "menus/KitPictures.h"
+#include "menus/WidgetKit.h"
 
 namespace hud {
 
@@ -111,21 +111,10 @@ void registerHudPictures(engine::World& world) {
         }));
 }
 
-engine::SceneObject* widget(engine::World& world, const std::string& name,
-                            engine::SceneObject* parent, glm::vec2 anchor, glm::vec2 offset,
-                            glm::vec2 size) {
-    return engine::createAnchoredWidget(world, name, parent, anchor, offset, size);
-}
-
-engine::SceneObject* fill(engine::World& world, const std::string& name,
-                          engine::SceneObject* parent) {
-    return engine::createFillingWidget(world, name, parent);
-}
-
 engine::SceneObject* panelBox(engine::World& world, const std::string& name,
                               engine::SceneObject* parent, glm::vec2 anchor, glm::vec2 offset,
                               glm::vec2 size, glm::vec4 colour, const char* sprite) {
-    engine::SceneObject* o = widget(world, name, parent, anchor, offset, size);
+    engine::SceneObject* o = WidgetKit::anchored(world, name, parent, anchor, offset, size);
     auto* image = o->addComponent<engine::Image>();
     image->color = colour;
     image->raycastTarget = false;
@@ -142,7 +131,7 @@ engine::SceneObject* panelBox(engine::World& world, const std::string& name,
 engine::Label& label(engine::World& world, const std::string& name, engine::SceneObject* parent,
                      glm::vec2 offset, glm::vec2 size, const std::string& text, int fontSize,
                      glm::vec4 colour, bool key, bool bold) {
-    engine::SceneObject* o = widget(world, name, parent, {0.5f, 0.5f}, offset, size);
+    engine::SceneObject* o = WidgetKit::widget(world, name, parent, offset, size);
     auto* l = o->addComponent<engine::Label>();
     l->text = text;
     l->fontSize = fontSize;
@@ -175,7 +164,7 @@ engine::SceneObject* modal(engine::World& world, const std::string& name,
                            engine::SceneObject* parent, glm::vec2 cardSize,
                            const std::string& title, glm::vec4 titleColour,
                            engine::SceneObject** card) {
-    engine::SceneObject* panel = fill(world, name, parent);
+    engine::SceneObject* panel = WidgetKit::fill(world, name, parent);
     auto* shade = panel->addComponent<engine::Image>();
     shade->color = kShade;  // takes the touches meant for the fight below
     engine::SceneObject* c =

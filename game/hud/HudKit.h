@@ -40,13 +40,6 @@ inline constexpr const char* kPowerIcon = "hud-power";
 inline constexpr const char* kPauseIcon = "hud-pause";
 void registerHudPictures(engine::World& world);
 
-// A widget anchored at `anchor` of its parent (0..1 each way), centred on `offset` from it.
-engine::SceneObject* widget(engine::World& world, const std::string& name,
-                            engine::SceneObject* parent, glm::vec2 anchor, glm::vec2 offset,
-                            glm::vec2 size);
-// A widget over the whole of its parent.
-engine::SceneObject* fill(engine::World& world, const std::string& name,
-                          engine::SceneObject* parent);
 // A coloured (optionally pictured) rectangle that lets touches through.
 engine::SceneObject* panelBox(engine::World& world, const std::string& name,
                               engine::SceneObject* parent, glm::vec2 anchor, glm::vec2 offset,

@@ -12,6 +12,7 @@
 #include "game/hud/IngameHud.h"
 #include "level/CountUpText.h"
 #include "level/IngameGui.h"
+#include "menus/WidgetKit.h"
 #include "menus/loading_text.h"
 #include "menus/sprite_switch.h"
 
@@ -244,7 +245,7 @@ void buildPrompts(engine::World& world, IngameGui& gui, engine::SceneObject* can
 
 void buildLoading(engine::World& world, IngameGui& gui, const IngameHudParts& p) {
     engine::SceneObject* canvas = engine::createCanvas(world, "LoadingCanvas", kLoadingSortOrder);
-    engine::SceneObject* panel = hud::fill(world, kLoadingPanelName, canvas);
+    engine::SceneObject* panel = WidgetKit::fill(world, kLoadingPanelName, canvas);
     panel->setActive(false);
     panel->addComponent<engine::Image>()->color = {0.03f, 0.03f, 0.05f, 1.0f};
     label(world, "Word", panel, {-20.0f, 40.0f}, {400.0f, 80.0f}, "LOADING", 60, hud::kWhite);

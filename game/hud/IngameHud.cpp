@@ -23,12 +23,13 @@
 #include "level/Ingame_Player_Image_Name.h"
 #include "level/store_item_controller.h"
 #include "localization/TextBinding.h"
+#include "menus/WidgetKit.h"
 
 namespace {
 
 using hud::label;
 using hud::panelBox;
-using hud::widget;
+using WidgetKit::anchored;
 
 const glm::vec2 kTopLeft{0.0f, 1.0f};
 const glm::vec2 kTopRight{1.0f, 1.0f};
@@ -69,7 +70,7 @@ engine::Slider* healthBar(engine::World& world, engine::SceneObject* parent, glm
 
 void buildPlayerBar(engine::World& world, engine::SceneObject* canvas, const IngameHudParts& p) {
     engine::SceneObject* root =
-        widget(world, kPlayerBarName, canvas, kTopLeft, {0.0f, 0.0f}, {0.0f, 0.0f});
+        anchored(world, kPlayerBarName, canvas, kTopLeft, {0.0f, 0.0f}, {0.0f, 0.0f});
     panelBox(world, "Ring", root, {0.5f, 0.5f}, {70.0f, -66.0f}, {112.0f, 112.0f}, hud::kGold,
              hud::kDisc);
     engine::SceneObject* portrait = panelBox(world, "Portrait", root, {0.5f, 0.5f}, {70.0f, -66.0f},
@@ -97,7 +98,7 @@ void buildPlayerBar(engine::World& world, engine::SceneObject* canvas, const Ing
 
 void buildEnemyBar(engine::World& world, engine::SceneObject* canvas) {
     engine::SceneObject* root =
-        widget(world, kEnemyBarName, canvas, kTopRight, {0.0f, 0.0f}, {0.0f, 0.0f});
+        anchored(world, kEnemyBarName, canvas, kTopRight, {0.0f, 0.0f}, {0.0f, 0.0f});
     engine::Label& name = label(world, "Name", root, {-kBarX + 4.0f, -32.0f}, {kBarWidth, 36.0f},
                                 "", 26, {1.0f, 0.86f, 0.8f, 1.0f}, false);
     name.alignment = engine::TextAlignment::MiddleRight;
@@ -143,10 +144,10 @@ void storeButton(engine::World& world, engine::SceneObject* canvas, glm::vec2 at
 
 void buildCombo(engine::World& world, engine::SceneObject* canvas) {
     engine::SceneObject* holder =
-        widget(world, "ComboCounter", canvas, kTopLeft, {0.0f, 0.0f}, {0.0f, 0.0f});
+        anchored(world, "ComboCounter", canvas, kTopLeft, {0.0f, 0.0f}, {0.0f, 0.0f});
     auto* counter = holder->addComponent<HitComboCounter>();
     engine::SceneObject* shown =
-        widget(world, "Combo", holder, {0.5f, 0.5f}, {190.0f, -340.0f}, {280.0f, 120.0f});
+        anchored(world, "Combo", holder, {0.5f, 0.5f}, {190.0f, -340.0f}, {280.0f, 120.0f});
     shown->addComponent<engine::CanvasGroup>()->blocksRaycasts = false;
     engine::Label& hits =
         label(world, "Hits", shown, {-50.0f, 8.0f}, {160.0f, 80.0f}, "0", 76, hud::kGold, false);
@@ -176,7 +177,7 @@ engine::Image* coolDownOverlay(engine::World& world, engine::SceneObject* canvas
 
 void buildBossBar(engine::World& world, engine::SceneObject* canvas, IngameGui& gui) {
     engine::SceneObject* bar =
-        widget(world, "BossHealthBar", canvas, kTop, {0.0f, -132.0f}, {600.0f, 60.0f});
+        anchored(world, "BossHealthBar", canvas, kTop, {0.0f, -132.0f}, {600.0f, 60.0f});
     label(world, "Title", bar, {0.0f, 16.0f}, {600.0f, 30.0f}, "BOSS", 26, hud::kRed);
     panelBox(world, "Frame", bar, {0.5f, 0.5f}, {0.0f, -12.0f}, {560.0f, 24.0f},
              {0.0f, 0.0f, 0.0f, 0.75f}, hud::kRound);
@@ -192,7 +193,7 @@ void buildBossBar(engine::World& world, engine::SceneObject* canvas, IngameGui& 
 
 void buildAmmo(engine::World& world, engine::SceneObject* canvas, IngameGui& gui) {
     engine::SceneObject* ammo =
-        widget(world, "Ammunition", canvas, {0.5f, 0.0f}, {0.0f, 60.0f}, {360.0f, 80.0f});
+        anchored(world, "Ammunition", canvas, {0.5f, 0.0f}, {0.0f, 60.0f}, {360.0f, 80.0f});
     panelBox(world, "Back", ammo, {0.5f, 0.5f}, {-70.0f, 0.0f}, {150.0f, 60.0f},
              {0.0f, 0.0f, 0.0f, 0.6f}, hud::kRound);
     engine::Label& count =
@@ -232,7 +233,7 @@ IngameGui* buildIngameHud(engine::World& world, const IngameHudParts& p) {
     gui->vocals_sound = p.vocals;
     wireControls(*gui, p);
 
-    engine::SceneObject* ingame = hud::fill(world, "IngamePanel", canvas);
+    engine::SceneObject* ingame = WidgetKit::fill(world, "IngamePanel", canvas);
     gui->ingame_panel = ingame;
     buildPlayerBar(world, ingame, p);
     buildEnemyBar(world, ingame);
