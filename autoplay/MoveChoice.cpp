@@ -59,18 +59,26 @@ MoveChoice chooseMove(const FightView& v) {
     for (Kind k : kBlows)
         blowsShown =
             blowsShown && (landed(v, k) || (k == MoveTally::PowerStrike && v.powerKills < 1));
+    // The fire storm burns whoever the waves send while it lasts, and so may end the level:
+    // the meteors fall first, and the fight goes on until they land unless the fighter is hurt
+    // (missing a crowd, they may still land on an enemy alone; the level's last is kept for
+    // them only so long).
+    const bool meteorsFirst = !meteorShown;
     // A crowd round the fighter: the fire storm clears it when the fighter is hurt, and
     // whenever it is back once the blows have been shown (sooner, it would burn the enemies
     // the blows are still to be shown on).
-    if (v.fireOffered && v.near >= movereach::kCrowdSize && (v.fighterHurt || blowsShown))
-        return make(MoveTally::Fire);
+    if (v.fireOffered && v.near >= movereach::kCrowdSize && (v.fighterHurt || blowsShown)) {
+        if (!meteorsFirst) return make(MoveTally::Fire);
+        if (v.meteorOffered) return make(MoveTally::Meteor);
+        if (v.fighterHurt) return make(MoveTally::Fire);  // the level comes before the meteors
+    }
     if (blowsShown) {
         // What is left to show are powers: the level's last enemy is kept for them; before
         // it, each is made as soon as it is offered, the meteors first (they want an enemy
         // alone, which the fire storm would not leave).
         if ((!fireShown || !meteorShown) && v.leftInLevel <= 1) return lastEnemyPowers(v);
         if (!meteorShown && v.meteorOffered) return make(MoveTally::Meteor);
-        if (!fireShown && v.fireOffered) return make(MoveTally::Fire);
+        if (!fireShown && v.fireOffered && !meteorsFirst) return make(MoveTally::Fire);
         return {};
     }
     // A lone enemy far off is what the power strike is for.

@@ -3,10 +3,11 @@
 // screen: its aim is to show every move once in the level without losing it. A move not yet
 // landed comes first; each fits its moment (a grab on the first enemy in arm's reach, a power
 // strike at a lone enemy far off, the fire storm at a crowd close by when the fighter is hurt
-// or the blows have been shown, the meteors at a last enemy alone). The blows that leave the enemy
-// standing go first, the strongest that fits under its hit points, so the enemies of a short level
-// last for all of them; the powers finish an enemy that no blow left can leave standing. Once
-// everything has landed the fight goes on with its chains and the fire storm for crowds.
+// or the blows and the meteors have been shown, the meteors at a last enemy alone). The blows that
+// leave the enemy standing go first, the strongest that fits under its hit points, so the enemies
+// of a short level last for all of them; the powers finish an enemy that no blow left can leave
+// standing. Once everything has landed the fight goes on with its chains and the fire storm for
+// crowds.
 #include <array>
 #include <optional>
 

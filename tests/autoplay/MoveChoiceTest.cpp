@@ -152,6 +152,35 @@ TEST(MoveChoice, FitsEachMoveToItsMoment) {
              v.meteorOffered = true;
          },
          Act::Make, MoveTally::Meteor},
+        {"the blows all shown, a crowd waits for the meteors: the fire storm would burn on into "
+         "the waves and could end the level before they fell",
+         [](FightView& v) {
+             show(v, kAllBlows);
+             v.near = 3;
+             v.fireOffered = true;
+         },
+         Act::FightOn},
+        {"and so does the fire storm offered alone",
+         [](FightView& v) {
+             show(v, kAllBlows);
+             v.fireOffered = true;
+         },
+         Act::FightOn},
+        {"the meteors offered fall on the crowd first",
+         [](FightView& v) {
+             show(v, kAllBlows);
+             v.near = 3;
+             v.fireOffered = v.meteorOffered = true;
+         },
+         Act::Make, MoveTally::Meteor},
+        {"the meteors missed this crowd: the fight goes on for an enemy they land on alone",
+         [](FightView& v) {
+             show(v, kAllBlows);
+             v.near = 3;
+             v.fireOffered = true;
+             v.missed[MoveTally::Meteor] = true;
+         },
+         Act::FightOn},
         {"the blows all shown and no power offered, the fight goes on",
          [](FightView& v) { show(v, kAllBlows); }, Act::FightOn},
         {"everything shown, the fight goes on",
