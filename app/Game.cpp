@@ -96,11 +96,12 @@ bool setUpWorld(engine::World& world, const CommandLine& options) {
 
 bool autoplayDone(engine::World& world, const CommandLine& options, const AutoplayRun& run) {
     if (!options.autoplay) return false;
-    if (run.game) return false;
+    if (GameAutoplay* game = run.game.get()) return game->finished();
     if (LevelAutoplay* level = run.level.get()) return level->finished();
     // The fight of --enemies is what counts (no search through a crowd's objects each frame).
     if (EnemyFightReferee* referee = run.referee.get()) return referee->decided();
-    if (world.findObjectOfType<GameAutoplay>()) return false;  // plays until the time is up
+    // Plays until the time is up or every level is won.
+    if (GameAutoplay* game = world.findObjectOfType<GameAutoplay>()) return game->finished();
     if (LevelAutoplay* level = world.findObjectOfType<LevelAutoplay>()) return level->finished();
     for (EnemyFightReferee* referee : world.findObjectsOfType<EnemyFightReferee>()) {
         if (!referee->decided()) return false;

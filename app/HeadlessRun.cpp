@@ -82,7 +82,8 @@ int runHeadless(const CommandLine& options) {
         for (int i = 0; i < cap && world.time().time < end; ++i) {
             world.step(kFrame);
             ++stepped;
-            if (options.level && autoplayDone(world, options, *autoplay)) break;
+            // A level's autoplay ends with its level, the whole game's once every level is won.
+            if ((options.level || autoplay->game) && autoplayDone(world, options, *autoplay)) break;
             if (engine::quitRequested(world)) break;
         }
     }

@@ -14,13 +14,13 @@
 #include "game/menus/StartupScene.h"
 #include "level/GameManager.h"
 #include "level/IngameGui.h"
+#include "progression/LevelMission.h"
 #include "progression/PriceTable.h"
 #include "progression/SceneFlow.h"
 #include "progression/StoredKeys.h"
 #include "progression/game_data.h"
 
 namespace {
-constexpr int kListedLevels = 21;
 constexpr float kResultLook = 2.0f;  // real seconds on the result screen before leaving it
 }  // namespace
 
@@ -40,7 +40,13 @@ bool GameAutoplay::waited() {
     return now - sceneSince_ >= lookFor && (lastTap_ < 0.0 || now - lastTap_ >= lookFor);
 }
 
+bool GameAutoplay::allLevelsWon() const {
+    return engine::settings(world()).getInt(StoredKeys::levels_unlocked, 1) >
+           LevelMission::levels_in_mission;
+}
+
 void GameAutoplay::update() {
+    if (stopped_) return;
     const std::string& scene = world().activeScene();
     if (scene != scene_) {
         scene_ = scene;
@@ -75,6 +81,13 @@ void GameAutoplay::onStartup() {
 
 void GameAutoplay::onMenu() {
     if (tapActive(kLanguagePanelName, languageButtonName(firstLanguage))) return;
+    if (allLevelsWon()) {
+        // A player who has won the final level puts the game down instead of replaying it.
+        stopped_ = true;
+        engine::Log::info("autoplay: all " + std::to_string(LevelMission::levels_in_mission) +
+                          " levels are won; the built-in player stops");
+        return;
+    }
     if (buying_ == Buying::BackToFighters && waited()) {
         if (tapActive(kFighterPanelName, fighterCardButtonName(2))) {
             buying_ = Buying::CardShown;
@@ -102,7 +115,7 @@ void GameAutoplay::onMenu() {
         }
     }
     const int unlocked = engine::settings(world()).getInt(StoredKeys::levels_unlocked, 1);
-    const int newest = std::clamp(unlocked, 1, kListedLevels);
+    const int newest = std::clamp(unlocked, 1, LevelMission::levels_in_mission);
     if (tapActive(kLevelPanelName, levelButtonName(newest))) return;
     tapActive(kMainPanelName, kMenuPlayButton);
 }
@@ -136,6 +149,8 @@ void GameAutoplay::onLevel() {
             const double now = world().time().unscaledTime;
             if (lastTap_ < 0.0) lastTap_ = now;
             if (now - lastTap_ < kResultLook) return;
+            // A rank-up notice lies over everything else on the result: close it first.
+            if (tapBoundTo(IngameGui::Op::rank_reward_show_back)) return;
             // "Do you like the game?" over the result: a player in a hurry says no.
             if (tapBoundTo(IngameGui::Op::yes_or_no, 0)) return;
             if (tapBoundTo(lastWon_ ? IngameGui::Op::next_btn_pressed
@@ -178,6 +193,11 @@ void GameAutoplay::onLevel() {
 
 std::string GameAutoplay::summary() const {
     const engine::SettingsStore& store = engine::settings(world());
+    const std::string coins =
+        " with " + std::to_string(store.getInt(StoredKeys::total_coins)) + " coins";
+    if (allLevelsWon())
+        return "game: won all " + std::to_string(LevelMission::levels_in_mission) + " levels" +
+               coins;
     return "game: reached level " + std::to_string(store.getInt(StoredKeys::levels_unlocked, 1)) +
-           " with " + std::to_string(store.getInt(StoredKeys::total_coins)) + " coins";
+           coins;
 }

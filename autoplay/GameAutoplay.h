@@ -6,9 +6,10 @@
 // on until the run is stopped. Once the stored coins pay for fighter 2 it goes back from level
 // selection to the fighters, picks fighter 2, buys it and plays on with it. Each level's account
 // ("level 2: won after 84 s, 9 enemies down") and then its moves line ("moves: punch 31, ...")
-// go to `report` as it ends; summary() is the run's
-// last line, "game: reached level 4 with 230 coins" (the highest unlocked level and the stored
-// coins).
+// go to `report` as it ends. Once every level is won it takes "next" to level selection, says so
+// and stops playing: the game has no further level. summary() is the run's last line, "game:
+// reached level 4 with 230 coins" (the highest unlocked level and the stored coins), or "game:
+// won all 21 levels with 900 coins" once nothing is left to unlock.
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,6 +35,8 @@ class GameAutoplay : public engine::Component {
 
     void update() override;
 
+    // Every level is won and the player has stopped tapping.
+    bool finished() const { return stopped_; }
     int levelsPlayed() const { return levelsPlayed_; }
     int levelsWon() const { return levelsWon_; }
     std::string summary() const;
@@ -46,6 +49,8 @@ class GameAutoplay : public engine::Component {
     // Taps the first shown button bound to `operation` (with that argument, when given).
     bool tapBoundTo(engine::Name operation, std::optional<int> arg = std::nullopt);
     bool waited();
+    // The stored progress lies beyond the last level: each of them has been won.
+    bool allLevelsWon() const;
     // Fighter 2 is still locked and the stored coins pay for it.
     bool canBuyFighter2();
 
@@ -59,5 +64,6 @@ class GameAutoplay : public engine::Component {
     int levelsWon_ = 0;
     int fighter2Price_ = -1;  // read from the price table on first need
     bool triedBuying_ = false;
+    bool stopped_ = false;
     enum class Buying { No, BackToFighters, CardShown, Bought } buying_ = Buying::No;
 };

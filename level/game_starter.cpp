@@ -12,12 +12,13 @@
 #include "level/ChosenWeapon.h"
 #include "level/GameManager.h"
 #include "level/WinCameraMove.h"
+#include "progression/LevelMission.h"
 #include "progression/StoredKeys.h"
 #include "progression/game_data.h"
 
 namespace {
 
-constexpr int kLastSceneryLevel = 21;
+constexpr int kLastSceneryLevel = LevelMission::levels_in_mission;  // the final level
 
 game_data& selection(engine::World& world) {
     return engine::SingleInstance<game_data>::instance(world);

@@ -4,8 +4,8 @@
 
 #include "engine/storage/Settings.h"
 #include "engine/ui/RectTransform.h"
-#include "menus/LevelMission.h"
 #include "menus/level_selection_locking.h"
+#include "progression/LevelMission.h"
 #include "progression/StoredKeys.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/SingleInstance.h"
-#include "menus/LevelMission.h"
 #include "menus/MenuClick.h"
+#include "progression/LevelMission.h"
 #include "progression/game_data.h"
 
 int level_selection_locking::playableInMission(int unlocked, int mission) {

@@ -7,8 +7,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
-#include "menus/LevelMission.h"
 #include "menus/MenuLinks.h"
+#include "progression/LevelMission.h"
 #include "progression/SceneFlow.h"
 
 class main_menu_1 : public engine::Component {

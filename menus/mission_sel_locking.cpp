@@ -1,7 +1,7 @@
 #include "menus/mission_sel_locking.h"
 
 #include "engine/storage/Settings.h"
-#include "menus/LevelMission.h"
+#include "progression/LevelMission.h"
 #include "progression/StoredKeys.h"
 
 void mission_sel_locking::onEnable() {

@@ -18,13 +18,14 @@
 #include "menus/level_selection_locking.h"
 #include "menus/main_menu_1.h"
 #include "menus/mission_sel_locking.h"
+#include "progression/LevelMission.h"
 
 using namespace WidgetKit;
 
 namespace shop {
 namespace {
 
-constexpr int kLevels = 21;
+constexpr int kLevels = LevelMission::levels_in_mission;
 constexpr float kStep = 170.0f;  // between two level buttons along the list
 
 // The newest level's glow pulses: its "Glow" child swells and shrinks while "unlocked" holds.
@@ -74,7 +75,7 @@ void fillLevelSelection(const ShopPanelParts& parts) {
         missions->mission_locked[static_cast<std::size_t>(m)].reset(shut);
     }
 
-    // The list: a strip of 21 buttons in a masked window, dragged sideways.
+    // The list: a strip of one button per level in a masked window, dragged sideways.
     engine::SceneObject* view =
         anchored(world, "ListView", panel, {0.5f, 0.5f}, {0.0f, -60.0f}, {1220.0f, 230.0f});
     picture(*view, ShopPictures::kCard, ShopPictures::kBorder).raycastTarget = true;
