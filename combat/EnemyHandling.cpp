@@ -11,6 +11,10 @@ std::vector<engine::SceneObject*> enemies(engine::World& world) {
     return world.findAllWithTag(kEnemyTag);
 }
 
+void enemies(engine::World& world, std::vector<engine::SceneObject*>& out) {
+    world.findAllWithTag(kEnemyTag, out);
+}
+
 IEnemyUnit* unitOf(engine::SceneObject* enemy) {
     return enemy ? enemy->getComponent<IEnemyUnit>() : nullptr;
 }

@@ -24,6 +24,8 @@ struct Sends {
 
 // Every object tagged "Enemy", in the order the scene finds them.
 std::vector<engine::SceneObject*> enemies(engine::World& world);
+// The same, into a list the caller keeps, so a move made on every hit allocates nothing.
+void enemies(engine::World& world, std::vector<engine::SceneObject*>& out);
 IEnemyUnit* unitOf(engine::SceneObject* enemy);
 // Sets a trigger on the enemy's model; an enemy without a model bridge is skipped.
 void trigger(engine::SceneObject* enemy, std::string_view name);

@@ -315,6 +315,8 @@ class PlayerCombat : public engine::Component, public IDamagable {
     bool Move_Towards_Front = false;
     bool Move_Towards_Back = false;
     engine::ObjectRef Enemy_Near_Player;
+    // The scene's enemies as the wall slide last listed them, kept so a hit allocates nothing.
+    std::vector<engine::SceneObject*> wallSlideEnemies_;
 
     std::vector<UNITSTATE> AttackStates;
     std::vector<UNITSTATE> HitableStates;

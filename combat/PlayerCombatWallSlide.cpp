@@ -51,7 +51,8 @@ void PlayerCombat::slideTowardsWall(engine::SceneObject* e) {
 
 void PlayerCombat::Move_Enemy_Both_Sides() {
     if (unitState() != HIT) return;
-    const std::vector<engine::SceneObject*> enemies = eh::enemies(world());
+    std::vector<engine::SceneObject*>& enemies = wallSlideEnemies_;
+    eh::enemies(world(), enemies);
     if (!Active_EnemiesMorethanONE(enemies)) return;
     Enemy_Near_Player.reset();
     for (engine::SceneObject* e : enemies) {
@@ -71,7 +72,8 @@ void PlayerCombat::onCollisionEnter(const engine::Collision& collision) {
     // open side.
     if (!collision.object || !collision.object->compareTag(kWallTag) || unitState() != KNOCKDOWN)
         return;
-    const std::vector<engine::SceneObject*> enemies = eh::enemies(world());
+    std::vector<engine::SceneObject*>& enemies = wallSlideEnemies_;
+    eh::enemies(world(), enemies);
     if (enemies.size() > 1) return;
     Enemy_Near_Player.reset();
     if (!enemies.empty()) {
