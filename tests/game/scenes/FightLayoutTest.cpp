@@ -23,28 +23,13 @@
 #include "game/scenes/LevelScene.h"
 #include "progression/game_data.h"
 #include "tests/game/scenes/OpenLevel.h"
+#include "tests/game/scenes/TouchTargets.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
-struct Target {
-    std::string name;
-    engine::UiRect rect;
-};
-
-std::vector<Target> touchTargets(engine::World& world) {
-    std::vector<Target> targets;
-    auto add = [&](engine::Component* c) {
-        const engine::SceneObject& o = c->object();
-        if (auto* r = o.getComponent<engine::RectTransform>())
-            targets.push_back({o.name(), r->screenRect()});
-    };
-    for (auto* b : world.findObjectsOfType<UIButton>())
-        add(b);
-    for (auto* b : world.findObjectsOfType<engine::Button>())
-        add(b);
-    return targets;
-}
+// 16:9, a tall phone and two 4:3 tablets
+const glm::vec2 kScreens[] = {{1280, 720}, {2400, 1080}, {1024, 768}, {2048, 1536}};
 
 // Whether `o` is `root` or lies below it.
 bool under(const engine::SceneObject* o, const engine::SceneObject* root) {
@@ -64,23 +49,19 @@ engine::UiRect rectOf(engine::World& world, const char* name) {
 }  // namespace
 
 TEST(FightLayout, TouchTargetsNeitherOverlapNorCoverTheFightOnAPhoneOrATablet) {
-    // 16:9, a tall phone and two 4:3 tablets
-    const glm::vec2 screens[] = {{1280, 720}, {2400, 1080}, {1024, 768}, {2048, 1536}};
-    for (glm::vec2 screen : screens) {
-        SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
+    for (glm::vec2 screen : kScreens) {
+        SCOPED_TRACE(screenName(screen));
         engine::World world;
-        world.input().screenSize = screen;
-        ASSERT_TRUE(openLevel(world, 2));
-        ASSERT_TRUE(tapStart(world));
+        ASSERT_TRUE(openLevelOn(world, 2, screen));
         world.advance(1.0f, kFrame);
 
-        const std::vector<Target> targets = touchTargets(world);
+        const std::vector<TouchTarget> targets = touchTargets(world);
         ASSERT_GT(targets.size(), 10u);
         // Where the fighter and the enemy he faces stand in the level camera's frame.
         const engine::UiRect fight{screen.x * 0.36f, screen.y * 0.3f, screen.x * 0.26f,
                                    screen.y * 0.45f};
         for (std::size_t i = 0; i < targets.size(); ++i) {
-            const Target& a = targets[i];
+            const TouchTarget& a = targets[i];
             EXPECT_FALSE(a.rect.overlaps(fight)) << a.name << " covers the fight";
             for (std::size_t j = i + 1; j < targets.size(); ++j)
                 EXPECT_FALSE(a.rect.overlaps(targets[j].rect))
@@ -99,13 +80,10 @@ TEST(FightLayout, TouchTargetsNeitherOverlapNorCoverTheFightOnAPhoneOrATablet) {
 }
 
 TEST(FightLayout, ThePauseShadeCoversTheWholeScreenOverTheControls) {
-    const glm::vec2 screens[] = {{1280, 720}, {2400, 1080}, {1024, 768}, {2048, 1536}};
-    for (glm::vec2 screen : screens) {
-        SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
+    for (glm::vec2 screen : kScreens) {
+        SCOPED_TRACE(screenName(screen));
         engine::World world;
-        world.input().screenSize = screen;
-        ASSERT_TRUE(openLevel(world, 2));
-        ASSERT_TRUE(tapStart(world));
+        ASSERT_TRUE(openLevelOn(world, 2, screen));
         world.advance(1.0f, kFrame);
         ASSERT_TRUE(InputDriving::tapButton(world, kPauseButtonName));
         world.step(kFrame);

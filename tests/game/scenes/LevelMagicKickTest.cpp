@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/sceneries/Sceneries.h"
 #include "tests/game/scenes/OpenLevel.h"
+#include "tests/game/scenes/TouchTargets.h"
 
 namespace {
 
@@ -44,29 +45,14 @@ engine::UiRect onScreen(const engine::Camera& camera, const glm::vec3& feet) {
     return engine::UiRect::fromMinMax(lo, hi);
 }
 
-std::vector<engine::UiRect> touchTargets(engine::World& world) {
-    std::vector<engine::UiRect> rects;
-    auto add = [&](engine::Component* c) {
-        if (auto* r = c->object().getComponent<engine::RectTransform>())
-            rects.push_back(r->screenRect());
-    };
-    for (auto* b : world.findObjectsOfType<UIButton>())
-        add(b);
-    for (auto* b : world.findObjectsOfType<engine::Button>())
-        add(b);
-    return rects;
-}
-
 }  // namespace
 
 TEST(LevelMagicKick, TheCloseUpShowsFighterAndVictimClearOfTheButtons) {
     const glm::vec2 screens[] = {{1280, 720}, {2400, 1080}};  // 16:9 and a tall phone
     for (glm::vec2 screen : screens) {
-        SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
+        SCOPED_TRACE(screenName(screen));
         engine::World world;
-        world.input().screenSize = screen;
-        ASSERT_TRUE(openLevel(world, 2));
-        ASSERT_TRUE(tapStart(world));
+        ASSERT_TRUE(openLevelOn(world, 2, screen));
         world.advance(9.0f, kFrame);  // the first enemy has walked in
         engine::SceneObject* player = world.findWithTag("Player");
         engine::SceneObject* victim = world.findWithTag("Enemy");
@@ -82,7 +68,7 @@ TEST(LevelMagicKick, TheCloseUpShowsFighterAndVictimClearOfTheButtons) {
         ASSERT_NE(closeUp, follow) << "the kick cuts to its close-up";
 
         const engine::UiRect frame{0.0f, 0.0f, screen.x, screen.y};
-        const std::vector<engine::UiRect> buttons = touchTargets(world);
+        const std::vector<TouchTarget> buttons = touchTargets(world);
         ASSERT_GT(buttons.size(), 10u);
         for (engine::SceneObject* unit : {player, victim}) {
             SCOPED_TRACE(unit->name());
@@ -91,10 +77,10 @@ TEST(LevelMagicKick, TheCloseUpShowsFighterAndVictimClearOfTheButtons) {
                         body.min().y >= 0.0f && body.max().y <= frame.height)
                 << "in the picture";
             EXPECT_GT(body.height, 0.3f * screen.y) << "seen close up";
-            for (const engine::UiRect& b : buttons)
-                EXPECT_FALSE(body.overlaps(b))
-                    << "under a button at " << b.x << "," << b.y << " of " << body.x << ","
-                    << body.y << " " << body.width << "x" << body.height;
+            for (const TouchTarget& b : buttons)
+                EXPECT_FALSE(body.overlaps(b.rect))
+                    << "under " << b.name << " of " << body.x << "," << body.y << " " << body.width
+                    << "x" << body.height;
         }
     }
 }

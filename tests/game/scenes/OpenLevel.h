@@ -3,6 +3,8 @@
 // one frame run, the start panel waiting for its tap.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "autoplay/InputDriving.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
@@ -24,4 +26,17 @@ inline ::testing::AssertionResult openLevel(engine::World& world, int level) {
 // The start panel's play button, tapped as a finger would; the fight runs from the next frame.
 inline bool tapStart(engine::World& world) {
     return InputDriving::tapButton(world, kPlayButtonName);
+}
+
+// A level opened on a screen of this size with its start tapped, the fight running.
+inline ::testing::AssertionResult openLevelOn(engine::World& world, int level, glm::vec2 screen) {
+    world.input().screenSize = screen;
+    if (::testing::AssertionResult opened = openLevel(world, level); !opened) return opened;
+    if (!tapStart(world)) return ::testing::AssertionFailure() << "no start button";
+    return ::testing::AssertionSuccess();
+}
+
+// "1280x720", to name a screen in a test's trace.
+inline std::string screenName(glm::vec2 screen) {
+    return std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
 }
