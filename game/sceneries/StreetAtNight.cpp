@@ -101,6 +101,41 @@ void barrier(SceneryKit& kit) {
     }
 }
 
+// A neon sign: a tube round a dark board and a word of blocky letters. A plain lit bar would
+// read as one more health bar beside the interface's.
+void neonLettering(DressingBatch& s, const glm::vec3& centre, float width, const glm::vec4& colour,
+                   std::uint32_t seed) {
+    constexpr float kHeight = 0.62f, kTube = 0.05f, kStroke = 0.06f, kLetter = 0.34f;
+    s.lit.box(centre - glm::vec3(0, 0, 0.03f), {width, kHeight, 0.04f}, {0.05f, 0.04f, 0.07f, 1});
+    for (float side : {-1.0f, 1.0f}) {
+        s.glow.box(centre + glm::vec3(0, side * (kHeight - kTube) * 0.5f, 0),
+                   {width, kTube, 0.05f}, colour);
+        s.glow.box(centre + glm::vec3(side * (width - kTube) * 0.5f, 0, 0),
+                   {kTube, kHeight, 0.05f}, colour);
+    }
+    // Each letter is a stem and some of a top, middle and bottom bar and a second stem.
+    const glm::vec4 letterColour = glm::mix(colour, glm::vec4(1), 0.55f);
+    const int letters = 3 + static_cast<int>(3.0f * pieces::noise(seed));
+    const float cell = (width - 0.5f) / static_cast<float>(letters);
+    const float letterWidth = cell * 0.62f;
+    for (int l = 0; l < letters; ++l) {
+        const float lx = centre.x - (width - 0.5f) * 0.5f + cell * (static_cast<float>(l) + 0.5f);
+        const glm::vec3 mid{lx, centre.y, centre.z + 0.02f};
+        const auto bar = [&](float dy) {
+            s.glow.box(mid + glm::vec3(0, dy, 0), {letterWidth, kStroke, 0.04f}, letterColour);
+        };
+        const auto stem = [&](float dx) {
+            s.glow.box(mid + glm::vec3(dx, 0, 0), {kStroke, kLetter, 0.04f}, letterColour);
+        };
+        stem(-letterWidth * 0.5f);
+        const auto shape = static_cast<std::uint32_t>(pieces::noise(seed + 1u + l) * 16.0f);
+        if (shape & 1u) bar((kLetter - kStroke) * 0.5f);
+        if (shape & 2u) bar(0.0f);
+        if ((shape & 4u) || (shape & 3u) == 0u) bar(-(kLetter - kStroke) * 0.5f);
+        if (shape & 8u) stem(letterWidth * 0.5f);
+    }
+}
+
 // Shop fronts on the ground floor, flats above, one block after another down the street.
 void shops(SceneryKit& kit) {
     kit.section("Shops");
@@ -149,8 +184,7 @@ void shops(SceneryKit& kit) {
         DressingBatch s;
         const glm::vec4 c = signs[n % 5];
         const float w = 3.0f + 1.5f * pieces::noise(500u + n);
-        s.glow.box({x, 3.75f, kShopsZ + 0.18f}, {w, 0.42f, 0.06f}, c);
-        s.glow.box({x, 3.75f, kShopsZ + 0.2f}, {w - 0.5f, 0.12f, 0.06f}, {1, 1, 1, 1});
+        neonLettering(s, {x, 3.75f, kShopsZ + 0.18f}, w, c, 600u + 16u * n);
         s.haze.panel({x, 3.75f, kShopsZ + 0.26f}, {w + 1.6f, 1.6f}, {glm::vec3(c), 0.0f},
                      {glm::vec3(c), 0.0f});
         s.haze.panel({x, 3.55f, kShopsZ + 0.26f}, {w + 1.2f, 0.8f}, {glm::vec3(c), 0.18f},
