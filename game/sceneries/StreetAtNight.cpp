@@ -108,10 +108,10 @@ void neonLettering(DressingBatch& s, const glm::vec3& centre, float width, const
     constexpr float kHeight = 0.62f, kTube = 0.05f, kStroke = 0.06f, kLetter = 0.34f;
     s.lit.box(centre - glm::vec3(0, 0, 0.03f), {width, kHeight, 0.04f}, {0.05f, 0.04f, 0.07f, 1});
     for (float side : {-1.0f, 1.0f}) {
-        s.glow.box(centre + glm::vec3(0, side * (kHeight - kTube) * 0.5f, 0),
-                   {width, kTube, 0.05f}, colour);
-        s.glow.box(centre + glm::vec3(side * (width - kTube) * 0.5f, 0, 0),
-                   {kTube, kHeight, 0.05f}, colour);
+        s.glow.box(centre + glm::vec3(0, side * (kHeight - kTube) * 0.5f, 0), {width, kTube, 0.05f},
+                   colour);
+        s.glow.box(centre + glm::vec3(side * (width - kTube) * 0.5f, 0, 0), {kTube, kHeight, 0.05f},
+                   colour);
     }
     // Each letter is a stem and some of a top, middle and bottom bar and a second stem.
     const glm::vec4 letterColour = glm::mix(colour, glm::vec4(1), 0.55f);
