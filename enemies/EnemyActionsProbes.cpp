@@ -11,9 +11,13 @@ bool EnemyActions::IsGrounded() {
     isGrounded = false;
     if (!capsule) return false;
     const engine::Bounds b = capsule->bounds();
-    const glm::vec3 lower = b.center - glm::vec3(0.0f, b.extents.y - 0.1f, 0.0f);
+    // Half as wide as the body and reaching as far below its feet as a full-width test: a wall
+    // or a crate the body leans on is no floor, or a knock-down against it would carry the
+    // body up its face for as long as it is "on the ground".
+    const float r = capsule->radius(), probe = 0.5f * r;
+    const glm::vec3 lower = b.center - glm::vec3(0.0f, b.extents.y - 0.1f + (r - probe), 0.0f);
     // Pick-up triggers are no floor.
-    isGrounded = physics().checkCapsule(b.center, lower, capsule->radius(), CollisionLayer,
+    isGrounded = physics().checkCapsule(b.center, lower, probe, CollisionLayer,
                                         engine::QueryTriggers::Ignore);
     return isGrounded;
 }

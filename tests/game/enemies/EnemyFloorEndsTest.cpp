@@ -4,70 +4,12 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/Rigidbody.h"
-#include "game/props/TrainingGym.h"
-#include "game/sceneries/Sceneries.h"
-#include "tests/game/enemies/EnemyArena.h"
+#include "tests/game/enemies/FloorScene.h"
 
 namespace enemyarena {
 namespace {
 
 using enum UNITSTATE;
-
-enum class Place { Rooftop, TrainingGym };
-
-struct FloorScene : Arena {
-    void TestBody() override {}  // also made by hand, one scene per case
-    void build(Place place) {
-        if (place == Place::Rooftop) {
-            registerSceneryTemplates(world);
-            resources().spawn(sceneries::kRooftopAtDusk);
-        } else {
-            buildTrainingGym(world);
-        }
-        // The inner faces of the two end walls, the ones on the fighter's own layer.
-        const int edge = engine::Layers::index(kArenaEdgeLayer);
-        for (engine::SceneObject* wall : world.findAllWithTag("areaRestrict")) {
-            if (wall->layer() != edge) continue;
-            const float x = wall->transform().position().x;
-            const float half = 0.5f * wall->getComponent<engine::BoxCollider>()->size().x;
-            startX = std::max(startX, x - half);
-            farX = std::min(farX, x + half);
-        }
-        frames(1);
-    }
-
-    // A fighter that cannot be hurt and an enemy that never guards.
-    EnemyAI* standoff(float fighterX, float enemyX) {
-        spawnPlayer({fighterX, 0.02f, 0.0f});
-        player->getComponent<HealthSystem>()->invulnerable = true;
-        EnemyAI* ai = spawnEnemy(*roster.find("Punk"), {enemyX, 0.0f, 0.0f});
-        ai->randomizeValues = false;
-        ai->defendChance = 0.0f;
-        return ai;
-    }
-    void strike(EnemyAI* ai, bool knockDown) {
-        DamageObject blow(1, player);
-        blow.knockDown = knockDown;
-        blow.DefenceOverride = true;
-        ai->Hit(blow);
-    }
-    float bodyRadius(EnemyAI* ai) const { return ai->capsule->radius(); }
-    // How far the enemy's body reaches past the nearer end wall at its worst over `s` seconds.
-    float worstOverreach(EnemyAI* ai, float s) {
-        float worst = -1e9f;
-        for (float t = 0.0f; t < s; t += 1.0f / 60.0f) {
-            frames(1);
-            const float x = ai->transform().position().x, r = bodyRadius(ai);
-            worst = std::max({worst, farX - (x - r), (x + r) - startX});
-        }
-        return worst;
-    }
-
-    float startX = -1e9f;
-    float farX = 1e9f;
-};
 
 enum class Throw { KnockedDown, Pushed };
 struct ThrowCase {
@@ -78,8 +20,7 @@ struct ThrowCase {
 
 std::string caseName(const ::testing::TestParamInfo<ThrowCase>& info) {
     const ThrowCase& c = info.param;
-    return std::string(c.place == Place::Rooftop ? "Rooftop" : "TrainingGym") +
-           (c.how == Throw::KnockedDown ? "KnockedDown" : "Pushed") +
+    return placeName(c.place) + (c.how == Throw::KnockedDown ? "KnockedDown" : "Pushed") +
            (c.towardsFarEnd ? "TowardsTheFarEnd" : "TowardsTheStartEnd");
 }
 
