@@ -1,4 +1,6 @@
-// What an enemy feels for before it moves: the floor under it, a wall ahead, a drop ahead.
+// What an enemy feels for before it moves: the floor under it, a wall ahead (the floor's end
+// walls too, once it is on the floor), a drop ahead.
+#include "arena/FloorEnds.h"
 #include "enemies/EnemyActions.h"
 #include "enemies/EnemyActionsHelpers.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -32,6 +34,10 @@ bool EnemyActions::WallSpotted() {
     for (engine::Collider* c : wallTouches_) {
         if (CollisionLayer.contains(c->object().layer())) wallspotted = true;
     }
+    // The floor's end walls are not on the enemies' layers (an enemy walks in through them),
+    // but once they hold the enemy on the floor they are walls to it like any other.
+    if (const FloorEnds* ends = floorEnds_.get(); !wallspotted && ends && onFloor_)
+        wallspotted = ends->wallAt(at.x, capsule->radius()) != 0;
     return wallspotted;
 }
 

@@ -108,5 +108,39 @@ TEST(EnemyFloorEnds, ASlideTowardsAPointBeyondTheWallEndsAtTheWall) {
     EXPECT_TRUE(behind->enableAI) << "the enemy fights on";
 }
 
+// An enemy backing away from a fighter too close to it stops at the wall behind it and
+// stands, whether that is a crate on the floor or the floor's end wall, which it cannot meet
+// as a body (it walked in through it) but sees as a wall once it is on the floor.
+TEST(EnemyFloorEnds, AnEnemyBackingOffStopsAndStandsAtAnEndWallAsAtAnyWall) {
+    for (bool endWall : {true, false}) {
+        SCOPED_TRACE(endWall ? "the far end wall" : "a crate on the floor");
+        FloorScene scene;
+        scene.build(Place::Rooftop);
+        float wall = scene.farX;  // the face the enemy backs towards, on its -x side
+        if (!endWall) {
+            wall = 0.5f * (scene.farX + scene.startX);
+            engine::SceneObject* crate = scene.world.createObject("Crate");
+            crate->setLayer(engine::Layers::index("Environment"));
+            crate->transform().setPosition({wall - 0.5f, 0.5f, 0.0f});
+            crate->addComponent<engine::BoxCollider>()->setSize({1.0f, 1.0f, 8.0f});
+        }
+        EnemyAI* ai = scene.standoff(wall + 2.2f, wall + 1.0f);
+        scene.frames(2);
+        ASSERT_TRUE(ai->onTheFloor());
+        ai->enableAI = false;
+        ai->target = scene.player;
+        // Kept further off than it stands: it backs away, down to the wall.
+        for (int frame = 0; frame < 120; ++frame) {
+            ai->WalkTo(3.0f, 0.0f);
+            scene.frames(1);
+        }
+        ai->WalkTo(3.0f, 0.0f);
+        const float gap = ai->transform().position().x - scene.bodyRadius(ai) - wall;
+        EXPECT_LT(gap, ai->lookaheadDistance + 0.05f) << "it backed up to the wall";
+        EXPECT_GT(gap, -0.02f);
+        EXPECT_EQ(ai->fixedVelocity.x, 0.0f) << "it stands instead of walking on the spot";
+    }
+}
+
 }  // namespace
 }  // namespace enemyarena
