@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "arena/BreakableObject.h"
+#include "arena/FloorEnds.h"
 #include "arena/TrainingDummy.h"
 #include "combat/InputManager.h"
 #include "combat/PlayerCombat.h"
@@ -28,6 +29,10 @@ constexpr float kWithinReachOfEnemy = 0.3f;
 constexpr float kReachMargin = 0.15f;  // inside the blow's box by this much, to be sure
 constexpr float kJumpOverWithin = 2.0f;
 constexpr double kJumpOverAfter = 0.8;  // seconds without getting round it
+// The fighter's body and a little more: nearer the start wall than this it cannot stand.
+constexpr float kRoomAtWall = 0.6f;
+// How far ahead of an enemy it cannot get round the fighter walks out, for it to follow.
+constexpr float kDrawOut = 2.5f;
 }  // namespace
 
 void FightAutoplay::bindOperations(engine::Operations<FightAutoplay>& ops) {
@@ -54,6 +59,7 @@ void FightAutoplay::planGoals() {
         if (!enemiesOnly) props.emplace_back(p);
     }
     propCount = props.size();
+    floorEnds_ = world().findObjectOfType<FloorEnds>();
     const glm::vec3 from = fighter->transform().position();
     auto nearer = [&](const auto& a, const auto& b) {
         return glm::length(a->transform().position() - from) <
@@ -141,6 +147,10 @@ bool FightAutoplay::inReach(const Goal& goal) const {
            std::abs(at.z - t.z) < kDriftAllowed;
 }
 
+bool FightAutoplay::roomBeyond(const glm::vec3& spot) const {
+    return !floorEnds_ || spot.x <= floorEnds_->startX - kRoomAtWall;
+}
+
 bool FightAutoplay::targetDrifted(const Goal& goal) const {
     if (!goal.target) return false;
     const glm::vec3 at = fighter->transform().position();
@@ -172,6 +182,22 @@ void FightAutoplay::approach(const Goal& goal) {
     }
     glm::vec3 heading = want;
     const glm::vec3 t = goal.target->transform().position();
+    if (goal.move == Move::FightEnemies && !roomBeyond(want) && !inReach(goal)) {
+        // The floor's start wall stands where the fighter would strike from, with the enemy
+        // between them or in its doorway beyond the wall: every blow goes towards -x, so
+        // none can reach it from here. Walk out ahead of it, round it when it stands in the
+        // way, and let it follow onto the open floor, where there is room to get round it.
+        behindSince = -1.0;
+        const float lane = t.z + (t.z > 0.0f ? -kLaneOffset : kLaneOffset);
+        const bool pastIt = at.x < t.x - kCrossingMargin || std::abs(at.z - t.z) >= kLaneOffset;
+        heading = pastIt ? glm::vec3(t.x - kDrawOut, 0.0f, at.z) : glm::vec3(at.x, 0.0f, lane);
+        const glm::vec2 gap(heading.x - at.x, heading.z - at.z);
+        glm::vec2 stick(gap.x < 0.0f ? 1.0f : -1.0f, gap.y < 0.0f ? 1.0f : -1.0f);
+        if (std::abs(gap.x) < arriveWithin) stick.x = 0.0f;
+        if (std::abs(gap.y) < arriveWithin) stick.y = 0.0f;
+        pushStick(stick);
+        return;
+    }
     // An enemy close behind follows the fighter round in its lane and keeps it from the
     // fighting side: the fighter jumps over it, pushing across it in the air.
     const bool closeBehind = goal.move == Move::FightEnemies && at.x < t.x &&

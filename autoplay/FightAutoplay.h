@@ -18,6 +18,7 @@ class PlayerCombat;
 class InputManager;
 class TrainingDummy;
 class BreakableObject;
+class FloorEnds;
 
 class FightAutoplay : public engine::Component {
     KE_COMPONENT(FightAutoplay, engine::Component)
@@ -76,6 +77,8 @@ class FightAutoplay : public engine::Component {
     glm::vec3 standingPointFor(const Goal& goal) const;
     bool targetDrifted(const Goal& goal) const;
     bool inReach(const Goal& goal) const;
+    // Whether the fighter can stand at `spot`, clear of the floor's start wall behind it.
+    bool roomBeyond(const glm::vec3& spot) const;
     int dummyHits() const;
     int propsBroken() const;
 
@@ -85,6 +88,7 @@ class FightAutoplay : public engine::Component {
     std::vector<engine::Ref<TrainingDummy>> dummies;
     std::vector<engine::Ref<BreakableObject>> props;
     std::vector<engine::ObjectRef> enemiesMet;
+    engine::Ref<FloorEnds> floorEnds_;  // the level floor's end walls, when it has them
     std::size_t propCount = 0;
     std::size_t current = 0;
     Phase phase = Phase::Approach;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "arena/BreakableObject.h"
+#include "arena/FloorEnds.h"
 #include "arena/TrainingDummy.h"
 #include "autoplay/FightAutoplay.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -108,6 +112,56 @@ TEST(FightAutoplay, StrikesFromAWallThatKeepsItOffItsSpot) {
         scene.frames(1);
     EXPECT_EQ(enemy->tag(), "dead") << "hits taken: " << sparring->hits;
     EXPECT_GT(scene.player->transform().position().x, -0.25f) << "the wall held the fighter";
+}
+
+// An enemy that walks up to within 1.2 of the fighter along x, through walls too, as an enemy
+// comes in through the end walls from its doorway.
+class Follower : public engine::Component, public IDamagable {
+    KE_COMPONENT(Follower, engine::Component)
+  public:
+    void update() override {
+        const glm::vec3 at = object().transform().position();
+        const glm::vec3 fighter = world().findWithTag("Player")->transform().position();
+        const float gap = fighter.x - at.x;
+        if (std::abs(gap) > 1.2f) {
+            const float step = std::min(std::abs(gap) - 1.2f, 1.5f * world().time().deltaTime);
+            object().transform().setPosition(at + glm::vec3(gap > 0.0f ? step : -step, 0, 0));
+        }
+    }
+    void Hit(DamageObject&) override {
+        if (++hits == 5) object().setTag("dead");
+    }
+    int hits = 0;
+};
+
+// With its back to the floor's start wall, the fighter has an enemy in the doorway beyond the
+// wall, where no blow reaches it (every blow goes towards -x). The autoplay walks out onto the
+// floor for the enemy to follow, gets round it and fights it, instead of jumping at the wall
+// for as long as the level lasts.
+TEST(FightAutoplay, DrawsAnEnemyOutOfTheDoorwayBeyondTheStartWall) {
+    FightScene scene;
+    auto* ends = scene.world.createObject("Floor")->addComponent<FloorEnds>();
+    ends->startX = 1.0f;
+    ends->farX = -20.0f;
+    engine::SceneObject* wall = scene.world.createObject("START COLLIDER");
+    wall->setLayer(engine::Layers::index("Environment"));
+    wall->transform().setPosition({1.2f, 2.0f, 0.0f});
+    wall->addComponent<engine::BoxCollider>()->setSize({0.4f, 4.0f, 8.0f});  // none jumps it
+    scene.player->transform().setPosition({0.6f, 0.0f, 0.0f});
+    engine::SceneObject* enemy = scene.world.createObject("Enemy");
+    enemy->setTag("Enemy");
+    enemy->setLayer(engine::Layers::index("Enemy"));
+    enemy->transform().setPosition({1.9f, 0.0f, 0.0f});
+    auto* body = enemy->addComponent<engine::CapsuleCollider>();
+    body->setRadius(0.32f);
+    body->setHeight(1.8f);
+    body->setCenter({0, 0.9f, 0});
+    auto* follower = enemy->addComponent<Follower>();
+    auto* autoplay = scene.world.createObject("Autoplay")->addComponent<FightAutoplay>();
+    autoplay->enemiesOnly = true;
+    while (follower->hits < 5 && scene.now() < 20.0)
+        scene.frames(1);
+    EXPECT_EQ(enemy->tag(), "dead") << "hits taken: " << follower->hits;
 }
 
 TEST(FightAutoplay, TwoSeededRunsPlayTheSame) {
