@@ -12,6 +12,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/script/RoutineFrames.h"
+
 namespace engine {
 
 enum class WaitKind { NextFrame, GameSeconds, RealSeconds, FixedStep, Until, Nested };
@@ -37,6 +39,12 @@ class Routine {
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+
+        // Frames are kept for reuse (RoutineFrames.h).
+        static void* operator new(std::size_t size) { return routineframes::take(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            routineframes::give(frame, size);
+        }
     };
 
     Routine() = default;

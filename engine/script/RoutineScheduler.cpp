@@ -13,7 +13,13 @@ RoutineScheduler::~RoutineScheduler() {
 
 RoutineId RoutineScheduler::start(Owner owner, std::string name, Routine routine) {
     if (!routine.valid()) return 0;
-    auto entry = std::make_unique<Entry>();
+    std::unique_ptr<Entry> entry;
+    if (spare_.empty()) {
+        entry = std::make_unique<Entry>();
+    } else {
+        entry = std::move(spare_.back());
+        spare_.pop_back();
+    }
     entry->id = nextId_++;
     entry->owner = owner;
     entry->name = std::move(name);
@@ -61,6 +67,21 @@ void RoutineScheduler::resume(Entry& e) {
         arm(e, wait);
         return;
     }
+}
+
+void RoutineScheduler::recycle(Entry& e) {
+    // Everything but the capacity of the name and the stack goes back to a fresh entry's.
+    e.id = 0;
+    e.owner = nullptr;
+    e.name.clear();
+    e.root = {};
+    e.stack.clear();
+    e.kind = WaitKind::NextFrame;
+    e.due = 0.0;
+    e.until = nullptr;
+    e.armedFrame = 0;
+    e.armedFixed = 0;
+    e.dead = false;
 }
 
 void RoutineScheduler::report(const std::string& message) {
@@ -188,6 +209,11 @@ void RoutineScheduler::purge() {
     ++running_;
     for (auto& e : dead_) {
         if (e->root) e->root.destroy();  // nested frames are owned by the frames awaiting them
+    }
+    for (auto& e : dead_) {
+        if (spare_.size() >= kMaxSpareEntries) break;
+        recycle(*e);
+        spare_.push_back(std::move(e));
     }
     dead_.clear();
     --running_;

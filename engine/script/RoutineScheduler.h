@@ -18,7 +18,10 @@ class RoutineScheduler {
   public:
     using Owner = const void*;
 
-    RoutineScheduler() = default;
+    // Ended routines' entries are kept for the next ones, up to this many.
+    static constexpr std::size_t kMaxSpareEntries = 256;
+
+    RoutineScheduler() { spare_.reserve(kMaxSpareEntries); }
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
     ~RoutineScheduler();
@@ -71,10 +74,12 @@ class RoutineScheduler {
     void arm(Entry& e, Routine::Wait& wait);
     bool due(const Entry& e) const;
     void purge();
+    static void recycle(Entry& e);
     void report(const std::string& message);
 
     std::vector<std::unique_ptr<Entry>> entries_;
-    std::vector<std::unique_ptr<Entry>> dead_;  // purge()'s list, kept for its capacity
+    std::vector<std::unique_ptr<Entry>> dead_;   // purge()'s list, kept for its capacity
+    std::vector<std::unique_ptr<Entry>> spare_;  // ended entries, cleared, with their capacity
     RoutineId nextId_ = 1;
     double gameTime_ = 0.0;
     double realTime_ = 0.0;
