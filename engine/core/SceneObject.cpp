@@ -81,9 +81,12 @@ void SceneObject::refreshActive(bool parentActive) {
     }
     // Children react even when this object's state did not change (it may have been
     // re-parented under an inactive object and back).
-    std::vector<Transform*> kids = transform_.children();
-    for (Transform* c : kids)
-        c->object().refreshActive(activeInHierarchy_);
+    std::vector<Transform*>& walk = world_.childWalk();
+    const std::size_t from = walk.size();
+    walk.insert(walk.end(), transform_.children().begin(), transform_.children().end());
+    for (std::size_t i = from; i < walk.size(); ++i)
+        walk[i]->object().refreshActive(activeInHierarchy_);
+    walk.resize(from);
 }
 
 bool SceneObject::deliver(Name name, const Arg& arg) {

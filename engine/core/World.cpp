@@ -50,6 +50,11 @@ struct World::State {
         return it == tagged_.end() ? nullptr : &it->second;
     }
     std::vector<Component*> componentDestroyQueue_;
+    // endOfFrame's lists, kept from frame to frame for their capacity.
+    std::vector<Component*> destroyingComponents_;
+    std::vector<SceneObject*> destroyingObjects_;
+    std::vector<std::weak_ptr<SceneObject>> destroyingAlive_;
+    std::vector<Transform*> childWalk_;
     struct TimedDestroy {
         Ref<SceneObject> object;
         double due;
@@ -228,13 +233,21 @@ void World::destroyComponentNow(Component* c) {
     std::erase(state_->pendingStart_, c);
 }
 
+std::vector<Transform*>& World::childWalk() {
+    return state_->childWalk_;
+}
+
 void World::destroyNow(SceneObject* object) {
     // Keep the object alive while its components and children are torn down.
     std::shared_ptr<SceneObject> keep = object->shared_from_this();
     object->destroyRequested_ = true;
-    std::vector<Transform*> kids = object->transform().children();
-    for (Transform* k : kids)
-        destroyNow(&k->object());
+    std::vector<Transform*>& walk = childWalk();
+    const std::size_t from = walk.size();
+    walk.insert(walk.end(), object->transform().children().begin(),
+                object->transform().children().end());
+    for (std::size_t i = from; i < walk.size(); ++i)
+        destroyNow(&walk[i]->object());
+    walk.resize(from);
     for (auto& c : object->components_)
         destroyComponentNow(c.get());
     object->transform().leaveParent();
@@ -500,7 +513,8 @@ void World::endOfFrame() {
     }
     // onDestroy may destroy more; keep going until the queues are empty.
     while (!state_->destroyQueue_.empty() || !state_->componentDestroyQueue_.empty()) {
-        std::vector<Component*> comps;
+        std::vector<Component*>& comps = state_->destroyingComponents_;
+        comps.clear();
         comps.swap(state_->componentDestroyQueue_);
         for (Component* c : comps) {
             SceneObject* owner = c->object_;
@@ -508,14 +522,19 @@ void World::endOfFrame() {
             auto& list = owner->components_;
             std::erase_if(list, [c](const auto& p) { return p.get() == c; });
         }
-        std::vector<SceneObject*> objs;
+        comps.clear();
+        std::vector<SceneObject*>& objs = state_->destroyingObjects_;
+        objs.clear();
         objs.swap(state_->destroyQueue_);
-        std::vector<std::weak_ptr<SceneObject>> alive;
+        std::vector<std::weak_ptr<SceneObject>>& alive = state_->destroyingAlive_;
+        alive.clear();
         for (SceneObject* o : objs)
             alive.push_back(o->weak_from_this());
+        objs.clear();
         for (auto& w : alive) {
             if (auto o = w.lock()) destroyNow(o.get());
         }
+        alive.clear();
     }
     compactUpdateList();
 

@@ -153,6 +153,10 @@ class World {
     void performSceneLoad(const std::string& name);
     void compactUpdateList();
     void dispatchDelayedCall(const void* owner, Name name, const Arg& arg);
+    // A stack the walks over an object's children copy them onto, since a child's hooks may
+    // re-parent it: a walk pushes the children, visits them by index from where it began, and
+    // cuts the stack back, so nested walks share it and a steady frame allocates nothing.
+    std::vector<Transform*>& childWalk();
 
     Time time_;
     std::vector<std::shared_ptr<SceneObject>> objects_;  // creation order
