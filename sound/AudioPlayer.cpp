@@ -16,6 +16,15 @@ void AudioPlayer::awake() {
     }
 }
 
+void AudioPlayer::update() {
+    const double now = world().time().time;
+    for (KeptSound& k : kept_) {
+        if (!k.playing || now < k.endsAt) continue;
+        k.playing = false;
+        if (engine::AudioSource* s = k.source.get()) s->object().setActive(false);
+    }
+}
+
 void AudioPlayer::onDestroy() {
     if (GlobalAudioPlayer::audioPlayer.get() == this) GlobalAudioPlayer::audioPlayer.reset();
 }
@@ -73,10 +82,8 @@ void AudioPlayer::playSFXAtPosition(const std::string& name, glm::vec3 position,
         engine::AudioClipPtr clip = randomClip(item);
         if (!clip) break;
         item.lastTimePlayed = now;
-        engine::SceneObject* sound = world().createObject(name, parent);
-        sound->transform().setPosition(position);
-        auto* s = sound->addComponent<engine::AudioSource>();
-        s->playOnAwake = false;
+        engine::AudioSource* s = soundObjectFor(name, parent, item.loop);
+        s->transform().setPosition(position);
         s->clip = clip;
         s->spatialBlend = 1.0f;
         s->minDistance = kSpatialMinDistance;
@@ -84,10 +91,58 @@ void AudioPlayer::playSFXAtPosition(const std::string& name, glm::vec3 position,
         s->outputGroup = source()->outputGroup;
         s->loop = item.loop;
         s->play();
-        if (!item.loop) world().destroy(sound, clip->length());
+        if (item.loop) return;
+        for (KeptSound& k : kept_) {
+            if (k.source.get() != s) continue;
+            k.endsAt = world().time().time + clip->length();
+            k.playing = true;
+            return;
+        }
+        world().destroy(&s->object(), clip->length());
         return;
     }
     logMissing(name);
+}
+
+engine::AudioSource* AudioPlayer::soundObjectFor(const std::string& name,
+                                                 engine::SceneObject* parent, bool loop) {
+    // Kept objects whose parent went are gone with it.
+    std::erase_if(kept_, [](const KeptSound& k) { return !k.source; });
+    if (!loop) {
+        // A resting object of the same sound first, so it keeps its name; else any resting one.
+        KeptSound* pick = nullptr;
+        for (KeptSound& k : kept_) {
+            if (k.playing) continue;
+            if (!pick) pick = &k;
+            if (k.source->object().name() == name) {
+                pick = &k;
+                break;
+            }
+        }
+        if (pick) {
+            engine::AudioSource* s = pick->source.get();
+            engine::SceneObject& o = s->object();
+            if (o.name() != name) o.setName(name);
+            if (o.transform().parent() != (parent ? &parent->transform() : nullptr))
+                o.transform().setParent(parent ? &parent->transform() : nullptr);
+            // Only what a fresh source would differ in: the caller sets the rest.
+            const engine::AudioSource fresh;
+            s->mute = fresh.mute;
+            s->maxDistance = fresh.maxDistance;
+            s->rolloffMode = fresh.rolloffMode;
+            s->pitch = fresh.pitch;
+            o.setActive(true);
+            return s;
+        }
+    }
+    engine::SceneObject* sound = world().createObject(name, parent);
+    auto* s = sound->addComponent<engine::AudioSource>();
+    s->playOnAwake = false;
+    if (!loop && kept_.size() < kMaxKeptSounds) {
+        if (kept_.capacity() < kMaxKeptSounds) kept_.reserve(kMaxKeptSounds);
+        kept_.push_back({engine::Ref<engine::AudioSource>(s), 0.0, false});
+    }
+    return s;
 }
 
 void AudioPlayer::playSFXAtPosition(const std::string& name, glm::vec3 position) {

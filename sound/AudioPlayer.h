@@ -1,6 +1,7 @@
 #pragma once
 // The sound-effect player of a scene: plays the combat sounds by name, on its own source or
-// as 3D sounds at a position, and starts music tracks.
+// as 3D sounds at a position, and starts music tracks. The objects of positioned sounds that
+// have played out rest inactive and serve the next ones, so a fight's blows allocate nothing.
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ class AudioPlayer : public engine::Component {
 
   public:
     static constexpr float kSpatialMinDistance = 4.0f;
+    // Positioned sounds kept for reuse at most; past that, a sound gets an object of its own.
+    static constexpr std::size_t kMaxKeptSounds = 24;
 
     // Operations reached by name (messages, delayed calls, clip events, buttons).
     struct Op {
@@ -24,6 +27,7 @@ class AudioPlayer : public engine::Component {
     static void bindOperations(engine::Operations<AudioPlayer>& ops);
 
     void awake() override;
+    void update() override;
     void onDestroy() override;
 
     void playSFX(const std::string& name);
@@ -42,5 +46,15 @@ class AudioPlayer : public engine::Component {
     static engine::AudioClipPtr randomClip(const AudioItem& item);
     static void logMissing(const std::string& name);
 
+    // A positioned sound's object, playing until `endsAt` (game time), then resting inactive.
+    struct KeptSound {
+        engine::Ref<engine::AudioSource> source;
+        double endsAt = 0.0;
+        bool playing = false;
+    };
+    engine::AudioSource* soundObjectFor(const std::string& name, engine::SceneObject* parent,
+                                        bool loop);
+
     engine::Ref<engine::AudioSource> source_;
+    std::vector<KeptSound> kept_;
 };
