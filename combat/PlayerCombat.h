@@ -317,6 +317,7 @@ class PlayerCombat : public engine::Component, public IDamagable {
     engine::ObjectRef Enemy_Near_Player;
     // The scene's enemies as the wall slide last listed them, kept so a hit allocates nothing.
     std::vector<engine::SceneObject*> wallSlideEnemies_;
+    std::vector<engine::Collider*> hitTouches_;  // CheckForHit's, kept for its capacity
 
     std::vector<UNITSTATE> AttackStates;
     std::vector<UNITSTATE> HitableStates;

@@ -42,9 +42,11 @@ void PlayerCombat::CheckForHit() {
     if (!lastAttack) return;
     const HitBox box =
         hitBoxOf(*lastAttack, transform().position(), lastAttackDirection, hitZRange);
-    const std::vector<engine::Collider*> touched =
-        world().system<engine::PhysicsWorld>().overlapBox(box.centre, box.halfExtents,
-                                                          glm::quat(1, 0, 0, 0), HitLayerMask);
+    // Taken out while in use: a hit that leads to another test gets a list of its own.
+    std::vector<engine::Collider*> touched = std::move(hitTouches_);
+    world().system<engine::PhysicsWorld>().overlapBox(box.centre, box.halfExtents,
+                                                      glm::quat(1, 0, 0, 0), HitLayerMask,
+                                                      engine::QueryTriggers::Collide, touched);
     // A target with several colliders in the box takes one hit per collider.
     bool landed = false;
     for (engine::Collider* collider : touched) {
@@ -70,6 +72,8 @@ void PlayerCombat::CheckForHit() {
     }
     if (lastAttackInput == "WeaponAttack" && targetHit && currentWeapon)
         currentWeapon->onHitSomething();
+    touched.clear();
+    hitTouches_ = std::move(touched);
 }
 
 engine::Routine PlayerCombat::JumpKickInProgress() {

@@ -47,9 +47,14 @@ void EnemyActions::CheckForHit() {
     const glm::vec3 centre = transform().position() + glm::vec3(0.0f, d.collHeight, 0.0f) +
                              glm::vec3(d.collDistance * facingSign(currentDirection), 0.0f, 0.0f);
     const glm::vec3 half{d.CollSize / 2.0f, d.CollSize / 2.0f, hitZRange / 2.0f};
-    std::vector<engine::Ref<engine::SceneObject>> touched;
-    for (engine::Collider* c :
-         physics().overlapBox(centre, half, glm::quat(1, 0, 0, 0), HitLayerMask))
+    // Taken out while in use: a hit that leads to another test of this enemy gets lists of its
+    // own instead of these, emptied under it.
+    std::vector<engine::Collider*> found = std::move(hitTouches_);
+    std::vector<engine::Ref<engine::SceneObject>> touched = std::move(hitTargets_);
+    touched.clear();
+    physics().overlapBox(centre, half, glm::quat(1, 0, 0, 0), HitLayerMask,
+                         engine::QueryTriggers::Collide, found);
+    for (engine::Collider* c : found)
         touched.emplace_back(&c->object());
     // Once per collider found, in the order found: a unit with two colliders in the box is hit
     // twice. A receiver may be removed by an earlier hit of this same test.
@@ -59,4 +64,7 @@ void EnemyActions::CheckForHit() {
         if (!receiver || receiver == static_cast<IDamagable*>(this)) continue;
         receiver->Hit(*lastAttack);
     }
+    touched.clear();
+    hitTouches_ = std::move(found);
+    hitTargets_ = std::move(touched);
 }

@@ -16,10 +16,15 @@ namespace {
 
 constexpr double kHoldOthersDuringThrow = 2.0;  // seconds every enemy stands still
 
-void setAIOfAllEnemies(engine::World& world, bool on) {
-    for (engine::SceneObject* e : world.findAllWithTag("Enemy")) {
+void setAIOfAllEnemies(engine::World& world, bool on, std::vector<engine::SceneObject*>& kept) {
+    // Taken out while in use, in case switching one enemy switches them all again.
+    std::vector<engine::SceneObject*> enemies = std::move(kept);
+    world.findAllWithTag("Enemy", enemies);
+    for (engine::SceneObject* e : enemies) {
         if (auto* unit = e->getComponent<IEnemyUnit>()) unit->setAIEnabled(on);
     }
+    enemies.clear();
+    kept = std::move(enemies);
 }
 
 }  // namespace
@@ -27,7 +32,7 @@ void setAIOfAllEnemies(engine::World& world, bool on) {
 void EnemyActions::Throw_Weapon() {
     auto* self = dynamic_cast<EnemyAI*>(this);
     if (!self || !self->currentWeapon) return;
-    setAIOfAllEnemies(world(), false);
+    setAIOfAllEnemies(world(), false, allEnemies_);
     TurnToDir(currentDirection);
     lastAttackTime = now();
     std::shared_ptr<Weapon> w = self->currentWeapon;
@@ -80,7 +85,7 @@ void EnemyActions::Enable_Enemies() {
     // set them going again.
     const auto* player = target ? target->getComponent<PlayerCombat>() : nullptr;
     if (player && player->isDeadUnit()) return;
-    setAIOfAllEnemies(world(), true);
+    setAIOfAllEnemies(world(), true, allEnemies_);
 }
 
 void EnemyActions::Leave_Item() {
