@@ -2,12 +2,20 @@
 
 #include "arena/FloorEnds.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/props/TrainingGym.h"
 #include "game/sceneries/EnemyEntrance.h"
 #include "game/sceneries/Sceneries.h"
 #include "game/sceneries/SceneryKit.h"
+#include "level/KillBox.h"
+
+namespace {
+constexpr const char* kPitName = "FallenOut";
+constexpr float kPitDepth = 20.0f;
+constexpr float kPitMargin = 60.0f;  // past the ends and sides of the ground, well beyond
+}  // namespace
 
 void buildFightFloor(SceneryKit& kit, const FightFloor& f) {
     engine::World& world = kit.world();
@@ -35,6 +43,14 @@ void buildFightFloor(SceneryKit& kit, const FightFloor& f) {
               {thick, h, 2.0f * f.halfDepth});
     kit.solid("OuterFar", {f.farX - f.outerMargin - thick * 0.5f, h * 0.5f, 0.0f},
               {thick, h, 2.0f * f.halfDepth});
+    // Far below the ground, everything the walls failed to hold: a body falling out of the
+    // scenery is gone, an enemy counted down, so that no level waits for one for good.
+    engine::SceneObject* pit = kit.world().createObject(kPitName, kit.root());
+    pit->transform().setPosition({midX, -kPitDepth, 0.0f});
+    auto* pitBox = pit->addComponent<engine::BoxCollider>();
+    pitBox->setSize({outerLength + 2.0f * kPitMargin, 2.0f, 2.0f * (f.halfDepth + kPitMargin)});
+    pitBox->setIsTrigger(true);
+    pit->addComponent<KillBox>();
     engine::SceneObject* spawn =
         kit.marker(sceneries::kSpawnPointName, {f.farX - f.entryDepth, 0.0f, f.spawnZ});
     auto* entrance = spawn->addComponent<EnemyEntrance>();

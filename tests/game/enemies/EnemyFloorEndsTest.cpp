@@ -142,5 +142,23 @@ TEST(EnemyFloorEnds, AnEnemyBackingOffStopsAndStandsAtAnEndWallAsAtAnyWall) {
     }
 }
 
+// Whatever the walls fail to hold, no level waits for an enemy fallen out of the scenery: it
+// is counted down and gone, as the wave systems count any enemy's end.
+TEST(EnemyFloorEnds, AnEnemyThatFallsOutOfTheSceneryIsCountedDownAndGone) {
+    for (Place place : {Place::Rooftop, Place::Warehouse}) {
+        SCOPED_TRACE(placeName(place));
+        FloorScene scene;
+        scene.build(place);
+        int ended = 0;
+        EnemyActions::OnUnitDestroy.add(&ended, [&](engine::SceneObject*) { ++ended; });
+        // Beyond the far doorway and past the end of every ground, the test street's too.
+        EnemyAI* ai = scene.standoff(scene.farX + 3.0f, -48.0f);
+        engine::ObjectRef fallen(&ai->object());
+        EXPECT_TRUE(scene.within(4.0f, [&] { return !fallen; })) << "still falling";
+        EXPECT_EQ(ended, 1);
+        EnemyActions::OnUnitDestroy.remove(&ended);
+    }
+}
+
 }  // namespace
 }  // namespace enemyarena
