@@ -17,11 +17,11 @@
 #include "game/menus/StartupScene.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/LevelScene.h"
+#include "game/shop/ShopPrices.h"
 #include "game/sounds/SoundCatalogue.h"
 #include "localization/LanguageDigits.h"
 #include "localization/LanguageNumber.h"
 #include "progression/GameSettings.h"
-#include "progression/PriceTable.h"
 #include "progression/game_data.h"
 
 namespace {
@@ -83,7 +83,7 @@ bool setUpWorld(engine::World& world, const CommandLine& options) {
     world.system<engine::UiSystem>();
     try {
         GameSettings::checkDataFile();
-        readPriceTable();  // a store with broken prices does not open
+        checkShopDataFiles();  // a store with broken or missing prices does not open
         checkGameDataFiles();
         installGameSounds(world);
     } catch (const engine::DataError& e) {

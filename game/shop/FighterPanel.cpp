@@ -15,6 +15,7 @@
 #include "game/shop/SelectionStage.h"
 #include "game/shop/ShopPanels.h"
 #include "game/shop/ShopPictures.h"
+#include "game/shop/ShopPrices.h"
 #include "game/shop/StageParts.h"
 #include "localization/TextBinding.h"
 #include "menus/RotatingCharacters.h"
@@ -189,7 +190,8 @@ void weaponDisplay(engine::World& world, engine::SceneObject* card, Weapon_selec
 
 void weaponCard(engine::World& world, engine::SceneObject* panel, const PriceTable& prices,
                 const SelectionStage& stage, engine::SceneObject* notice) {
-    engine::SceneObject* card = anchored(world, kWeaponPanelObject, panel, {1.0f, 0.5f},
+    // Named as the upgrade bars look for it.
+    engine::SceneObject* card = anchored(world, inventory::kWeaponPanelName, panel, {1.0f, 0.5f},
                                          {-250.0f, -30.0f}, {460.0f, 560.0f});
     card->setActive(false);
     picture(*card, ShopPictures::kCard, ShopPictures::kBorder).raycastTarget = true;
@@ -227,6 +229,7 @@ void fillFighterSelection(const ShopPanelParts& parts) {
     ShopPictures::registerAll(world);
     const PriceTable prices = readPriceTable();
     const FighterRoster roster = readFighterRoster(kFightersDataFile, gameFighterNameChecks());
+    checkFightersPriced(prices, roster);
     const SelectionStage stage = buildSelectionStage(world, roster);
     engine::SceneObject* panel = parts.panel;
     const bool wasOn = panel->activeSelf();
