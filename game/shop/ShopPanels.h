@@ -31,7 +31,6 @@ inline constexpr const char* kFighterNextButton = "FighterNextButton";  // the s
 inline constexpr const char* kFighterBuyButton = "FighterBuyButton";    // the shown, locked one
 inline constexpr const char* kLevelBackButton = "LevelBackButton";
 inline constexpr const char* kPlayLevelButton = "PlayLevelButton";  // replays the last chosen level
-inline constexpr const char* kWeaponPanelObject = "Weapon_Selection";
 inline std::string fighterCardButtonName(int fighter) {
     return "FighterCard_" + std::to_string(fighter);
 }

@@ -1,3 +1,4 @@
+#include <iterator>
 #include <string>
 
 #include "engine/core/World.h"
@@ -24,11 +25,13 @@ namespace {
 
 struct Tab {
     Word_is name;
+    const char* nameKey;  // when set, the tab is named by this language-file key instead
     const char* icon;
     show_values::value_type stock;
     engine::Name buy;
     const PackPages* pages;
-    engine::Name openPage;  // empty: one page, no page buttons
+    std::vector<engine::ObjectRef>* shownPages;  // where the store keeps the tab's pages
+    engine::Name openPage;                       // empty: one page, no page buttons
 };
 
 engine::SceneObject* packPage(engine::World& world, engine::SceneObject* card,
@@ -85,22 +88,25 @@ void fillStorePanel(const ShopPanelParts& parts) {
     store->nec_panel.reset(parts.notEnoughCoins);
     store->Panels.resize(1);
     const Tab tabs[] = {
-        {Word_is::Medic, ShopPictures::kMedic, show_values::value_type::medic,
-         store_selection::Op::buy_medic_pack, &prices.medic, store_selection::Op::open_medic},
-        {Word_is::Power, ShopPictures::kPower, show_values::value_type::power,
-         store_selection::Op::buy_power_pack, &prices.power, store_selection::Op::open_power},
-        {Word_is::Pack, ShopPictures::kButtKick, show_values::value_type::buttkick,
-         store_selection::Op::buy_Butt_Kick, &prices.buttkick, engine::Name()},
+        {Word_is::Medic, nullptr, ShopPictures::kMedic, show_values::value_type::medic,
+         store_selection::Op::buy_medic_pack, &prices.medic, &store->medic_panels,
+         store_selection::Op::open_medic},
+        {Word_is::Power, nullptr, ShopPictures::kPower, show_values::value_type::power,
+         store_selection::Op::buy_power_pack, &prices.power, &store->power_panels,
+         store_selection::Op::open_power},
+        {Word_is::Pack, "BUTT KICK", ShopPictures::kButtKick, show_values::value_type::buttkick,
+         store_selection::Op::buy_Butt_Kick, &prices.buttkick, &store->Butt_Kick_Panels,
+         engine::Name()},
     };
-    for (int t = 0; t < 3; ++t) {
+    for (int t = 0; t < static_cast<int>(std::size(tabs)); ++t) {
         const Tab& tab = tabs[t];
         engine::Button& b =
             button(world, card, "Tab" + std::to_string(t + 1), {-330.0f + 330.0f * t, 186.0f},
                    {300.0f, 76.0f}, ShopPictures::kPlates, ShopPictures::kTab, "", 30);
         engine::Label& name = caption(b.object());
         name.object().getComponent<engine::RectTransform>()->anchoredPosition.x = 40.0f;
-        if (t == 2)
-            key(name, "BUTT KICK");
+        if (tab.nameKey)
+            key(name, tab.nameKey);
         else
             word(name, tab.name);
         picture(*widget(world, "Icon", &b.object(), {-110.0f, 0.0f}, {58.0f, 58.0f}), tab.icon);
@@ -116,22 +122,17 @@ void fillStorePanel(const ShopPanelParts& parts) {
         b.onClick.bind(panel, store_selection::Op::button_item_clicked, t + 1);
         store->Panels.emplace_back(&b.object());
 
-        std::vector<engine::ObjectRef>& pages = t == 0   ? store->medic_panels
-                                                : t == 1 ? store->power_panels
-                                                         : store->Butt_Kick_Panels;
         for (std::size_t p = 0; p < tab.pages->size(); ++p) {
             engine::SceneObject* page =
                 packPage(world, card, *store, tab, (*tab.pages)[p], static_cast<int>(p));
             page->setActive(t == 0 && p == 0);
-            pages.emplace_back(page);
-            if (tab.openPage.empty() || tab.pages->size() < 2) continue;
+            tab.shownPages->emplace_back(page);
         }
     }
     // Page buttons on every page of a tab, the shown page's lit, to go back and forth.
-    for (int t = 0; t < 2; ++t) {
-        const std::vector<engine::ObjectRef>& pages =
-            t == 0 ? store->medic_panels : store->power_panels;
-        if (pages.size() < 2) continue;
+    for (const Tab& tab : tabs) {
+        const std::vector<engine::ObjectRef>& pages = *tab.shownPages;
+        if (tab.openPage.empty() || pages.size() < 2) continue;
         for (std::size_t shown = 0; shown < pages.size(); ++shown)
             for (std::size_t p = 0; p < pages.size(); ++p) {
                 engine::Button& dot = button(
@@ -140,7 +141,7 @@ void fillStorePanel(const ShopPanelParts& parts) {
                     ShopPictures::kPlates, p == shown ? ShopPictures::kTabLit : ShopPictures::kTab,
                     std::to_string(p + 1), 30);
                 bindNumberText(caption(dot.object()));
-                dot.onClick.bind(panel, tabs[t].openPage, static_cast<int>(p));
+                dot.onClick.bind(panel, tab.openPage, static_cast<int>(p));
             }
     }
 
