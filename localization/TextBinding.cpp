@@ -9,6 +9,7 @@
 #include "localization/LanguageTables.h"
 #include "localization/Language_Changer.h"
 #include "localization/NumberText.h"
+#include "localization/TranslationTables.h"
 #include "localization/WordTableFile.h"
 
 Langauge_Changer_UI_Text& bindKeyText(engine::Label& label) {
@@ -25,7 +26,7 @@ Language_Changer& bindWord(engine::Label& label, Word_is word, std::vector<std::
 
 Language_Changer& bindEnglishWord(engine::Label& label, Word_is word) {
     const std::vector<std::string> english =
-        WordTableFile::load(label.world().system<engine::Resources>(), "lang/words/english.xml");
+        WordTableFile::load(label.world().system<engine::Resources>(), English::kWordsFile);
     const auto row = static_cast<std::size_t>(word);
     if (row < english.size()) label.text = english[row];
     return bindWord(label, word);

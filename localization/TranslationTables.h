@@ -11,54 +11,81 @@ using TableSingleton = Singleton<T, TranslationTable>;
 
 class English : public TableSingleton<English> {
     KE_COMPONENT(English, TableSingleton<English>)
+  public:
+    static constexpr std::string_view kWordsFile = "lang/words/english.xml";
+
   protected:
-    std::string_view wordsFile() const override { return "lang/words/english.xml"; }
+    std::string_view wordsFile() const override { return kWordsFile; }
 };
 
 class Chinese : public TableSingleton<Chinese> {
     KE_COMPONENT(Chinese, TableSingleton<Chinese>)
+  public:
+    static constexpr std::string_view kWordsFile = "lang/words/chinese.xml";
+
   protected:
-    std::string_view wordsFile() const override { return "lang/words/chinese.xml"; }
+    std::string_view wordsFile() const override { return kWordsFile; }
 };
 
 class Turkey : public TableSingleton<Turkey> {
     KE_COMPONENT(Turkey, TableSingleton<Turkey>)
+  public:
+    static constexpr std::string_view kWordsFile = "lang/words/turkish.xml";
+
   protected:
-    std::string_view wordsFile() const override { return "lang/words/turkish.xml"; }
+    std::string_view wordsFile() const override { return kWordsFile; }
 };
 
 class Russia : public TableSingleton<Russia> {
     KE_COMPONENT(Russia, TableSingleton<Russia>)
+  public:
+    static constexpr std::string_view kWordsFile = "lang/words/russian.xml";
+
   protected:
-    std::string_view wordsFile() const override { return "lang/words/russian.xml"; }
+    std::string_view wordsFile() const override { return kWordsFile; }
 };
 
 class Arabic : public TableSingleton<Arabic> {
     KE_COMPONENT(Arabic, TableSingleton<Arabic>)
+  public:
+    static constexpr std::string_view kWordsFile = "lang/words/arabic.xml";
+
   protected:
-    std::string_view wordsFile() const override { return "lang/words/arabic.xml"; }
+    std::string_view wordsFile() const override { return kWordsFile; }
 };
 
 class Spanish : public TableSingleton<Spanish> {
     KE_COMPONENT(Spanish, TableSingleton<Spanish>)
+  public:
+    static constexpr std::string_view kWordsFile = "lang/words/spanish.xml";
+
   protected:
-    std::string_view wordsFile() const override { return "lang/words/spanish.xml"; }
+    std::string_view wordsFile() const override { return kWordsFile; }
 };
 
 class Vietniem : public TableSingleton<Vietniem> {
     KE_COMPONENT(Vietniem, TableSingleton<Vietniem>)
+  public:
+    static constexpr std::string_view kWordsFile = "lang/words/vietnamese.xml";
+
   protected:
-    std::string_view wordsFile() const override { return "lang/words/vietnamese.xml"; }
+    std::string_view wordsFile() const override { return kWordsFile; }
 };
 
 class Indonesia : public TableSingleton<Indonesia> {
     KE_COMPONENT(Indonesia, TableSingleton<Indonesia>)
+  public:
+    static constexpr std::string_view kWordsFile = "lang/words/indonesian.xml";
+
   protected:
-    std::string_view wordsFile() const override { return "lang/words/indonesian.xml"; }
+    std::string_view wordsFile() const override { return kWordsFile; }
 };
 
 class Japanese : public TableSingleton<Japanese> {
     KE_COMPONENT(Japanese, TableSingleton<Japanese>)
+  public:
+    static constexpr std::string_view kWordsFile = "lang/words/japanese.xml";
+
   protected:
-    std::string_view wordsFile() const override { return "lang/words/japanese.xml"; }
+    std::string_view wordsFile() const override { return kWordsFile; }
 };
