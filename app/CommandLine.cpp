@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "localization/LanguageNumber.h"
+
 namespace {
 template <class T>
 bool parseNumber(const std::string& text, T& out) {
@@ -116,8 +118,9 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--language") {
             int n = 0;
             if (!value(v)) return r;
-            if (!parseNumber(v, n) || n < 0 || n > 9) {
-                r.error = "--language needs a language number from 0 to 9, got " + v;
+            if (!parseNumber(v, n) || n < LanguageNumber::None || n > LanguageNumber::Highest) {
+                r.error = "--language needs a language number from 0 to " +
+                          std::to_string(LanguageNumber::Highest) + ", got " + v;
                 return r;
             }
             o.language = n;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/VerbChecks.h"
 #include "autoplay/InputDriving.h"
 #include "autoplay/LevelAutoplay.h"
 #include "engine/core/SingleInstance.h"
@@ -17,10 +18,6 @@ namespace {
 
 using Runner = engine::ScenarioRunner;
 using Args = std::vector<std::string>;
-
-void require(bool done, const std::string& what) {
-    if (!done) throw engine::CheckFailed(what);
-}
 
 // "playing", "won" or "lost", as the level controller has it.
 std::string levelState(engine::World& world) {

@@ -6,6 +6,7 @@
 
 #include "app/LevelVerbs.h"
 #include "app/UnitVerbs.h"
+#include "app/VerbChecks.h"
 #include "autoplay/InputDriving.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
@@ -17,10 +18,6 @@ namespace {
 
 using Runner = engine::ScenarioRunner;
 using Args = std::vector<std::string>;
-
-void require(bool done, const std::string& what) {
-    if (!done) throw engine::CheckFailed(what);
-}
 
 Runner::Validate floatsAt(std::vector<std::size_t> at) {
     return [at](const Args& a) {
