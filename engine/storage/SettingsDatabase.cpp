@@ -156,6 +156,13 @@ SqliteConnection connect(const std::string& name, int flags, int& rc) {
     return connection;
 }
 
+// Reading and writing, the file created when there is none yet; `existed` says which it was.
+SqliteConnection connectReadWrite(const std::filesystem::path& file, bool& existed, int& rc) {
+    std::error_code ec;
+    existed = std::filesystem::exists(file, ec);
+    return connect(file.string(), SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE), rc);
+}
+
 // A read-only look that needs no lock and no "-shm" file, for a file in a folder that cannot
 // be written. It does not see a log left by a crash, so it serves only when nothing else can.
 SqliteConnection connectImmutable(const std::filesystem::path& file) {
@@ -205,11 +212,9 @@ SettingsDatabase::SettingsDatabase(std::filesystem::path file, SqliteConnection 
 
 OpenResult SettingsDatabase::open(const std::filesystem::path& file) {
     OpenResult result;
-    std::error_code ec;
-    const bool existed = std::filesystem::exists(file, ec);
+    bool existed = false;
     int rc = SQLITE_OK;
-    SqliteConnection connection =
-        connect(file.string(), SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE), rc);
+    SqliteConnection connection = connectReadWrite(file, existed, rc);
     if (!connection && existed) connection = connect(file.string(), SQLITE_OPEN_READONLY, rc);
     if (!connection) {
         return withStatus(
@@ -255,11 +260,9 @@ OpenResult SettingsDatabase::open(const std::filesystem::path& file) {
 
 SettingsDatabase::Reopened SettingsDatabase::reopenForWriting(const std::filesystem::path& file) {
     Reopened reopened;
-    std::error_code ec;
-    const bool existed = std::filesystem::exists(file, ec);
+    bool existed = false;
     int rc = SQLITE_OK;
-    SqliteConnection connection =
-        connect(file.string(), SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE), rc);
+    SqliteConnection connection = connectReadWrite(file, existed, rc);
     if (!connection) {
         reopened.reason = std::string(sqlite3_errstr(rc)) + " (code " + std::to_string(rc) + ")";
         return reopened;

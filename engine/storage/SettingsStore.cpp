@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -15,6 +16,13 @@ namespace {
 
 std::string quoted(const std::filesystem::path& file) {
     return "\"" + file.string() + "\"";
+}
+
+// 0, 1, ... count - 1: every change pending, by its place in the queue.
+std::vector<std::size_t> indexesBelow(std::size_t count) {
+    std::vector<std::size_t> all(count);
+    std::iota(all.begin(), all.end(), std::size_t{0});
+    return all;
 }
 
 const char* nonFiniteName(float v) {
@@ -221,10 +229,7 @@ void SettingsStore::setString(std::string_view key, std::string_view v) {
 void SettingsStore::commit() {
     if (pending_.empty()) return;
     if (backing_ != Backing::File) {
-        std::vector<std::size_t> all(pending_.size());
-        for (std::size_t i = 0; i < all.size(); ++i)
-            all[i] = i;
-        markSaved(all);
+        markSaved(indexesBelow(pending_.size()));
         return;
     }
     if (troubled_ && clock_() < nextTry_) return;
@@ -241,9 +246,7 @@ void SettingsStore::tryToSave() {
         database_ = std::move(reopened.database);
     }
     const std::size_t kept = pending_.size();
-    std::vector<std::size_t> all(kept);
-    for (std::size_t i = 0; i < kept; ++i)
-        all[i] = i;
+    const std::vector<std::size_t> all = indexesBelow(kept);
     std::string reason;
     int code = SQLITE_OK;
     if (!writePending(all, reason, code)) {
