@@ -15,6 +15,7 @@
 #include "game/sounds/SoundRecipeReader.h"
 #include "level/CamShakeData.h"
 #include "progression/GameSettings.h"
+#include "progression/PriceTable.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tryLoader(fresh(), [](const auto& f) { readLevelTable(f, checks().levels); });
     tryLoader(fresh(), [](const auto& f) { readCamShakeData(f); });
     tryLoader(fresh(), [](const auto& f) { GameSettings::fromFile(f); });
+    tryLoader(fresh(), [](const engine::DataFile& f) { readPriceTable(f); });
     engine::Log::clear();
     return 0;
 }

@@ -99,7 +99,9 @@ void readUpgrades(const DataNode& root, PriceTable& t) {
     }
 }
 
-PriceTable readTable(const engine::DataFile& file) {
+}  // namespace
+
+PriceTable readPriceTable(const engine::DataFile& file) {
     PriceTable t;
     const DataNode root = file.root();
     if (!root.isObject()) throw root.error("must be an object, got " + root.kind());
@@ -120,8 +122,6 @@ PriceTable readTable(const engine::DataFile& file) {
     return t;
 }
 
-}  // namespace
-
 const std::vector<int>& PriceTable::upgradePrices(std::string_view stat) const {
     static const std::vector<int> none;
     auto it = upgrades.find(stat);
@@ -129,9 +129,9 @@ const std::vector<int>& PriceTable::upgradePrices(std::string_view stat) const {
 }
 
 PriceTable readPriceTable(std::string_view file) {
-    return readTable(engine::DataReader::open(file));
+    return readPriceTable(engine::DataReader::open(file));
 }
 
 PriceTable parsePriceTable(std::string_view text, std::string displayName) {
-    return readTable(engine::DataReader::parse(text, std::move(displayName)));
+    return readPriceTable(engine::DataReader::parse(text, std::move(displayName)));
 }

@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class DataFile;
+}
+
 inline constexpr const char* kPricesDataFile = "prices.json";
 
 struct StorePack {
@@ -41,3 +45,5 @@ struct PriceTable {
 PriceTable readPriceTable(std::string_view file = kPricesDataFile);
 // The same for text in hand; `displayName` is how faults name it.
 PriceTable parsePriceTable(std::string_view text, std::string displayName);
+// The same for a file already parsed.
+PriceTable readPriceTable(const engine::DataFile& file);
