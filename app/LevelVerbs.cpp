@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "app/VerbChecks.h"
 #include "autoplay/InputDriving.h"
 #include "autoplay/LevelAutoplay.h"
@@ -30,18 +31,20 @@ std::string levelState(engine::World& world) {
 }  // namespace
 
 void addLevelVerbs(Runner& runner) {
-    runner.addVerb("level",
-                   {1, 1, "level N (opens level N in the level scene)",
-                    [](Runner::Context& c, const Args& a) {
-                        engine::SingleInstance<game_data>::instance(c.world).level_no =
-                            engine::parseInt(a[0]);
-                        require(c.world.loadScene(kLevelSceneName), "there is no level scene");
-                        c.world.step(0.0f);  // the load happens at the end of a frame
-                    },
-                    [](const Args& a) {
-                        if (engine::parseInt(a[0]) < 1)
-                            throw engine::MalformedLine("a level number counts from 1: " + a[0]);
-                    }});
+    runner.addVerb(
+        "level", {1, 1, "level N (opens level N in the level scene)",
+                  [](Runner::Context& c, const Args& a) {
+                      engine::SingleInstance<game_data>::instance(c.world).level_no =
+                          engine::parseInt(a[0]);
+                      require(c.world.loadScene(kLevelSceneName), "there is no level scene");
+                      c.world.step(0.0f);  // the load happens at the end of a frame
+                  },
+                  [](const Args& a) {
+                      const int level = engine::parseInt(a[0]);
+                      if (level < 1 || level > kHighestLevel)
+                          throw engine::MalformedLine("a level number counts from 1 to " +
+                                                      std::to_string(kHighestLevel) + ": " + a[0]);
+                  }});
     runner.addVerb("tap-start", {0, 0, "tap-start", [](Runner::Context& c, const Args&) {
                                      require(InputDriving::tapButton(c.world, kPlayButtonName),
                                              "there is no start panel to tap");
