@@ -80,7 +80,10 @@ void EnemyWaveSystem::start() {
 void EnemyWaveSystem::prepareArea() {
     if (currentWave < 0 || currentWave >= static_cast<int>(EnemyWaves.size())) return;
     const EnemyWave& wave = EnemyWaves[currentWave];
-    if (wave.AreaCollider) wave.AreaCollider->object().setActive(true);
+    if (wave.AreaCollider) {
+        wave.AreaCollider->object().setActive(true);
+        lastAreaAt_ = wave.AreaCollider->object().transform().position();
+    }
     pointCameraAt(wave);
     showHandPointer(true);
 }
@@ -186,11 +189,11 @@ void EnemyWaveSystem::armArea(const EnemyWave& wave, const EnemyWave& before) {
     auto* trigger = box.getComponent<AreaColliderTrigger>();
     if (!trigger) trigger = box.addComponent<AreaColliderTrigger>();
     trigger->areaWaveSystem = this;
-    // The way on runs from the area just fought in to this one.
-    if (before.AreaCollider) {
-        trigger->wayOn =
-            box.transform().position() - before.AreaCollider->object().transform().position();
-    }
+    // The way on runs from the area just fought in to this one. An area the fighter walked
+    // into is used up and gone by the time its wave falls: where it stood is kept.
+    if (before.AreaCollider) lastAreaAt_ = before.AreaCollider->object().transform().position();
+    if (lastAreaAt_) trigger->wayOn = box.transform().position() - *lastAreaAt_;
+    lastAreaAt_ = box.transform().position();
 }
 
 void EnemyWaveSystem::pointCameraAt(const EnemyWave& wave) {

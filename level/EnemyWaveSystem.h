@@ -8,8 +8,11 @@
 //
 // While this system is in the scene, the enemy registry lets MaxAttackers enemies attack at
 // once.
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "enemies/IAttackerLimit.h"
 #include "engine/core/Component.h"
@@ -60,4 +63,6 @@ class EnemyWaveSystem : public engine::Component, public IAttackerLimit {
     void armArea(const EnemyWave& wave, const EnemyWave& before);
     void pointCameraAt(const EnemyWave& wave);
     void showHandPointer(bool on);
+
+    std::optional<glm::vec3> lastAreaAt_;  // the centre of the area armed or fought in last
 };

@@ -12,13 +12,13 @@
 namespace {
 
 struct Street : wavetest::WaveScene {
-    Street() {
+    explicit Street(int areaCount = 2) {
         player = addPlayer();
         pointer = world.createObject("HandPointer")->addComponent<HandPointer>();
         world.createObject("Hint", &pointer->object());
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < areaCount; ++i) {
             engine::SceneObject* area =
-                addBox(i == 0 ? "Area 1" : "Area 2", {-10.0f * i, 1.0f, 0.0f}, true);
+                addBox(("Area " + std::to_string(i + 1)).c_str(), {-10.0f * i, 1.0f, 0.0f}, true);
             area->getComponent<engine::BoxCollider>()->setSize({8.0f, 3.0f, 8.0f});
             area->setActive(false);
             areas.push_back(area);
@@ -141,6 +141,25 @@ TEST(AreaWaves, TheNextAreaOpensAtOnceForAFighterAlreadyInOrPastIt) {
         EXPECT_EQ(s.pointer->HandActive, !c.opens);
         EXPECT_EQ(s.active(s.standing[1]), c.opens);
     }
+}
+
+// The area of the wave just fought was walked into, and so used up: a fighter carried past
+// the area after it still opens that one, and is not sent on down the street for good.
+TEST(AreaWaves, AnAreaOpensForAFighterCarriedPastItAfterAnAreaHeWalkedInto) {
+    Street s(3);  // areas round x = 0, -10 and -20, each 8 long
+    s.player->getComponent<engine::Rigidbody>()->setPosition({0.0f, 1.0f, 0.0f});
+    EnemyWaveSystem* waves = s.start({2, 2, 2});
+    s.killOne();
+    s.killOne();
+    s.walkInto(s.player, {-10.0f, 1.0f, 0.0f});
+    ASSERT_EQ(waves->currentWave, 1);
+    s.walkInto(s.player, {-27.0f, 1.0f, 0.0f});
+    s.killOne();
+    s.killOne();
+    s.world.runFrames(3);
+    EXPECT_EQ(waves->currentWave, 2);
+    EXPECT_FALSE(s.pointer->HandActive);
+    EXPECT_TRUE(s.active(s.standing[2]));
 }
 
 TEST(AreaWaves, AWaveWithoutAnAreaFollowsAtOnce) {
