@@ -14,6 +14,7 @@
 #include "engine/storage/Settings.h"
 #include "engine/ui/Button.h"
 #include "game/scenes/FightControls.h"
+#include "level/EnemyWaveSystem.h"
 #include "level/EnemyWave_System.h"
 #include "level/GameManager.h"
 #include "level/IngameGui.h"
@@ -96,9 +97,11 @@ bool MoveDriver::look(engine::World& world, FightView& view) {
     const glm::vec3 at = player->transform().position();
     engine::SceneObject* nearest = nullptr;
     float nearestGap = 0.0f;
+    int standing = 0;
     for (engine::SceneObject* e : world.findAllWithTag(GameManager::kEnemyTag)) {
         auto* unit = e->getComponent<IEnemyUnit>();
         if (!unit || unit->isDeadUnit()) continue;
+        ++standing;
         const glm::vec3 p = e->transform().position();
         const float gap = glm::length(glm::vec2(p.x - at.x, p.z - at.z));
         if (gap < movereach::kCrowd) ++view.near;
@@ -126,9 +129,16 @@ bool MoveDriver::look(engine::World& world, FightView& view) {
     view.meteorOffered =
         powerOffered(world, kMeteorPowerButtonName, gui && gui->is_Waiting_For_Sword);
     view.powerKills = engine::settings(world).getInt(StoredKeys::Intant_Power_Kill);
-    if (auto* waves = world.findObjectOfType<EnemyWave_System>())
-        view.leftInLevel = waves->totalEnemies_Left_InLevel();
+    view.leftInLevel = enemiesLeftInLevel(world, standing);
     return true;
+}
+
+int MoveDriver::enemiesLeftInLevel(engine::World& world, int standing) {
+    if (auto* waves = world.findObjectOfType<EnemyWave_System>())
+        return waves->totalEnemies_Left_InLevel();
+    if (auto* areas = world.findObjectOfType<EnemyWaveSystem>())
+        return areas->total_Enemies_To_Be_Spawned_In_This_Level;
+    return standing;  // no wave system (the training yard): whoever stands is all there is
 }
 
 void MoveDriver::update(engine::World& world, FightAutoplay& fight, MoveTally& tally) {

@@ -33,6 +33,11 @@ class MoveDriver {
 
     void update(engine::World& world, FightAutoplay& fight, MoveTally& tally);
 
+    // Enemies still to beat in the level, standing or to come, from whichever wave system
+    // runs it (the one that counts down waves, or the one walked area by area); without one,
+    // the `standing` enemies.
+    static int enemiesLeftInLevel(engine::World& world, int standing);
+
   private:
     bool look(engine::World& world, FightView& view);
     void start(engine::World& world, MoveTally::Kind move);
