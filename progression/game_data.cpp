@@ -1,17 +1,32 @@
 #include "progression/game_data.h"
 
+#include <limits>
+#include <string>
 #include <string_view>
 
+#include "engine/core/Log.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/storage/Settings.h"
+#include "progression/PriceTable.h"
 #include "progression/StoredKeys.h"
 
 namespace {
-int readWithDefault(engine::World& world, std::string_view key, int fallback) {
+
+// The stored choice, the fallback written first when the key is missing. A stored number
+// outside lowest..highest (a store from elsewhere, a hand edit) is logged and read as the
+// fallback; the store keeps what it holds.
+int readChoice(engine::World& world, std::string_view key, int fallback, int lowest, int highest) {
     engine::SettingsStore& store = engine::settings(world);
     if (!store.hasKey(key)) store.setInt(key, fallback);
-    return store.getInt(key);
+    const int stored = store.getInt(key, fallback);
+    if (stored >= lowest && stored <= highest) return stored;
+    const std::string past =
+        stored < lowest ? "below " + std::to_string(lowest) : "above " + std::to_string(highest);
+    engine::Log::warning("selection: \"" + std::string(key) + "\" holds " + std::to_string(stored) +
+                         ", " + past + "; taken as " + std::to_string(fallback));
+    return fallback;
 }
+
 }  // namespace
 
 game_data& game_data::Instance() {
@@ -19,7 +34,7 @@ game_data& game_data::Instance() {
 }
 
 int game_data::get_ist_character_no() {
-    return readWithDefault(world(), StoredKeys::character_sel_1, 1);
+    return readChoice(world(), StoredKeys::character_sel_1, 1, 1, PriceTable::kFighters);
 }
 
 void game_data::set_ist_character_no(int n) {
@@ -27,7 +42,7 @@ void game_data::set_ist_character_no(int n) {
 }
 
 int game_data::get_ist_weapon_no() {
-    return readWithDefault(world(), StoredKeys::weapon_sel_1, 1);
+    return readChoice(world(), StoredKeys::weapon_sel_1, 1, 1, PriceTable::kWeapons);
 }
 
 void game_data::set_ist_weapon_no(int n) {
@@ -35,7 +50,8 @@ void game_data::set_ist_weapon_no(int n) {
 }
 
 int game_data::get_level_no() {
-    return readWithDefault(world(), StoredKeys::levels_unlocked, 1);
+    // Beyond the last level, the final one is replayed.
+    return readChoice(world(), StoredKeys::levels_unlocked, 1, 1, std::numeric_limits<int>::max());
 }
 
 void game_data::set_level_no(int n) {

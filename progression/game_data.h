@@ -18,6 +18,8 @@ class game_data : public engine::Component {
     };
     static void bindOperations(engine::Operations<game_data>& ops);
 
+    // A stored fighter or weapon the game does not have, or an unlocked level below the first,
+    // is logged and read as the first one; the store keeps what it holds.
     int get_ist_character_no();
     void set_ist_character_no(int n);
     int get_ist_weapon_no();

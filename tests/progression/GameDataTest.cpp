@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/storage/Settings.h"
 #include "progression/StoredKeys.h"
@@ -58,6 +61,43 @@ TEST(GameData, ReadsWriteTheirDefaultWhenMissingAndLeaveStoredValuesAlone) {
     }
     // The unlocked level and the level about to be played are different things.
     EXPECT_EQ(record.level_no, 1);
+}
+
+// A store from elsewhere or edited by hand may hold a fighter, a weapon or a level the game
+// does not have: the first one is played, the line says which key, and the store keeps it.
+TEST(GameData, StoredChoicesTheGameDoesNotHaveReadAsTheFirst) {
+    struct Case {
+        const char* key;
+        int stored;
+        int (game_data::*get)();
+        int read;
+    };
+    const Case cases[] = {
+        {"character_sel_1", 3, &game_data::get_ist_character_no, 3},
+        {"character_sel_1", 4, &game_data::get_ist_character_no, 1},
+        {"character_sel_1", 0, &game_data::get_ist_character_no, 1},
+        {"weapon_sel_1", 6, &game_data::get_ist_weapon_no, 6},
+        {"weapon_sel_1", 7, &game_data::get_ist_weapon_no, 1},
+        {"weapon_sel_1", -2, &game_data::get_ist_weapon_no, 1},
+        {"levels_unlocked", 40, &game_data::get_level_no, 40},
+        {"levels_unlocked", 0, &game_data::get_level_no, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
+        engine::World world;
+        engine::SettingsStore& store = engine::settings(world);
+        store.setInt(c.key, c.stored);
+        engine::Log::clear();
+        EXPECT_EQ((game_data::Instance().*c.get)(), c.read);
+        EXPECT_EQ(engine::Log::containsSubstring("\"" + std::string(c.key) + "\" holds " +
+                                                 std::to_string(c.stored)),
+                  c.read != c.stored);
+        EXPECT_EQ(store.getInt(c.key), c.stored);
+    }
+    // A key of another type reads as the first too.
+    engine::World world;
+    engine::settings(world).setString("character_sel_1", "two");
+    EXPECT_EQ(game_data::Instance().get_ist_character_no(), 1);
 }
 
 TEST(StoredKeyNames, NumbersArePlainDecimal) {
