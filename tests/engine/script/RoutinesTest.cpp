@@ -47,6 +47,17 @@ Routine forever(Runner& r, std::string tag) {
     }
 }
 
+Routine untilFlag(Runner& r, const bool& flag) {
+    co_await engine::waitUntil([&] { return flag; });
+    r.steps.push_back("until");
+}
+
+Routine once(Runner& r) {
+    r.steps.push_back("once");
+    co_await engine::nextFrame();
+    r.steps.push_back("once.end");
+}
+
 Routine throws(Runner& r) {
     r.steps.push_back("before");
     co_await engine::nextFrame();
@@ -174,4 +185,26 @@ TEST(Routines, OneStartedFromUpdateWaitsForTheNextFrame) {
     ASSERT_EQ(s->frames.size(), 3u);
     EXPECT_EQ(s->frames[1], s->frames[0] + 1);
     EXPECT_EQ(s->frames[2], s->frames[1] + 1);
+}
+
+// Ended routines leave their place to the next ones: what a stopped one waited on, how deep
+// it was nested and that it was stopped must not carry over.
+TEST(Routines, ARoutineStartedInTheRoomOfStoppedOnesRunsAsAFreshOne) {
+    World world;
+    auto* r = world.createObject("o")->addComponent<Runner>();
+    world.step(0.0f);
+    const bool never = false;
+    r->startRoutine("cond", untilFlag(*r, never));
+    r->startRoutine("outer", outer(*r));  // stopped while its inner routine waits
+    r->stopAllRoutines();
+    r->steps.clear();
+
+    r->startRoutine("once", once(*r));
+    r->startRoutine("again", once(*r));
+    EXPECT_TRUE(r->isRoutineRunning("once"));
+    EXPECT_FALSE(r->isRoutineRunning("outer"));
+    EXPECT_FALSE(r->isRoutineRunning("cond"));
+    world.runFrames(3);
+    EXPECT_EQ(r->steps, (std::vector<std::string>{"once", "once", "once.end", "once.end"}));
+    EXPECT_EQ(world.routines().size(), 0u);
 }
