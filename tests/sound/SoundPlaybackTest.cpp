@@ -202,6 +202,65 @@ TEST_F(EffectPlayer, PositionedEffectIsAThreeDSoundObjectThatRemovesItself) {
     EXPECT_EQ(world.find("PunchHit")->parent(), &player->object());
 }
 
+// A positioned sound that has played out rests and serves the next one: that one must come out
+// as if its object were new, whatever the last sound left on it.
+TEST_F(EffectPlayer, APlayedOutSoundObjectServesTheNextSoundAfresh) {
+    AudioItem whoosh;
+    whoosh.name = "Whoosh";
+    whoosh.clip = {clip("whoosh", 0.5f)};
+    player->AudioList.push_back(whoosh);
+    engine::SceneObject* arena = world.createObject("Arena");
+    arena->transform().setPosition({10, 0, 0});
+    GlobalAudioPlayer::PlaySFXAtPosition("PunchHit", {12, 1, 0}, arena);
+    engine::SceneObject* first = world.find("PunchHit");
+    ASSERT_NE(first, nullptr);
+    auto* s = first->getComponent<engine::AudioSource>();
+    s->pitch = 2.0f;  // as someone might have bent it
+    s->mute = true;
+    world.advance(0.3f, kFrame);
+    ASSERT_EQ(world.find("PunchHit"), nullptr);
+
+    player->sfxVolume = 0.3f;
+    const std::size_t objects = world.objectCount();
+    GlobalAudioPlayer::PlaySFXAtPosition("Whoosh", {0, 2, 0});
+    EXPECT_EQ(world.objectCount(), objects) << "the rested object serves it";
+    engine::SceneObject* second = world.find("Whoosh");
+    ASSERT_EQ(second, first);
+    EXPECT_EQ(second->parent(), &player->object());
+    EXPECT_EQ(second->transform().position(), glm::vec3(0, 2, 0));
+    EXPECT_EQ(s->clip->name, "whoosh");
+    EXPECT_FLOAT_EQ(s->volume, 0.3f);
+    EXPECT_FLOAT_EQ(s->pitch, 1.0f);
+    EXPECT_FALSE(s->mute);
+    EXPECT_TRUE(s->isPlaying());
+    const engine::PlayedSound* played = audio().lastPlayed("whoosh");
+    ASSERT_NE(played, nullptr);
+    EXPECT_EQ(played->object, "Whoosh");
+    EXPECT_FLOAT_EQ(played->volume, 0.3f);
+    world.advance(0.4f, kFrame);
+    EXPECT_NE(world.find("Whoosh"), nullptr) << "it plays its own length, not the punch's";
+    world.advance(0.15f, kFrame);
+    EXPECT_EQ(world.find("Whoosh"), nullptr);
+}
+
+// Sounds at once past the kept number get objects of their own, which go when played out.
+TEST_F(EffectPlayer, KeptSoundObjectsAreBounded) {
+    AudioItem whoosh;
+    whoosh.name = "Whoosh";
+    whoosh.clip = {clip("whoosh", 0.5f)};
+    player->AudioList.push_back(whoosh);
+    const std::size_t objects = world.objectCount();
+    const std::size_t crowd = AudioPlayer::kMaxKeptSounds + 6;
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t i = 0; i < crowd; ++i)
+            GlobalAudioPlayer::PlaySFXAtPosition("Whoosh", {0, 0, 0});
+        EXPECT_EQ(audio().playCount("whoosh"), crowd * static_cast<std::size_t>(round + 1));
+        world.advance(0.6f, kFrame);
+        EXPECT_EQ(world.find("Whoosh"), nullptr);
+        EXPECT_EQ(world.objectCount(), objects + AudioPlayer::kMaxKeptSounds) << round;
+    }
+}
+
 TEST_F(EffectPlayer, PositionedEffectCalledAgainTooSoonIsDropped) {
     world.step(kFrame);
     GlobalAudioPlayer::PlaySFXAtPosition("PunchHit", {0, 0, 0});
