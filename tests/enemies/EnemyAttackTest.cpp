@@ -120,6 +120,12 @@ TEST_F(Attacks, TheHitBoxLiesOnTheFacingSideAndReachesOnlyTheHitLayers) {
     ai->HitLayerMask = ai->HitLayerMask | engine::LayerMask::of({"Enemy"});
     ai->CheckForHit();
     EXPECT_LT(otherHealth->CurrentHp, before);
+    // Out of the box it is hit no more, however recently it was.
+    const int hurt = otherHealth->CurrentHp;
+    other->transform().setPosition({30.0f, 0, 0});
+    frames(1);
+    ai->CheckForHit();
+    EXPECT_EQ(otherHealth->CurrentHp, hurt);
     // Never itself.
     EXPECT_EQ(ai->object().getComponent<HealthSystem>()->CurrentHp, 30);
 }
