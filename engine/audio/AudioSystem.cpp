@@ -163,9 +163,18 @@ SoundId AudioSystem::startSound(AudioSource& source, AudioClipPtr clip, float vo
     const VoiceId deviceVoice = device_->play(request);
 
     const Time& t = world_.time();
-    if (history_.size() >= kMaxHistory) history_.pop_front();
-    history_.push_back({clip->name, source.object().name(), t.time, t.unscaledTime, mix.gain,
-                        position, loop, spatial, oneShot, source.outputGroup});
+    PlayedSound& played = history_.add();
+    // Assigned field by field, so a reused place keeps its strings' room.
+    played.clip = clip->name;
+    played.object = source.object().name();
+    played.time = t.time;
+    played.realTime = t.unscaledTime;
+    played.volume = mix.gain;
+    played.position = position;
+    played.loop = loop;
+    played.spatial = spatial;
+    played.oneShot = oneShot;
+    played.group = source.outputGroup;
 
     const SoundId id = nextSound_++;
     const float duration = clip->length() / pitch;

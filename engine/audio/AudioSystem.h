@@ -5,7 +5,6 @@
 // sound played so tests and scenarios can check what was heard.
 //
 // Voices run in real time, so sounds keep playing through a pause and slow motion.
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +17,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/RingOfRecent.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Subsystem.h"
 
@@ -37,6 +37,13 @@ struct PlayedSound {
     bool spatial = false;
     bool oneShot = false;
     std::string group;
+
+    // Names of up to kNameRoom characters then fit without allocating.
+    static constexpr std::size_t kNameRoom = 31;
+    static void makeRoom(PlayedSound& p) {
+        p.clip.reserve(kNameRoom);
+        p.object.reserve(kNameRoom);
+    }
 };
 
 class AudioSystem : public Subsystem {
@@ -58,7 +65,7 @@ class AudioSystem : public Subsystem {
     float masterVolume() const { return masterVolume_; }
 
     // Every sound started, oldest first (the oldest drop out past kMaxHistory).
-    const std::deque<PlayedSound>& history() const { return history_; }
+    const RingOfRecent<PlayedSound>& history() const { return history_; }
     void clearHistory() { history_.clear(); }
     bool wasPlayed(std::string_view clip) const;
     std::size_t playCount(std::string_view clip) const;
@@ -113,7 +120,7 @@ class AudioSystem : public Subsystem {
     SoundId nextSound_ = 1;
     std::map<std::string, float, std::less<>> groups_;
     float masterVolume_ = 1.0f;
-    std::deque<PlayedSound> history_;
+    RingOfRecent<PlayedSound> history_{kMaxHistory, &PlayedSound::makeRoom};
     std::vector<Ref<AudioSource>> awakePlays_;
     std::vector<AudioListener*> listeners_;
     std::uint64_t listenerOrder_ = 0;

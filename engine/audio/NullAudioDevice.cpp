@@ -10,8 +10,16 @@ VoiceId NullAudioDevice::play(const VoiceRequest& request) {
     const float pitch = request.pitch > 0.0f ? request.pitch : 1.0f;
     voices_.push_back(
         {id, request.volume, request.pan, request.clip->length() / pitch, request.loop});
-    records_.push_back({request.clip->name, request.volume, request.position, request.loop,
-                        request.spatial, request.group, request.pan, id});
+    PlayRecord& r = records_.add();
+    // Field by field, so a reused place keeps its strings' room.
+    r.clip = request.clip->name;
+    r.volume = request.volume;
+    r.position = request.position;
+    r.loop = request.loop;
+    r.spatial = request.spatial;
+    r.group = request.group;
+    r.pan = request.pan;
+    r.voice = id;
     return id;
 }
 

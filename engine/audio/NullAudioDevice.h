@@ -1,10 +1,12 @@
 #pragma once
-// A device without sound: it keeps a record of every voice it was asked to play and plays
-// them virtually, so a voice ends once its clip's length (at its pitch) has passed.
+// A device without sound: it keeps a record of the voices it was asked to play (the latest
+// kMaxRecords) and plays them virtually, so a voice ends once its clip's length (at its pitch) has
+// passed.
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/RingOfRecent.h"
 
 namespace engine {
 
@@ -17,6 +19,10 @@ struct PlayRecord {
     std::string group;
     float pan = 0.0f;
     VoiceId voice = kNoVoice;
+
+    // Clip names of up to kNameRoom characters then fit without allocating.
+    static constexpr std::size_t kNameRoom = 31;
+    static void makeRoom(PlayRecord& r) { r.clip.reserve(kNameRoom); }
 };
 
 class NullAudioDevice : public AudioDevice {
@@ -30,7 +36,9 @@ class NullAudioDevice : public AudioDevice {
     void setMasterVolume(float volume) override { masterVolume_ = volume; }
     void update(float realSeconds) override;
 
-    const std::vector<PlayRecord>& records() const { return records_; }
+    // The voices asked for, oldest first: the latest kMaxRecords.
+    static constexpr std::size_t kMaxRecords = 10000;
+    const RingOfRecent<PlayRecord>& records() const { return records_; }
     void clear() { records_.clear(); }
 
     float masterVolume() const { return masterVolume_; }
@@ -52,7 +60,7 @@ class NullAudioDevice : public AudioDevice {
     const Voice* findVoice(VoiceId id) const;
     Voice* findVoice(VoiceId id);
 
-    std::vector<PlayRecord> records_;
+    RingOfRecent<PlayRecord> records_{kMaxRecords, &PlayRecord::makeRoom};
     std::vector<Voice> voices_;
     VoiceId nextId_ = 1;
     float masterVolume_ = 1.0f;

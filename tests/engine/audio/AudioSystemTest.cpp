@@ -61,6 +61,50 @@ TEST_F(AudioSystemTest, HistoryKeepsEveryPlayWithItsTime) {
     EXPECT_FALSE(audio.wasPlayed("click"));
 }
 
+// Past its size the history drops the oldest plays, and a newer play in an old one's place
+// keeps nothing of it.
+TEST_F(AudioSystemTest, AFullHistoryDropsTheOldestAndANewPlayTakesItsPlaceWhole) {
+    AudioSource* loud = makeSource("Loudspeaker on the roof", toneClip("a very long siren", 9.0f));
+    loud->loop = true;
+    loud->spatialBlend = 1.0f;
+    loud->outputGroup = "Ambience";
+    for (std::size_t i = 0; i < AudioSystem::kMaxHistory; ++i)
+        loud->play();
+    AudioSource* cam = makeSource("Cam", toneClip("tap", 0.1f));
+    seconds(0.5f);
+    cam->volume = 0.3f;
+    cam->playOneShot(cam->clip);
+    ASSERT_EQ(audio.history().size(), AudioSystem::kMaxHistory);
+    const PlayedSound& last = audio.history().back();
+    EXPECT_EQ(last.clip, "tap");
+    EXPECT_EQ(last.object, "Cam");
+    EXPECT_EQ(last.group, "");
+    EXPECT_FALSE(last.loop);
+    EXPECT_FALSE(last.spatial);
+    EXPECT_TRUE(last.oneShot);
+    EXPECT_FLOAT_EQ(last.volume, 0.3f);
+    EXPECT_NEAR(last.time, 0.5, 0.02);
+    EXPECT_EQ(audio.playCount("a very long siren"), AudioSystem::kMaxHistory - 1);
+    EXPECT_EQ(audio.lastPlayed("tap"), &last);
+    const PlayedSound& oldest = audio.history().front();  // the second siren
+    EXPECT_TRUE(oldest.loop);
+    EXPECT_TRUE(oldest.spatial);
+    EXPECT_EQ(oldest.group, "Ambience");
+    // The device's record goes round the same way.
+    static_assert(NullAudioDevice::kMaxRecords == AudioSystem::kMaxHistory);
+    ASSERT_EQ(device.records().size(), NullAudioDevice::kMaxRecords);
+    const PlayRecord& record = device.records().back();
+    EXPECT_EQ(record.clip, "tap");
+    EXPECT_FALSE(record.loop);
+    EXPECT_FALSE(record.spatial);
+    EXPECT_EQ(record.group, "");
+    EXPECT_EQ(device.records().front().group, "Ambience");
+    std::size_t seen = 0;
+    for (const PlayedSound& p : audio.history())
+        seen += p.clip == "a very long siren" ? 1 : 0;
+    EXPECT_EQ(seen, AudioSystem::kMaxHistory - 1);
+}
+
 TEST_F(AudioSystemTest, MasterVolumeIsTheDevicesAndStaysInRange) {
     audio.setMasterVolume(0.4f);
     EXPECT_FLOAT_EQ(device.masterVolume(), 0.4f);
