@@ -28,7 +28,8 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     std::weak_ptr<const void> lifetime() const { return weak_from_this(); }
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    // Assigned into the room the old name had, so renaming a reused object allocates nothing.
+    void setName(std::string_view name) { name_.assign(name); }
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag);
     static constexpr std::string_view kUntagged = "Untagged";  // every object's tag at first

@@ -2,6 +2,8 @@
 // frames made. Counted between two late frames of a headless run set up as the game does.
 #include <gtest/gtest.h>
 
+#include "combat/UnitAnimator.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -12,6 +14,8 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/TrainingScene.h"
 #include "game/sounds/SoundCatalogue.h"
+#include "level/CamShake.h"
+#include "sound/GlobalAudioPlayer.h"
 #include "tests/support/AllocationCount.h"
 
 namespace {
@@ -93,4 +97,42 @@ TEST(SteadyFrame, TheEffectsOfLandingBlowsAllocateNothingOnceSeen) {
             world.step(kFrame);
         EXPECT_EQ(alloc_count::now() - before, 0) << "round " << round;
     }
+}
+
+// What else a landing blow starts is kept and used again too: the sounds at the blow's place
+// (their objects rest once played out), the camera's shake and the push of the one hit (their
+// routines' frames and places). Several at once, as when a crowd lands blows together.
+TEST(SteadyFrame, TheSoundsShakesAndPushesOfBlowsAllocateNothingOnceSeen) {
+    engine::World world;
+    setUp(world);
+    world.advance(8.0f);
+    engine::SceneObject* fighter = world.findWithTag("Player");
+    ASSERT_NE(fighter, nullptr);
+    auto* animator = fighter->getComponentInChildren<UnitAnimator>();
+    ASSERT_NE(animator, nullptr);
+    CamShake* shake = CamShake::ofMainCamera(world);
+    ASSERT_NE(shake, nullptr);
+    const std::string sounds[] = {"PunchHit", "KickHit", "HeavyHit", "EnemyGroundPunchHit"};
+    auto blows = [&](int round) {
+        for (int i = 0; i < 3; ++i) {
+            for (const std::string& name : sounds)
+                GlobalAudioPlayer::PlaySFXAtPosition(
+                    name, {0.3f * static_cast<float>(round + i), 1.0f, -6.0f});
+            shake->Shake(1.0f);
+            animator->AddForce(2.0f);
+            world.step(kFrame);
+        }
+        for (int i = 0; i < 120; ++i)
+            world.step(kFrame);
+    };
+    auto* audio = world.service<engine::AudioSystem>();
+    ASSERT_NE(audio, nullptr);
+    const std::size_t heardBefore = audio->history().size();
+    blows(0);
+    for (int round = 1; round <= 3; ++round) {
+        const long before = alloc_count::now();
+        blows(round);
+        EXPECT_EQ(alloc_count::now() - before, 0) << "round " << round;
+    }
+    EXPECT_GE(audio->history().size(), heardBefore + 4 * 4) << "the sounds still play";
 }
