@@ -45,17 +45,32 @@ bool isPlayerInput(Uint32 type) {
     }
 }
 
-// The scene's share of the window on a software renderer: its fill work is the frame's limit
-// on few threads (Mesa's rasteriser takes LP_NUM_THREADS, else one per core). With many
-// threads the fill is cheap and a smaller scene costs more than it saves: the stretch is a
-// pass over the whole window, and the scene must be finished before it can start.
-float affordableScale(bool software) {
-    if (!software) return 1.0f;
+// Threads of a software rasteriser: Mesa's takes LP_NUM_THREADS, else one per core.
+int rasteriserThreads() {
     int threads = SDL_GetCPUCount();
     if (const char* lp = SDL_getenv("LP_NUM_THREADS")) threads = std::atoi(lp);
+    return threads;
+}
+
+// The scene's share of the window on a software renderer: its fill work is the frame's limit
+// on few threads. With many threads the fill is cheap and a smaller scene costs more than it
+// saves: the stretch is a pass over the whole window, and the scene must be finished before
+// it can start.
+float affordableScale(bool software) {
+    if (!software) return 1.0f;
+    const int threads = rasteriserThreads();
     if (threads <= 2) return 0.5f;
     if (threads <= 4) return 0.7f;
     return 1.0f;
+}
+
+// With many rasteriser threads the main thread's setting up of triangles is the frame's
+// limit, and the threads wait for it: handed over in parts, the scene is filled while the
+// rest of it is still being set up. On few threads the fill is the limit and a hand-over
+// only adds work.
+constexpr int kHandOverTriangles = 15000;
+int handOverTriangles(bool software) {
+    return software && rasteriserThreads() > 4 ? kHandOverTriangles : 0;
 }
 
 // Mesa's llvmpipe and softpipe, and the other CPU rasterisers, name themselves so.
@@ -157,13 +172,18 @@ bool WindowApp::open(const WindowOptions& options) {
     }
     std::string smoothing;
     const bool software = softwareRenderer();
+    const float scale = options.renderScale == WindowOptions::kAffordableScale
+                            ? affordableScale(software)
+                            : options.renderScale;
     if (byBudget && software) {
         // The surface's samples are fixed when it is made: a window of its own without them.
         smoothing = ", smoothing off: the software renderer cannot afford it";
-        // Nor a depth buffer in the window: the scene is drawn into a target of its own with
-        // one, and a window without lets the interface drawn straight into it, and the copy
-        // of the scene, take the rasteriser's faster path.
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        // Below full size the scene is drawn into a target of its own with a depth buffer,
+        // and a window without one lets the interface drawn straight into it, and the copy of
+        // the scene, take the rasteriser's faster path. At full size the scene goes straight
+        // into the window, which keeps its depth: no copy, and the interface need not wait
+        // for the scene to be finished.
+        if (scale < 1.0f) SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
         destroyWindowAndContext();
         if (!createWindowAndContext(options, 0)) {
             close();
@@ -199,14 +219,17 @@ bool WindowApp::open(const WindowOptions& options) {
         close();
         return false;
     }
-    renderer_->setRenderScale(options.renderScale == WindowOptions::kAffordableScale
-                                  ? affordableScale(software)
-                                  : options.renderScale);
+    renderer_->setRenderScale(scale);
+    renderer_->setHandOverTriangles(handOverTriangles(software));
     if (renderer_->renderScale() < 1.0f) {
         engine::Log::info(
             "Video: the scene is drawn at " +
             std::to_string(static_cast<int>(renderer_->renderScale() * 100.0f + 0.5f)) +
             "% of the window's size" + (software ? " (a software renderer's fill budget)" : ""));
+    }
+    if (renderer_->handOverTriangles() > 0) {
+        engine::Log::info("Video: the scene goes to the rasteriser in parts of " +
+                          std::to_string(renderer_->handOverTriangles()) + " triangles");
     }
     if (renderer_->vertexLighting()) {
         engine::Log::info("Video: surfaces are lit per vertex (a software renderer's budget)");
