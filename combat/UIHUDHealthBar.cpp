@@ -46,7 +46,11 @@ void UIHUDHealthBar::OnHealthChange(float percentage, engine::SceneObject* unit)
     }
     if (!unit->compareTag("Enemy")) return;
     // An enemy coming in at full health has not been hit: the bar stays with the last one.
-    if (percentage >= 1.0f && unit != shownUnit_.get()) return;
+    // Read from its hit points: the event's share is CurrentHp x (1 / MaxHp), a hair under 1
+    // at full health for most MaxHp, and the bar came up empty-named before the first blow.
+    const HealthSystem* health = unit->getComponent<HealthSystem>();
+    const bool full = health ? health->CurrentHp >= health->MaxHp : percentage >= 1.0f;
+    if (full && unit != shownUnit_.get()) return;
     shownUnit_.reset(unit);
     // A living enemy hit after one went down keeps its bar.
     if (percentage > 0.0f) cancelInvoke(Op::HideOnDestroy);

@@ -114,6 +114,19 @@ TEST_F(HudFixture, EnemyBarStaysForTheEnemyHitAfterTheOneThatDied) {
     EXPECT_EQ(hud->nameField->text, "Rudi");
 }
 
+// However its hit points divide, an enemy walking in at full health brings no bar up: with
+// 55 or 70 the event's share at full health reads a hair under 1.
+TEST_F(HudFixture, EnemyBarStaysHiddenForEnemiesComingInAtFullHealth) {
+    UIHUDHealthBar* hud = bar("EnemyBar", false);
+    world.runFrames(2);
+    for (int maxHp : {20, 55, 70, 100, 333}) {
+        HealthSystem* enemy = fighter("Enemy", "Bruno");
+        enemy->MaxHp = enemy->CurrentHp = maxHp;
+        enemy->SendHealthUpdateEvent();
+        EXPECT_FALSE(hud->HpSlider->object().activeSelf()) << "MaxHp " << maxHp;
+    }
+}
+
 TEST_F(HudFixture, EnemyBarHidesTwoSecondsAfterAnEnemyReportsZero) {
     HealthSystem* enemy = fighter("Enemy", "Bruno");
     UIHUDHealthBar* hud = bar("EnemyBar", false);
