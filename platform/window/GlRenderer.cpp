@@ -214,7 +214,7 @@ void GlRenderer::queueMesh(std::vector<MeshDraw>& into, const std::shared_ptr<en
 void GlRenderer::queueRenderer(std::vector<MeshDraw>& into, const engine::MeshRenderer& r,
                                const glm::mat4& model, float reach) {
     queueMesh(into, engine::meshAtDetail(r.mesh, model, detailView_), pictures_.named(r.texture),
-              model, r.colour, r.emissive, r.glow);
+              model, r.colour, r.emissive, r.glow, reach);
 }
 
 void GlRenderer::setInstanceAttributes(std::size_t firstCopy) {

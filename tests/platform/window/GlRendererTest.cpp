@@ -165,6 +165,25 @@ TEST_F(GlRendererTest, HiddenAndCulledRenderersAreNotDrawn) {
     EXPECT_EQ(app->renderer().lastFrame().meshesCulled, 1);
 }
 
+// Nearer runs are drawn first and what encloses the scene last, whatever order they were met
+// in: a poster flush with the wall behind it, facing the camera squarely so that both have
+// the very same depth, is drawn before the wall and loses the tie to it.
+TEST_F(GlRendererTest, RunsAreDrawnNearestFirstAndTheEnclosingOnesLast) {
+    engine::SceneObject* cam = world.createObject("Main Camera");
+    cam->setTag("MainCamera");
+    camera = cam->addComponent<engine::Camera>();
+    cam->transform().setPosition({0, 0, -6});
+    cam->transform().lookAt({0, 0, 0});
+    world.createObject("Wall")->addComponent<engine::MeshRenderer>(
+        engine::makeBox({8.0f, 8.0f, 0.2f}), glm::vec4(0.5f, 0.5f, 0.5f, 1));
+    world.createObject("Poster")->addComponent<engine::MeshRenderer>(
+        engine::makeBox({1.0f, 1.0f, 0.2f}), glm::vec4(0.9f, 0.1f, 0.1f, 1));
+    frame();
+    glm::vec3 centre = camera->worldToScreenPoint({0, 0, -0.1f});
+    Pixel c = at(static_cast<int>(centre.x), static_cast<int>(centre.y));
+    EXPECT_LT(std::abs(c.r - c.g), 5) << "the poster, met last, was drawn last";
+}
+
 TEST_F(GlRendererTest, ASmallRoundPartIsDrawnWithItsStandInAndANearOneInFull) {
     buildScene();
     auto ball = engine::makeSphere(0.1f, 16, 10);
