@@ -59,6 +59,11 @@ void HitComboCounter::onHealthChange(float fraction, engine::SceneObject* unit) 
     if (!enemy && !fighter) return;
     const float before = lastFraction(unit->id(), fraction);
     if (fraction >= before) return;  // a refresh or a heal
+    // At full hit points it took no blow: a unit reports its health as it starts, and that
+    // share, CurrentHp x (1 / MaxHp), reads a hair under the full 1 for most MaxHp.
+    if (const auto* health = unit->getComponent<HealthSystem>();
+        health && health->CurrentHp >= health->MaxHp)
+        return;
     if (enemy) {
         landed();
     } else {

@@ -80,6 +80,21 @@ TEST(HitComboCounter, APauseOrABlowTakenStartsTheChainOver) {
     }
 }
 
+// Every unit reports its health as it starts: an enemy walking in at full health is no blow,
+// however its hit points divide (the share at full health reads a hair under 1 for most).
+TEST(HitComboCounter, EnemiesWalkingInAtFullHealthAreNoBlows) {
+    ComboScene s;
+    for (int maxHp : {55, 70, 100, 333}) {
+        engine::SceneObject* o = s.world.createObject("Newcomer");
+        o->setTag("Enemy");
+        auto* h = o->addComponent<HealthSystem>();
+        h->MaxHp = h->CurrentHp = maxHp;
+        s.world.step(kFrame);
+    }
+    EXPECT_EQ(s.counter->hits(), 0);
+    EXPECT_FALSE(s.counter->counter->activeSelf());
+}
+
 TEST(HitComboCounter, TheKillingBlowCounts) {
     ComboScene s;
     s.enemy->SubstractHealth(50);
