@@ -34,7 +34,7 @@ std::vector<Default> startupList(const StartupFlags& flags) {
         {std::string(first_time), 0},
         {std::string(grenade_count), 2},
     };
-    for (int level = 1; level <= 5; ++level)
+    for (int level = 1; level <= kLevelsWithFailCount; ++level)
         list.push_back({level_fail_count(level), 1});
     for (std::string_view key : {Admob_ad_count, First_notification_open, Second_notification_open,
                                  Third_notification_open, Vexil_ad_count, Home_ad_count,

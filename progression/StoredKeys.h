@@ -73,6 +73,8 @@ std::string weapons_unlocked(int weapon);                    // "weapons_unlocke
 std::string weapon_stat(int weapon, std::string_view stat);  // "weapon_2_clipsize"
 std::string weapon_clipsize(int weapon);                     // "weapon_2_clipsize"
 std::string level_fail_count(int level);                     // "level_no_4_fail_count"
+// The levels that keep a fail count: 1 to this.
+inline constexpr int kLevelsWithFailCount = 5;
 
 }  // namespace StoredKeys
 
