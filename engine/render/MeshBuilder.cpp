@@ -30,6 +30,29 @@ const Mesh& unitBox() {
     return *box;
 }
 
+// The unit box's top, underside and front (+z) faces: four vertices and six indices to a
+// face, in makeBox's order (+x, -x, +y, -y, +z, -z).
+const Mesh& unitLedge() {
+    static const std::shared_ptr<Mesh> ledge = [] {
+        const Mesh& box = unitBox();
+        auto m = std::make_shared<Mesh>();
+        for (int face : {2, 3, 4}) {
+            const auto base = static_cast<std::uint32_t>(m->positions.size());
+            const auto first = static_cast<std::uint32_t>(face * 4);
+            for (std::uint32_t v = first; v < first + 4; ++v) {
+                m->positions.push_back(box.positions[v]);
+                m->normals.push_back(box.normals[v]);
+                m->uvs.push_back(box.uvs[v]);
+            }
+            for (int i = 0; i < 6; ++i)
+                m->indices.push_back(base + box.indices[face * 6 + i] - first);
+        }
+        m->markChanged();
+        return m;
+    }();
+    return *ledge;
+}
+
 }  // namespace
 
 void MeshBuilder::add(const Mesh& shape, const glm::mat4& at, const glm::vec4& colour) {
@@ -55,6 +78,10 @@ void MeshBuilder::box(const glm::vec3& centre, const glm::vec3& size, const glm:
     glm::mat4 at = glm::translate(glm::mat4(1.0f), centre);
     if (yawDegrees != 0.0f) at = glm::rotate(at, glm::radians(yawDegrees), {0.0f, 1.0f, 0.0f});
     add(unitBox(), glm::scale(at, glm::abs(size)), colour);
+}
+
+void MeshBuilder::ledge(const glm::vec3& centre, const glm::vec3& size, const glm::vec4& colour) {
+    add(unitLedge(), glm::scale(glm::translate(glm::mat4(1.0f), centre), glm::abs(size)), colour);
 }
 
 void MeshBuilder::cylinder(const glm::vec3& centre, float radius, float height,

@@ -19,6 +19,10 @@ class MeshBuilder {
 
     void box(const glm::vec3& centre, const glm::vec3& size, const glm::vec4& colour,
              float yawDegrees = 0.0f);
+    // A box that stands against a wall behind it (towards -z) and is too short at its ends to
+    // be seen there: its front, top and underside only, half a box's triangles. Window sills,
+    // ledges.
+    void ledge(const glm::vec3& centre, const glm::vec3& size, const glm::vec4& colour);
     void cylinder(const glm::vec3& centre, float radius, float height, const glm::vec4& colour,
                   int segments = 12);
     void sphere(const glm::vec3& centre, float radius, const glm::vec4& colour, int segments = 10);

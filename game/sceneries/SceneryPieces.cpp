@@ -89,8 +89,10 @@ void building(DressingBatch& b, float x0, float x1, float front, float baseY, fl
             } else {
                 b.lit.panel(pane, size, look.darkWindow, look.darkWindow);
             }
-            b.lit.box(at - glm::vec3(0.0f, 0.82f, -0.04f), {look.windowWidth + 0.2f, 0.12f, 0.14f},
-                      shade(look.wall, 1.25f));  // sill
+            // The sill: from the fights its ends show a pixel at most, and its back lies
+            // against the wall.
+            b.lit.ledge(at - glm::vec3(0.0f, 0.82f, -0.04f),
+                        {look.windowWidth + 0.2f, 0.12f, 0.14f}, shade(look.wall, 1.25f));
         }
     }
 }

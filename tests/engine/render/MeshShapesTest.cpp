@@ -1,9 +1,12 @@
 #include <functional>
 #include <ostream>
+#include <set>
 #include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshShapes.h"
 
 namespace engine {
@@ -99,6 +102,16 @@ INSTANTIATE_TEST_SUITE_P(Generators, MeshShapes,
                                                    {5, 0, 3},
                                                    25,
                                                    32},
+                                         ShapeCase{"ledge",
+                                                   [] {
+                                                       MeshBuilder b;
+                                                       b.ledge({0, 0, 0}, {2, 1, 4}, glm::vec4(1));
+                                                       return b.build("Ledge");
+                                                   },
+                                                   {-1, -0.5f, -2},
+                                                   {1, 0.5f, 2},
+                                                   12,
+                                                   6},
                                          ShapeCase{"tiny_counts_are_raised",
                                                    [] { return makeSphere(1.0f, 1, 1); },
                                                    {-0.8660254f, -1, -0.5f},
@@ -108,6 +121,19 @@ INSTANTIATE_TEST_SUITE_P(Generators, MeshShapes,
                          [](const testing::TestParamInfo<ShapeCase>& info) {
                              return info.param.name;
                          });
+
+// A ledge stands against a wall behind it: what faces the street stays, the back and the
+// ends go.
+TEST(Mesh, ALedgeKeepsItsFrontTopAndUndersideOnly) {
+    MeshBuilder b;
+    b.ledge({3, 2, 1}, {2, 0.2f, 0.3f}, glm::vec4(1));
+    std::shared_ptr<Mesh> m = b.build("Ledge");
+    std::set<std::tuple<float, float, float>> faces;
+    for (const glm::vec3& n : m->normals)
+        faces.insert({n.x, n.y, n.z});
+    EXPECT_EQ(faces, (std::set<std::tuple<float, float, float>>{{0, 1, 0}, {0, -1, 0}, {0, 0, 1}}));
+    EXPECT_NEAR(m->bounds().max.z, 1.15f, 1e-5f) << "its front where a box's would be";
+}
 
 TEST(Mesh, CapsuleShorterThanItsCapsBecomesASphere) {
     std::shared_ptr<Mesh> m = makeCapsule(0.5f, 0.2f);
