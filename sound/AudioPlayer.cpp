@@ -51,8 +51,8 @@ engine::AudioClipPtr AudioPlayer::randomClip(const AudioItem& item) {
         engine::Random::range(0, static_cast<int>(item.clip.size())))];
 }
 
-void AudioPlayer::logMissing(const std::string& name) {
-    engine::Log::warning("no sfx found with name: " + name);
+void AudioPlayer::logMissing(std::string_view name) {
+    engine::Log::warning("no sfx found with name: " + std::string(name));
 }
 
 void AudioPlayer::playSFX(const std::string& name) {
@@ -72,7 +72,7 @@ void AudioPlayer::playSFX(const std::string& name) {
     if (!played) logMissing(name);
 }
 
-void AudioPlayer::playSFXAtPosition(const std::string& name, glm::vec3 position,
+void AudioPlayer::playSFXAtPosition(std::string_view name, glm::vec3 position,
                                     engine::SceneObject* parent) {
     if (soundMuted()) return;
     for (AudioItem& item : AudioList) {
@@ -104,8 +104,8 @@ void AudioPlayer::playSFXAtPosition(const std::string& name, glm::vec3 position,
     logMissing(name);
 }
 
-engine::AudioSource* AudioPlayer::soundObjectFor(const std::string& name,
-                                                 engine::SceneObject* parent, bool loop) {
+engine::AudioSource* AudioPlayer::soundObjectFor(std::string_view name, engine::SceneObject* parent,
+                                                 bool loop) {
     // Kept objects whose parent went are gone with it.
     std::erase_if(kept_, [](const KeptSound& k) { return !k.source; });
     if (!loop) {
@@ -135,7 +135,7 @@ engine::AudioSource* AudioPlayer::soundObjectFor(const std::string& name,
             return s;
         }
     }
-    engine::SceneObject* sound = world().createObject(name, parent);
+    engine::SceneObject* sound = world().createObject(std::string(name), parent);
     auto* s = sound->addComponent<engine::AudioSource>();
     s->playOnAwake = false;
     if (!loop && kept_.size() < kMaxKeptSounds) {
@@ -145,7 +145,7 @@ engine::AudioSource* AudioPlayer::soundObjectFor(const std::string& name,
     return s;
 }
 
-void AudioPlayer::playSFXAtPosition(const std::string& name, glm::vec3 position) {
+void AudioPlayer::playSFXAtPosition(std::string_view name, glm::vec3 position) {
     playSFXAtPosition(name, position, &transform().root()->object());
 }
 

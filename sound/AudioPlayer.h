@@ -3,6 +3,7 @@
 // as 3D sounds at a position, and starts music tracks. The objects of positioned sounds that
 // have played out rest inactive and serve the next ones, so a fight's blows allocate nothing.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -31,9 +32,8 @@ class AudioPlayer : public engine::Component {
     void onDestroy() override;
 
     void playSFX(const std::string& name);
-    void playSFXAtPosition(const std::string& name, glm::vec3 position,
-                           engine::SceneObject* parent);
-    void playSFXAtPosition(const std::string& name, glm::vec3 position);
+    void playSFXAtPosition(std::string_view name, glm::vec3 position, engine::SceneObject* parent);
+    void playSFXAtPosition(std::string_view name, glm::vec3 position);
     void playMusic(const std::string& name);
 
     std::vector<AudioItem> AudioList;
@@ -44,7 +44,7 @@ class AudioPlayer : public engine::Component {
     engine::AudioSource* source();
     bool soundMuted();
     static engine::AudioClipPtr randomClip(const AudioItem& item);
-    static void logMissing(const std::string& name);
+    static void logMissing(std::string_view name);
 
     // A positioned sound's object, playing until `endsAt` (game time), then resting inactive.
     struct KeptSound {
@@ -52,7 +52,7 @@ class AudioPlayer : public engine::Component {
         double endsAt = 0.0;
         bool playing = false;
     };
-    engine::AudioSource* soundObjectFor(const std::string& name, engine::SceneObject* parent,
+    engine::AudioSource* soundObjectFor(std::string_view name, engine::SceneObject* parent,
                                         bool loop);
 
     engine::Ref<engine::AudioSource> source_;

@@ -4,11 +4,11 @@ void GlobalAudioPlayer::PlaySFX(const std::string& sfxName) {
     if (audioPlayer && !sfxName.empty()) audioPlayer->playSFX(sfxName);
 }
 
-void GlobalAudioPlayer::PlaySFXAtPosition(const std::string& sfxName, glm::vec3 position) {
+void GlobalAudioPlayer::PlaySFXAtPosition(std::string_view sfxName, glm::vec3 position) {
     if (audioPlayer) audioPlayer->playSFXAtPosition(sfxName, position);
 }
 
-void GlobalAudioPlayer::PlaySFXAtPosition(const std::string& sfxName, glm::vec3 position,
+void GlobalAudioPlayer::PlaySFXAtPosition(std::string_view sfxName, glm::vec3 position,
                                           engine::SceneObject* parent) {
     if (audioPlayer) audioPlayer->playSFXAtPosition(sfxName, position, parent);
 }
