@@ -77,15 +77,16 @@ bool Component::isInvoking() const {
     return world().delayedCalls().pending(this);
 }
 
-RoutineId Component::startRoutine(std::string name, Routine routine) {
+RoutineId Component::startRoutine(std::string_view name, Routine routine) {
     if (destroyed_ || !object_->activeInHierarchy()) {
-        Log::warning("Coroutine '" + name + "' couldn't be started because the game object '" +
-                     object_->name() + "' is inactive!");
+        Log::warning("Coroutine '" + std::string(name) +
+                     "' couldn't be started because the game object '" + object_->name() +
+                     "' is inactive!");
         return 0;
     }
     World& w = world();
     w.routines().setClock(w.time().time, w.time().unscaledTime);
-    return w.routines().start(this, std::move(name), std::move(routine));
+    return w.routines().start(this, name, std::move(routine));
 }
 
 void Component::stopRoutine(std::string_view name) {

@@ -75,7 +75,7 @@ class Component : public std::enable_shared_from_this<Component> {
     bool isInvoking() const;
 
     // Timed routines owned by this component; they end with it.
-    RoutineId startRoutine(std::string name, Routine routine);
+    RoutineId startRoutine(std::string_view name, Routine routine);
     void stopRoutine(std::string_view name);
     void stopRoutine(RoutineId id);
     void stopAllRoutines();

@@ -11,7 +11,7 @@ RoutineScheduler::~RoutineScheduler() {
     }
 }
 
-RoutineId RoutineScheduler::start(Owner owner, std::string name, Routine routine) {
+RoutineId RoutineScheduler::start(Owner owner, std::string_view name, Routine routine) {
     if (!routine.valid()) return 0;
     std::unique_ptr<Entry> entry;
     if (spare_.empty()) {
@@ -22,7 +22,7 @@ RoutineId RoutineScheduler::start(Owner owner, std::string name, Routine routine
     }
     entry->id = nextId_++;
     entry->owner = owner;
-    entry->name = std::move(name);
+    entry->name.assign(name);
     entry->root = routine.release();
     entry->stack.push_back(entry->root);
     Entry& e = *entry;

@@ -33,7 +33,9 @@ class RoutineScheduler {
     }
 
     // Runs the routine at once up to its first wait. Returns 0 when it finished right away.
-    RoutineId start(Owner owner, std::string name, Routine routine);
+    // The name is copied into the room an ended routine's entry left, so a long name
+    // allocates only the first time.
+    RoutineId start(Owner owner, std::string_view name, Routine routine);
 
     void stop(RoutineId id);
     void stop(Owner owner, std::string_view name);  // every routine of the owner with that name
