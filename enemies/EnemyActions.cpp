@@ -26,7 +26,13 @@ EnemyActions::EnemyActions()
                        HIT,   KNOCKDOWNGROUNDED, STANDUP},
       HitableStates{UNITSTATE::ATTACK, DEFEND, HIT, IDLE, KICK, PUNCH, STANDUP, WALK,
                     KNOCKDOWNGROUNDED},
-      defendableStates{IDLE, WALK, DEFEND} {}
+      defendableStates{IDLE, WALK, DEFEND} {
+    // Room for what a crowd's probes and hit tests usually find, taken while the enemy is
+    // built rather than in the frame of its first crowded blow.
+    wallTouches_.reserve(kProbeListRoom);
+    hitTouches_.reserve(kProbeListRoom);
+    hitTargets_.reserve(kProbeListRoom);
+}
 
 engine::PhysicsWorld& EnemyActions::physics() const {
     // This unit's own world, not whichever world was made last.

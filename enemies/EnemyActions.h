@@ -219,11 +219,11 @@ class EnemyActions : public engine::Component, public IDamagable {
     void moveToGrabPoint();
     void removeSpentWeapon(float delay);
     bool spentWeaponDue_ = false;
+    static constexpr std::size_t kProbeListRoom = 32;
     std::vector<engine::Collider*> wallTouches_;  // WallSpotted's, kept for the next frame's
     // CheckForHit's lists, kept for their capacity.
     std::vector<engine::Collider*> hitTouches_;
     std::vector<engine::Ref<engine::SceneObject>> hitTargets_;
-    std::vector<engine::SceneObject*> allEnemies_;  // the throw's list of enemies to hold
 
     bool contains(const std::vector<UNITSTATE>& list, UNITSTATE s) const;
     float zOffsetForWalk() const;

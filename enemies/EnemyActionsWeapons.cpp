@@ -16,8 +16,10 @@ namespace {
 
 constexpr double kHoldOthersDuringThrow = 2.0;  // seconds every enemy stands still
 
-void setAIOfAllEnemies(engine::World& world, bool on, std::vector<engine::SceneObject*>& kept) {
-    // Taken out while in use, in case switching one enemy switches them all again.
+void setAIOfAllEnemies(engine::World& world, bool on) {
+    // One list for every thrower, kept for its capacity; taken out while in use, in case
+    // switching one enemy switches them all again.
+    static std::vector<engine::SceneObject*> kept;
     std::vector<engine::SceneObject*> enemies = std::move(kept);
     world.findAllWithTag("Enemy", enemies);
     for (engine::SceneObject* e : enemies) {
@@ -32,7 +34,7 @@ void setAIOfAllEnemies(engine::World& world, bool on, std::vector<engine::SceneO
 void EnemyActions::Throw_Weapon() {
     auto* self = dynamic_cast<EnemyAI*>(this);
     if (!self || !self->currentWeapon) return;
-    setAIOfAllEnemies(world(), false, allEnemies_);
+    setAIOfAllEnemies(world(), false);
     TurnToDir(currentDirection);
     lastAttackTime = now();
     std::shared_ptr<Weapon> w = self->currentWeapon;
@@ -85,7 +87,7 @@ void EnemyActions::Enable_Enemies() {
     // set them going again.
     const auto* player = target ? target->getComponent<PlayerCombat>() : nullptr;
     if (player && player->isDeadUnit()) return;
-    setAIOfAllEnemies(world(), true, allEnemies_);
+    setAIOfAllEnemies(world(), true);
 }
 
 void EnemyActions::Leave_Item() {

@@ -44,6 +44,9 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& o)
     dynamics.setGravity(toBt(o.gravity_));
     // Only moving objects need their boxes refreshed; moved scenery is refreshed by the sync.
     dynamics.setForceUpdateAllAabbs(false);
+    // The yes-or-no queries of a crowd (is it on the floor, on a pile of others) find many at
+    // once: room for them from the start, not from the frame the crowd first piles up.
+    overlapScratch.reserve(kOverlapScratchRoom);
 }
 
 PhysicsWorld::Impl::~Impl() {

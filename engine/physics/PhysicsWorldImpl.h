@@ -55,6 +55,7 @@ struct PhysicsWorld::Impl {
     std::vector<Collider*> pendingScratch;
     std::vector<Rigidbody*> dirtyBodies;
     std::vector<Rigidbody*> dirtyScratch;
+    static constexpr std::size_t kOverlapScratchRoom = 128;
     std::vector<Collider*> overlapScratch;
     std::vector<RaycastHit> rayScratch;  // raycastAll's crossings, reused from call to call
     // keepApart's sweep along x, reused every step: each kept body's span, and the pairs
