@@ -1,9 +1,12 @@
 // Heap allocations per frame, counted by a replaced operator new: the idle training yard
 // (which must stay at zero once the controls card has gone) and the yard with three enemies
-// fighting the fighter, counted over ten seconds of the fight once everyone has spawned; then
-// the median frame of a hundred-enemy fight, which must allocate nothing, and its mean over
-// every frame, blows and all; and the effects of landing blows, spawned and played out in the
-// settled yard once seen, which must allocate nothing (they are kept and played again).
+// fighting the fighter, counted over ten seconds of the fight once everyone has spawned; then a
+// hundred-enemy fight, counted over ten seconds once it has gone on for ten: its median frame
+// must allocate nothing, and so must its mean, blows, sounds, shakes and knock-downs and all,
+// but for the effect pools still growing towards their bound (at most 24 copies of an effect,
+// about eight allocations a copy) the first time the crowd's knock-downs overlap that much;
+// and the effects of landing blows, spawned and played out in the settled yard once seen,
+// which must allocate nothing (they are kept and played again).
 #include <algorithm>
 #include <cstdio>
 #include <string_view>
@@ -98,11 +101,12 @@ int main() {
         engine::World world;
         setUp(world);
         startEnemyFight(world, 100);
-        world.advance(4.0f);
+        world.advance(10.0f);
         const FrameCounts counts = frameAllocations(world, 600);
         std::printf("RATIO fight_100_enemies_median_frame_allocations %ld target<=0\n",
                     counts.median);
-        std::printf("RATIO fight_100_enemies_allocations_per_frame %.2f report\n", counts.mean);
+        std::printf("RATIO fight_100_enemies_allocations_per_frame %.2f target<=0.02\n",
+                    counts.mean);
     }
     {
         engine::World world;
