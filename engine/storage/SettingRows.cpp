@@ -5,6 +5,28 @@
 #include <limits>
 
 namespace engine {
+namespace {
+
+// A stored key as a log line may show it: control characters as \xNN, so no key can break
+// the line or start a line of its own.
+std::string printableKey(const std::string& key) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(key.size());
+    for (const char c : key) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) {
+            out += c;
+            continue;
+        }
+        out += "\\x";
+        out += kHex[byte >> 4];
+        out += kHex[byte & 0xf];
+    }
+    return out;
+}
+
+}  // namespace
 
 std::string sqliteColumnText(sqlite3_stmt* stmt, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
@@ -15,7 +37,7 @@ std::string sqliteColumnText(sqlite3_stmt* stmt, int column) {
 std::optional<std::string> readSettingRow(sqlite3_stmt* stmt, int first, SettingEntry& entry) {
     if (sqlite3_column_type(stmt, first) != SQLITE_TEXT) return "a row has no text key";
     entry.key = sqliteColumnText(stmt, first);
-    const std::string where = "key \"" + entry.key + "\"";
+    const std::string where = "key \"" + printableKey(entry.key) + "\"";
     if (sqlite3_column_type(stmt, first + 1) != SQLITE_INTEGER) return where + " has no type";
     const std::int64_t type = sqlite3_column_int64(stmt, first + 1);
     entry.intValue = 0;

@@ -271,6 +271,24 @@ TEST_P(SettingsStoreBadRow, CostsThatRowAloneWithALineNamingItsKey) {
 INSTANTIATE_TEST_SUITE_P(Rows, SettingsStoreBadRow, ::testing::ValuesIn(kBadRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A bad row's key with a line break in it is named on one line: nothing stored can put a line
+// of its own into the log.
+TEST(SettingsStoreBadRowKey, IsNamedOnOneLine) {
+    TempDir dir;
+    const auto file = dir.file("settings.db");
+    {
+        RawDatabase db(file);
+        db.exec(
+            std::string(kGoodTable) +
+            "INSERT INTO settings VALUES ('ev' || char(10) || '[info] fine', 7, 1, NULL, NULL);");
+    }
+    Log::clear();
+    auto store = SettingsStore::openFile(file);
+    EXPECT_TRUE(Log::containsSubstring("key \"ev\\x0a[info] fine\" has unknown type 7"));
+    for (const LogLine& line : Log::lines())
+        EXPECT_EQ(line.text.find('\n'), std::string::npos) << line.text;
+}
+
 // Page kinds of SQLite's b-trees (the first byte of a page's header).
 constexpr unsigned char kTableLeaf = 0x0D;
 constexpr unsigned char kIndexLeaf = 0x0A;
