@@ -71,8 +71,25 @@ void PhysicsWorld::separateKeptApart(float dt) {
                                std::max(spans[s].index, spans[t].index));
         }
     }
-    std::sort(pairs.begin(), pairs.end());
-    for (const auto& [i, j] : pairs) {
+    // Into the order of the bodies: counted out by first body, then each body's few pairs
+    // sorted, where one sort of them all would grow faster than the crowd's pairs do.
+    auto& starts = impl_->keptPairStarts;
+    auto& ordered = impl_->keptPairsInOrder;
+    starts.assign(keptBodies_.size() + 1, 0);
+    for (const auto& p : pairs)
+        ++starts[p.first + 1];
+    for (std::size_t i = 1; i < starts.size(); ++i)
+        starts[i] += starts[i - 1];
+    ordered.resize(pairs.size());
+    for (const auto& p : pairs)
+        ordered[starts[p.first]++] = p;  // each start ends at the next body's
+    for (std::size_t i = 0, from = 0; i < keptBodies_.size(); ++i) {
+        const std::size_t to = starts[i];
+        std::sort(ordered.begin() + static_cast<std::ptrdiff_t>(from),
+                  ordered.begin() + static_cast<std::ptrdiff_t>(to));
+        from = to;
+    }
+    for (const auto& [i, j] : ordered) {
         if (!keptApart(keptBodies_[i]->layer, keptBodies_[j]->layer)) continue;
         btRigidBody& a = *keptBodies_[i]->object;
         btRigidBody& b = *keptBodies_[j]->object;

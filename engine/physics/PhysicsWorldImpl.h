@@ -66,6 +66,9 @@ struct PhysicsWorld::Impl {
     };
     std::vector<Span> keptSpans;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> keptPairs;
+    // The same pairs in the order of their first body, and where each body's pairs begin.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> keptPairsInOrder;
+    std::vector<std::uint32_t> keptPairStarts;
     float dampingStep = 0.0f;
     std::uint64_t syncs = 0;  // syncEntry calls, for benchmarks
     std::uint64_t syncPass = 0;
