@@ -39,7 +39,11 @@ const std::shared_ptr<Mesh>& meshAtDetail(const std::shared_ptr<Mesh>& mesh, con
     const float depth = glm::dot(centre - view.eye, view.forward);
     if (depth <= 0.0f) return mesh;  // beside or behind the eye: never judged small
     const float share = thinnest * view.focal / depth;
-    return share < mesh->coarseBelow ? mesh->coarse : mesh;
+    // A stand-in may carry a coarser one of its own for smaller still.
+    const std::shared_ptr<Mesh>* drawn = &mesh;
+    while ((*drawn)->coarse && share < (*drawn)->coarseBelow)
+        drawn = &(*drawn)->coarse;
+    return *drawn;
 }
 
 }  // namespace engine

@@ -28,7 +28,8 @@ struct DetailView {
 float coarseBelowShare(int segments);
 
 // The mesh to draw for a copy placed by `model`: the stand-in while the mesh's thinnest side
-// covers less of the screen than the stand-in's share, the mesh itself otherwise.
+// covers less of the screen than the stand-in's share, the mesh itself otherwise; and the
+// stand-in's own stand-in in turn, by its share.
 const std::shared_ptr<Mesh>& meshAtDetail(const std::shared_ptr<Mesh>& mesh, const glm::mat4& model,
                                           const DetailView& view);
 

@@ -43,8 +43,18 @@ std::shared_ptr<engine::Mesh> RigMeshes::box(const glm::vec3& size) {
 std::shared_ptr<engine::Mesh> RigMeshes::sphere(float radius, int segments, int rings) {
     return shared({Shape::Sphere, radius, 0.0f, 0.0f, segments, rings}, [&] {
         const int few = coarser(segments, 8);
+        auto coarse = engine::makeSphere(radius, few, coarser(rings, 4));
+        // Heads and fists of sixteen sides or more have a middle step of three quarters of
+        // their sides as well: from about 40 to 90 pixels across it looks as round.
+        const int middle = segments * 3 / 4;
+        if (middle > few) {
+            coarse = withCoarse(engine::makeSphere(radius, middle, std::max(rings * 3 / 4, 4)),
+                                middle, few, std::move(coarse));
+            return withCoarse(engine::makeSphere(radius, segments, rings), segments, middle,
+                              std::move(coarse));
+        }
         return withCoarse(engine::makeSphere(radius, segments, rings), segments, few,
-                          engine::makeSphere(radius, few, coarser(rings, 4)));
+                          std::move(coarse));
     });
 }
 

@@ -50,6 +50,20 @@ TEST(MeshDetail, TheStandInServesOnlyWhileTheMeshIsSmallOnTheScreen) {
     }
 }
 
+TEST(MeshDetail, AStandInsOwnStandInServesWhileItIsSmallerStill) {
+    auto fist = makeSphere(0.1f, 16, 10);
+    auto middle = makeSphere(0.1f, 12, 7);
+    middle->coarse = makeSphere(0.1f, 8, 5);
+    middle->coarseBelow = coarseBelowShare(8);
+    fist->coarse = middle;
+    fist->coarseBelow = coarseBelowShare(12);
+    const DetailView view = lookingAlongZ();
+    const auto at = [](float depth) { return glm::translate(glm::mat4(1.0f), {0, 0, depth}); };
+    EXPECT_EQ(meshAtDetail(fist, at(2.0f), view), fist) << "close by";
+    EXPECT_EQ(meshAtDetail(fist, at(4.0f), view), middle) << "a few steps off";
+    EXPECT_EQ(meshAtDetail(fist, at(12.0f), view), middle->coarse) << "across the ring";
+}
+
 TEST(MeshDetail, AMeshWithoutAStandInIsAlwaysItself) {
     const auto box = makeBox(glm::vec3(0.2f));
     const auto far = glm::translate(glm::mat4(1.0f), {0, 0, 500});
