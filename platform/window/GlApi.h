@@ -77,6 +77,7 @@ namespace platform {
     X(BindFramebuffer, void, (GLenum, GLuint))                                             \
     X(CheckFramebufferStatus, GLenum, (GLenum))                                            \
     X(FramebufferRenderbuffer, void, (GLenum, GLenum, GLenum, GLuint))                     \
+    X(FramebufferTexture2D, void, (GLenum, GLenum, GLenum, GLuint, GLint))                 \
     X(GenRenderbuffers, void, (GLsizei, GLuint*))                                          \
     X(DeleteRenderbuffers, void, (GLsizei, const GLuint*))                                 \
     X(BindRenderbuffer, void, (GLenum, GLuint))                                            \

@@ -11,7 +11,9 @@
 
 namespace platform {
 
-enum class QuadMode { Flat = 0, Textured = 1, SoftDisc = 2 };
+// Copy draws the texture as it is, unblended and uncoloured: a software renderer turns that
+// into a plain copy of texels, many times cheaper than running a shader for every pixel.
+enum class QuadMode { Flat = 0, Textured = 1, SoftDisc = 2, Copy = 3 };
 
 class GlQuadShader {
   public:
@@ -24,7 +26,7 @@ class GlQuadShader {
     void clearRadial();
 
   private:
-    static constexpr int kModes = 3;
+    static constexpr int kModes = 4;
     struct Variant {
         GlProgram program;
         GLint viewProjection = -1, texture = -1, radial = -1;

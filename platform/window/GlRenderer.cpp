@@ -39,9 +39,9 @@ void GlRenderer::setRenderScale(float scale) {
 void GlRenderer::releaseSceneTarget() {
     if (!gl.DeleteFramebuffers) return;
     if (sceneFbo_) gl.DeleteFramebuffers(1, &sceneFbo_);
-    if (sceneColour_) gl.DeleteRenderbuffers(1, &sceneColour_);
     if (sceneDepth_) gl.DeleteRenderbuffers(1, &sceneDepth_);
-    sceneFbo_ = sceneColour_ = sceneDepth_ = 0;
+    sceneColour_ = GlTexture{};
+    sceneFbo_ = sceneDepth_ = 0;
     sceneWidth_ = sceneHeight_ = 0;
 }
 
@@ -49,15 +49,16 @@ bool GlRenderer::sceneTarget(int width, int height) {
     if (sceneFbo_ && width == sceneWidth_ && height == sceneHeight_) return true;
     releaseSceneTarget();
     gl.GenFramebuffers(1, &sceneFbo_);
-    gl.GenRenderbuffers(1, &sceneColour_);
     gl.GenRenderbuffers(1, &sceneDepth_);
-    gl.BindRenderbuffer(GL_RENDERBUFFER, sceneColour_);
-    gl.RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    // A texture, so the stretch over the window can be a copy (see QuadMode::Copy).
+    sceneColour_.reserve(width, height, !gles_);
+    gl.BindTexture(GL_TEXTURE_2D, 0);
     gl.BindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
     gl.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
     gl.BindRenderbuffer(GL_RENDERBUFFER, 0);
     gl.BindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
-    gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColour_);
+    gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColour_.id(),
+                            0);
     gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
     const bool complete = gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -165,13 +166,9 @@ void GlRenderer::render(engine::World& world) {
         // stretch copies each pixel into a square of them: as sharp as it gets, and far less
         // work for a software renderer than smoothing every window pixel.
         const bool whole = width_ % sw == 0 && height_ % sh == 0 && width_ / sw == height_ / sh;
-        gl.BindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
-        gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        gl.BlitFramebuffer(0, 0, sw, sh, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
-                           whole ? GL_NEAREST : GL_LINEAR);
         gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
         gl.Viewport(0, 0, width_, height_);
-        ++stats_.drawCalls;
+        copySceneOverWindow(!whole);
     }
     const engine::UiDrawList* list = nullptr;
     if (uiSource_) {
@@ -183,6 +180,21 @@ void GlRenderer::render(engine::World& world) {
     pictures_.endFrame();
     stats_.drawCalls += static_cast<int>(batch_.draws() - quadDraws);
     if (frames_ % 300 == 0) meshes_.collect();
+}
+
+void GlRenderer::copySceneOverWindow(bool smooth) {
+    gl.Disable(GL_BLEND);
+    gl.Disable(GL_DEPTH_TEST);
+    gl.Disable(GL_CULL_FACE);
+    quadShader_.begin(glm::ortho(0.0f, static_cast<float>(width_), 0.0f,
+                                 static_cast<float>(height_), -1.0f, 1.0f));
+    quadShader_.setMode(QuadMode::Copy);
+    sceneColour_.setSmooth(smooth);
+    sceneColour_.bind();
+    batch_.addRect({0.0f, 0.0f}, {static_cast<float>(width_), static_cast<float>(height_)},
+                   {0.0f, 0.0f}, {1.0f, 1.0f}, glm::vec4(1.0f));
+    batch_.flush();
+    white_.bind();
 }
 
 void GlRenderer::setMeshFrame(const engine::Camera& camera, const engine::RenderSettings& s) {

@@ -98,6 +98,8 @@ class GlRenderer : public engine::Renderer {
     // be had (the scene is drawn at full size then).
     bool sceneTarget(int width, int height);
     void releaseSceneTarget();
+    // The scene's target stretched over the whole window, smoothed or texel by texel.
+    void copySceneOverWindow(bool smooth);
     void setMeshFrame(const engine::Camera& camera, const engine::RenderSettings& settings);
     // Adds a copy to `into` (nothing for a mesh that cannot be drawn).
     void queueMesh(std::vector<MeshDraw>& into, const std::shared_ptr<engine::Mesh>& mesh,
@@ -151,7 +153,8 @@ class GlRenderer : public engine::Renderer {
     int handOverTriangles_ = 0;
     int sinceHandOver_ = 0;       // triangles drawn since the last hand-over
     bool targetRefused_ = false;  // no off-screen target could be had; not asked again
-    GLuint sceneFbo_ = 0, sceneColour_ = 0, sceneDepth_ = 0;
+    GLuint sceneFbo_ = 0, sceneDepth_ = 0;
+    GlTexture sceneColour_;
     int sceneWidth_ = 0, sceneHeight_ = 0;
     std::uint64_t frames_ = 0;
 };

@@ -136,8 +136,9 @@ void main() {
 }
 )";
 
-// QUAD_MODE (0 flat colour, 1 textured, 2 soft disc) and QUAD_RADIAL (1: cut to a share of a
-// turn) are defined in front, one program each (see GlQuadShader).
+// QUAD_MODE (0 flat colour, 1 textured, 2 soft disc, 3 the texture copied as it is) and
+// QUAD_RADIAL (1: cut to a share of a turn) are defined in front, one program each (see
+// GlQuadShader).
 inline constexpr const char* kQuadFragment = R"(
 in vec2 vUv;
 in vec4 vColour;
@@ -147,6 +148,10 @@ uniform vec4 uRadial;   // origin direction (xy), amount, clockwise
 out vec4 fragColour;
 const float kTwoPi = 6.28318530718;
 void main() {
+#if QUAD_MODE == 3
+    // Nothing but the texture read, so a software renderer sees a copy.
+    fragColour = texture(uTexture, vUv);
+#else
     vec4 c = vColour;
 #if QUAD_MODE == 1
     c *= texture(uTexture, vUv);
@@ -163,6 +168,7 @@ void main() {
 #endif
     if (c.a <= 0.002) discard;
     fragColour = c;
+#endif
 }
 )";
 

@@ -33,11 +33,30 @@ void GlTexture::upload(int width, int height, const std::uint8_t* rgba, bool smo
     gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                   flipped.data());
-    GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    setSmooth(smooth);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void GlTexture::reserve(int width, int height, bool bgra) {
+    if (!id_) gl.GenTextures(1, &id_);
+    width_ = width;
+    height_ = height;
+    visible_ = VisibleParts{};
+    gl.BindTexture(GL_TEXTURE_2D, id_);
+    // The driver keeps the texels in the order they are handed over in.
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, bgra ? GL_BGRA : GL_RGBA,
+                  GL_UNSIGNED_BYTE, nullptr);
+    setSmooth(false);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void GlTexture::setSmooth(bool smooth) {
+    const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    gl.BindTexture(GL_TEXTURE_2D, id_);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
 void GlTexture::bind(int unit) const {

@@ -20,8 +20,13 @@ class GlTexture {
     // Rows from the top, as pictures and text come; uploaded bottom row first so that v = 0
     // is the picture's bottom, like the interface's uv rectangles.
     void upload(int width, int height, const std::uint8_t* rgba, bool smooth = true);
+    // Storage to draw into, its texels undefined. `bgra` keeps them blue first (desktop GL
+    // only), the order a software renderer copies from fastest.
+    void reserve(int width, int height, bool bgra);
+    void setSmooth(bool smooth);
     void bind(int unit = 0) const;
     bool valid() const { return id_ != 0; }
+    GLuint id() const { return id_; }
     int width() const { return width_; }
     int height() const { return height_; }
     // Where the picture has any alpha, measured at upload (see VisibleParts).

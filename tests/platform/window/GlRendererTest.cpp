@@ -488,6 +488,31 @@ TEST_F(GlRendererTest, ASceneHandedOverInPartsLooksTheSameAsInOneGo) {
     EXPECT_TRUE(pixels == inOneGo) << "the picture changed when handed over in parts";
 }
 
+// Below full size the scene's target is stretched over the window: at half size each of its
+// pixels becomes a square of four, and the red box stays where it is at full size.
+TEST_F(GlRendererTest, AHalfSizeSceneIsStretchedOverTheWholeWindowInSquaresOfFour) {
+    GlRenderer& renderer = app->renderer();
+    const float scale = renderer.renderScale();
+    buildScene();
+    renderer.setRenderScale(0.5f);
+    frame();
+    renderer.setRenderScale(scale);
+    const glm::vec3 centre = camera->worldToScreenPoint({0.0f, 0.5f, 0.0f});
+    Pixel box = at(static_cast<int>(centre.x), static_cast<int>(centre.y));
+    EXPECT_GT(box.r, box.g * 2) << "the box is not at its place";
+    Pixel corner = at(kWidth - 1, kHeight - 1);
+    EXPECT_GT(corner.b, corner.r) << "the sky does not reach the far corner";
+    int unlike = 0;
+    for (int y = 0; y + 1 < kHeight; y += 2) {
+        for (int x = 0; x + 1 < kWidth; x += 2) {
+            const Pixel a = at(x, y);
+            for (const Pixel& b : {at(x + 1, y), at(x, y + 1), at(x + 1, y + 1)})
+                if (b.r != a.r || b.g != a.g || b.b != a.b) ++unlike;
+        }
+    }
+    EXPECT_EQ(unlike, 0) << "pixels of one square differ: the stretch is smoothed or shifted";
+}
+
 }  // namespace
 }  // namespace platform
 
