@@ -70,10 +70,11 @@ void stands(MeshBuilder& steps, MeshBuilder& fans, float z0, float halfLength, i
                                   0.2f + 0.6f * seatNoise(seat + 2),
                                   0.2f + 0.7f * seatNoise(seat + 3), 1};
             const float tall = 0.5f + 0.15f * seatNoise(seat + 4);
-            // Two rings to a cap: at the stands' distance they look as round as four.
+            // Two rings to a cap: at the stands' distance they look as round as four; and a
+            // head a dozen pixels across looks as round with six sides as with eight.
             fans.capsule({x, top + tall * 0.5f, z}, 0.18f, tall, shirt, 8, 2);
             const float skin = 0.45f + 0.45f * seatNoise(seat + 5);
-            fans.sphere({x, top + tall + 0.1f, z}, 0.12f, {skin, skin * 0.78f, skin * 0.62f, 1}, 8);
+            fans.sphere({x, top + tall + 0.1f, z}, 0.12f, {skin, skin * 0.78f, skin * 0.62f, 1}, 6);
         }
     }
 }

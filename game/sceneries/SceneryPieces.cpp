@@ -110,11 +110,12 @@ void crowd(engine::MeshBuilder& lit, glm::vec3 frontLeft, float length, int rows
                                   0.15f + 0.8f * noise(s + 3), 1.0f};
             const float tall = look.tall * (0.85f + 0.35f * noise(s + 4));
             const float jitter = (noise(s + 6) - 0.5f) * 0.2f;
-            // Two rings to a cap: from the fight they look as round as four.
+            // Two rings to a cap: from the fight they look as round as four; and a head a
+            // dozen pixels across looks as round with six sides as with eight.
             lit.capsule({x + jitter, y + tall * 0.5f, z}, 0.19f, tall, shirt, 8, 2);
             const float skin = 0.35f + 0.5f * noise(s + 5);
             lit.sphere({x + jitter, y + tall + 0.12f, z}, 0.13f,
-                       {skin, skin * 0.76f, skin * 0.6f, 1.0f}, 8);
+                       {skin, skin * 0.76f, skin * 0.6f, 1.0f}, 6);
             // Every few fans an arm raised: the crowd is cheering, not waiting.
             if (noise(s + 7) < 0.3f)
                 lit.box({x + jitter + 0.16f, y + tall + 0.15f, z}, {0.09f, 0.45f, 0.09f}, shirt);
