@@ -10,6 +10,10 @@
 #include "engine/core/Component.h"
 #include "engine/script/Event.h"
 
+// The single grab's action. Its button stays on screen while a grab hides the other fight
+// buttons, since each further press of it is the grab's next blow.
+inline constexpr const char* kSingleGrabAction = "GrabCombo";
+
 enum class INPUTTYPE { KEYBOARD = 0, JOYPAD = 5, TOUCHSCREEN = 10 };
 
 enum class BUTTONSTATE { PRESS = 0, RELEASE = 5, HOLD = 10 };

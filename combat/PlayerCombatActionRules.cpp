@@ -208,7 +208,7 @@ struct PlayerCombat::ActionRules {
 
     // The single grab; the later rules still look at the action.
     static bool singleGrab(PlayerCombat& p, Input& in) {
-        if (!in.pressed("GrabCombo") || !in.grounded) return false;
+        if (!in.pressed(kSingleGrabAction) || !in.grounded) return false;
         p.releaseGrab();
         p.playerState->SetState(GrabCombo);
         if (p.grabCombo.hasTrigger()) p.doAttack(p.grabCombo, GrabCombo, p.grabCombo.animTrigger);

@@ -209,8 +209,9 @@ void buildAmmo(engine::World& world, engine::SceneObject* canvas, IngameGui& gui
 void wireControls(IngameGui& gui, const IngameHudParts& p) {
     if (!p.fightControls) return;
     gui.controls = p.fightControls;
+    // A grab hides the fight buttons, all but its own: the grab goes on with its presses.
     for (UIButton* b : p.fightControls->getComponentsInChildren<UIButton>(true))
-        gui.UI_Buttons_Game.emplace_back(&b->object());
+        if (b->actionDown != kSingleGrabAction) gui.UI_Buttons_Game.emplace_back(&b->object());
     if (auto* handler = p.fightControls->getComponentInChildren<Joy_Stick_Handler>(true)) {
         gui.Joy_Stick = &handler->object();
         gui.Joy_stick = handler->Joy_Stick_Outer;

@@ -219,7 +219,7 @@ engine::SceneObject* buildFightControls(engine::World& world) {
         {"DefendButton", "GUARD", "Defend", true, {-70, 70}, 90, blue},
         {"JumpButton", "JUMP", "Jump", false, {-80, 350}, 90, green},
         {"BoxingButton", "BOX", "AllinOne", false, {-350, 75}, 90, red},
-        {"GrabButton", "GRAB", "GrabCombo", false, {-225, 265}, 90, purple},
+        {"GrabButton", "GRAB", kSingleGrabAction, false, {-225, 265}, 90, purple},
         {"MagicKickButton", "MAGIC", "MAGICKICK", false, {-345, 205}, 90, purple},
         {"RunButton", "RUN", "Run", false, {-205, 395}, 85, grey},
         // The power strike: spends a stored power kill on a dash and a flying kick.
