@@ -111,7 +111,7 @@ engine::SceneObject* buildMainPanel(engine::World& world, engine::SceneObject* c
     // The round buttons along the bottom.
     engine::SceneObject* row = engine::createWidget(world, "RoundButtons", panel);
     engine::layOut(*row, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 40.0f}, {900.0f, 130.0f});
-    const float gap = 150.0f;
+    const float gap = 176.0f;  // room between the captions in every language
     engine::Button& language =
         roundButton(world, row, "LanguageButton", {-2 * gap, 16.0f}, "A文", "");
     word(*language.object().findChild("Caption")->getComponent<engine::Label>(),

@@ -24,7 +24,8 @@ engine::Button& roundButton(engine::World& world, engine::SceneObject* parent,
     image.raycastTarget = true;
     auto* press = o->addComponent<engine::Button>();
     text(world, o, "Icon", {0.0f, 2.0f}, {kSize, kSize}, std::move(glyph), 44, kWhite);
-    // Narrower than the 150 between two round buttons, so neighbouring captions never touch.
+    // Well narrower than the 176 between two round buttons, so neighbouring captions never
+    // touch.
     text(world, o, "Caption", {0.0f, -kSize * 0.5f - 18.0f}, {144.0f, 30.0f},
          std::move(captionText), 22, kWhite);
     return *press;

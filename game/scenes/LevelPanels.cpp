@@ -41,7 +41,10 @@ engine::Label& text(engine::World& world, const char* name, engine::SceneObject*
     label->alignment = engine::TextAlignment::MiddleCenter;
     label->fontStyle = bold ? engine::FontStyle::Bold : engine::FontStyle::Normal;
     label->raycastTarget = false;
-    label->horizontalOverflow = engine::HorizontalOverflow::Overflow;
+    // A long translation shrinks to its box instead of running over its plate.
+    label->bestFit = true;
+    label->maxFontSize = fontSize;
+    label->minFontSize = fontSize / 2;
     return *label;
 }
 
