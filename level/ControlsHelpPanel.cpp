@@ -46,10 +46,20 @@ engine::Label& addLabel(engine::World& world, engine::SceneObject* parent, std::
 
 const std::vector<ControlsHelpRow>& ControlsHelpPanel::desktopLayout() {
     static const std::vector<ControlsHelpRow> layout = {
-        {"Arrows / WASD", "Move"}, {"J", "Punch"},    {"K", "Kick"},
-        {"L (hold)", "Defend"},    {"Space", "Jump"}, {"Shift", "Run"},
-        {"U", "Boxing punch"},     {"I", "Grab"},     {"O", "Magic kick"},
-        {"P", "Grab combo"},       {"Esc", "Pause"},  {"F1", "Show or hide this help"},
+        {"Arrows / WASD", "Move"},
+        {"J", "Punch"},
+        {"K", "Kick"},
+        {"L (hold)", "Defend"},
+        {"Space", "Jump"},
+        {"Shift", "Run"},
+        {"U", "Boxing punch"},
+        {"I", "Grab"},
+        {"O", "Magic kick"},
+        {"P", "Grab combo"},
+        {"H", "Running punch"},
+        {"N", "Running kick"},
+        {"Esc", "Pause"},
+        {"F1", "Show or hide this help"},
         {"F11", "Full screen"},
     };
     return layout;

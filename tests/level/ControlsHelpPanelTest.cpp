@@ -41,10 +41,20 @@ struct HelpScene : LevelTestScene {
 TEST(ControlsHelpPanel, ListsTheDesktopLayoutKeyByKey) {
     HelpScene scene;
     const std::pair<const char*, const char*> rows[] = {
-        {"Arrows / WASD", "Move"}, {"J", "Punch"},    {"K", "Kick"},
-        {"L (hold)", "Defend"},    {"Space", "Jump"}, {"Shift", "Run"},
-        {"U", "Boxing punch"},     {"I", "Grab"},     {"O", "Magic kick"},
-        {"P", "Grab combo"},       {"Esc", "Pause"},  {"F1", "Show or hide this help"},
+        {"Arrows / WASD", "Move"},
+        {"J", "Punch"},
+        {"K", "Kick"},
+        {"L (hold)", "Defend"},
+        {"Space", "Jump"},
+        {"Shift", "Run"},
+        {"U", "Boxing punch"},
+        {"I", "Grab"},
+        {"O", "Magic kick"},
+        {"P", "Grab combo"},
+        {"H", "Running punch"},
+        {"N", "Running kick"},
+        {"Esc", "Pause"},
+        {"F1", "Show or hide this help"},
         {"F11", "Full screen"},
     };
     std::vector<std::string> expected = {"Controls"};

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+#include <vector>
+
 #include "combat/InputManager.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -9,7 +13,10 @@
 #include "game/hud/IngameHud.h"
 #include "game/scenes/DesktopControls.h"
 #include "game/scenes/FightControls.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/TrainingScene.h"
 #include "level/CamSlowMotionDelay.h"
+#include "level/ControlsHelpPanel.h"
 #include "level/IngameGui.h"
 
 namespace {
@@ -157,4 +164,37 @@ TEST(DeskScene, RStartsTheSceneAgain) {
     world.step(kFrame);
     EXPECT_EQ(builds, 2);
     EXPECT_EQ(world.findAllWithTag("JoyStick").size(), 1u);
+}
+
+// Every key the fighter answers to in the yard is on the yard's controls card, as the card
+// writes it: "J" for j, "Space", "Shift", the arrows and WASD in one row.
+TEST(DesktopControlsCard, NamesEveryKeyTheFighterAnswersTo) {
+    engine::World world;
+    world.system<engine::UiSystem>();
+    world.input().touchSupported = false;
+    registerGameScenes(world);
+    ASSERT_TRUE(world.loadScene(kTrainingSceneName));
+    world.step(kFrame);
+    std::vector<ControlsHelpPanel*> cards = world.findObjectsOfType<ControlsHelpPanel>();
+    ASSERT_EQ(cards.size(), 1u);
+    auto manager = world.findObjectsOfType<InputManager>();
+    ASSERT_FALSE(manager.empty());
+    const auto shownAs = [](const std::string& key) -> std::string {
+        for (const char* direction : {"left", "right", "up", "down", "w", "a", "s", "d"})
+            if (key == direction) return "Arrows / WASD";
+        if (key == "space") return "Space";
+        if (key == "left shift") return "Shift";
+        std::string upper = key;
+        for (char& c : upper)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return upper;
+    };
+    for (const InputControl& control : manager.front()->keyBoardControls) {
+        if (control.key.starts_with("gamepad")) continue;  // a gamepad has no card
+        const std::string shown = shownAs(control.key);
+        bool named = false;
+        for (const ControlsHelpRow& row : cards.front()->rows)
+            named = named || row.keys == shown || row.keys.starts_with(shown + " ");
+        EXPECT_TRUE(named) << control.key << " (" << control.Action << ") as \"" << shown << "\"";
+    }
 }
