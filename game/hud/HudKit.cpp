@@ -144,6 +144,14 @@ engine::Label& label(engine::World& world, const std::string& name, engine::Scen
     return *l;
 }
 
+engine::Label& shrinkToBox(engine::Label& label) {
+    label.horizontalOverflow = engine::HorizontalOverflow::Wrap;
+    label.bestFit = true;
+    label.maxFontSize = label.fontSize;
+    label.minFontSize = label.fontSize / 2;
+    return label;
+}
+
 engine::SceneObject* button(engine::World& world, const std::string& name,
                             engine::SceneObject* parent, glm::vec2 anchor, glm::vec2 offset,
                             glm::vec2 size, const std::string& text, glm::vec4 colour,

@@ -48,6 +48,8 @@ engine::SceneObject* panelBox(engine::World& world, const std::string& name,
 engine::Label& label(engine::World& world, const std::string& name, engine::SceneObject* parent,
                      glm::vec2 offset, glm::vec2 size, const std::string& text, int fontSize,
                      glm::vec4 colour, bool key = true, bool bold = true);
+// The label keeps to its box, shrinking down to half its size when a translation is longer.
+engine::Label& shrinkToBox(engine::Label& label);
 // A rounded button with a bound label, running `operation` on `target`.
 engine::SceneObject* button(engine::World& world, const std::string& name,
                             engine::SceneObject* parent, glm::vec2 anchor, glm::vec2 offset,

@@ -35,12 +35,8 @@ void audioSwitch(engine::World& world, engine::SceneObject* card, IngameGui& gui
     auto* press = b->getComponent<engine::Button>();
     press->onClick.bind(&gui.object(), music ? Op::music_clicked : Op::sound_clicked, b);
     // The word keeps left of the ON/OFF pill, shrinking when a translation is longer.
-    engine::Label& name =
-        label(world, "Word", b, {-38.0f, 0.0f}, {116.0f, 70.0f}, word, 26, hud::kWhite);
-    name.horizontalOverflow = engine::HorizontalOverflow::Wrap;
-    name.bestFit = true;
-    name.maxFontSize = 26;
-    name.minFontSize = 13;
+    hud::shrinkToBox(
+        label(world, "Word", b, {-38.0f, 0.0f}, {116.0f, 70.0f}, word, 26, hud::kWhite));
     engine::SceneObject* on =
         panelBox(world, "On", b, kMiddle, {58.0f, 0.0f}, {64.0f, 40.0f}, hud::kGreen, hud::kRound);
     label(world, "Text", on, {0.0f, 0.0f}, {64.0f, 40.0f}, "ON", 22, hud::kWhite);

@@ -122,7 +122,9 @@ engine::Label* itemButton(engine::World& world, engine::SceneObject* canvas, con
                  {0.05f, 0.05f, 0.08f, 0.92f}, hud::kRound);
     engine::Label& count =
         label(world, "Count", badge, {0.0f, 0.0f}, {46.0f, 34.0f}, "0", 24, hud::kGold, false);
-    label(world, "Caption", b, {0.0f, -62.0f}, {120.0f, 26.0f}, caption, 20, hud::kSoftWhite);
+    // Narrower than the 110 between two items, so neighbouring captions never run together.
+    hud::shrinkToBox(
+        label(world, "Caption", b, {0.0f, -62.0f}, {104.0f, 26.0f}, caption, 20, hud::kSoftWhite));
     return &count;
 }
 
@@ -137,8 +139,8 @@ void storeButton(engine::World& world, engine::SceneObject* canvas, glm::vec2 at
     engine::SceneObject* badge = panelBox(world, "Badge", b, {1.0f, 0.0f}, {-6.0f, 10.0f},
                                           {40.0f, 40.0f}, hud::kGreen, hud::kDisc);
     label(world, "Plus", badge, {0.0f, 2.0f}, {40.0f, 40.0f}, "+", 34, hud::kWhite, false);
-    bindWord(label(world, "Caption", b, {0.0f, -62.0f}, {120.0f, 26.0f}, "STORE", 20,
-                   hud::kSoftWhite, false),
+    bindWord(hud::shrinkToBox(label(world, "Caption", b, {0.0f, -62.0f}, {104.0f, 26.0f}, "STORE",
+                                    20, hud::kSoftWhite, false)),
              Word_is::Store);
 }
 
