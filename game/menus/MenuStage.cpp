@@ -10,6 +10,7 @@
 #include "game/sounds/SoundCatalogue.h"
 #include "game/sounds/SoundWiring.h"
 #include "menus/WidgetKit.h"
+#include "sound/AudioGroups.h"
 #include "sound/GameManager1.h"
 #include "sound/music_sound_on_off.h"
 #include "sound/playFX.h"
@@ -24,7 +25,7 @@ engine::SceneObject* buildMenuCamera(engine::World& world) {
     o->addComponent<engine::AudioListener>();
     auto* source = o->addComponent<engine::AudioSource>();
     source->playOnAwake = false;
-    source->outputGroup = "SFX";
+    source->outputGroup = AudioGroups::kEffects;
     auto* fx = o->addComponent<playFX>();
     if (SoundCatalogue* sounds = world.service<SoundCatalogue>()) wireMenuSounds(*fx, *sounds);
     return o;
@@ -37,7 +38,7 @@ engine::SceneObject* buildMenuMusic(engine::World& world) {
     source->loop = true;
     source->playOnAwake = true;
     source->volume = GameManager1::music_volume;
-    source->outputGroup = "Music";
+    source->outputGroup = AudioGroups::kMusic;
     if (SoundCatalogue* sounds = world.service<SoundCatalogue>())
         source->clip = sounds->clip("MenuMusic");
     o->addComponent<music_sound_on_off>()->isMusic = true;

@@ -34,6 +34,7 @@
 #include "level/LevelInit.h"
 #include "level/game_starter.h"
 #include "progression/game_data.h"
+#include "sound/AudioGroups.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ engine::AudioSource* audioObject(engine::World& world, const char* name, const c
     auto* source = o->addComponent<engine::AudioSource>();
     source->loop = loop;
     source->playOnAwake = loop;
-    source->outputGroup = "SFX";
+    source->outputGroup = AudioGroups::kEffects;
     if (SoundCatalogue* sounds = world.service<SoundCatalogue>()) source->clip = sounds->clip(clip);
     *out = o;
     return source;

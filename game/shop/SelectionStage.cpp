@@ -19,6 +19,7 @@
 #include "game/shop/StageParts.h"
 #include "game/sounds/SoundCatalogue.h"
 #include "menus/characer_selection_env.h"
+#include "sound/AudioGroups.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ engine::SceneObject* stageFighter(engine::World& world, const FighterData& f,
     auto* animator = model->addComponent<engine::Animator>();
     animator->setController(stageController(fightStyleFromName(f.style)));
     auto* sound = holder->addComponent<engine::AudioSource>();
-    sound->outputGroup = "SFX";
+    sound->outputGroup = AudioGroups::kEffects;
     auto* drop = holder->addComponent<StageDrop>();
     drop->animator.reset(animator);
     drop->dustEffect = std::string(effects::kDustLand);

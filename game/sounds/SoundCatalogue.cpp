@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "game/sounds/SoundSynth.h"
+#include "sound/AudioGroups.h"
 #include "sound/AudioPlayer.h"
 
 SoundCatalogue::SoundCatalogue(const SoundCatalogueData& data)
@@ -84,7 +85,7 @@ SoundCatalogue& installGameSounds(engine::World& world, std::string_view dataFil
         engine::SceneObject* o = w.createObject("AudioPlayer");
         auto* source = o->addComponent<engine::AudioSource>();
         source->playOnAwake = false;
-        source->outputGroup = "SFX";
+        source->outputGroup = AudioGroups::kEffects;
         o->addComponent<AudioPlayer>()->AudioList = catalogue->audioList();
         return o;
     });

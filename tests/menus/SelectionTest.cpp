@@ -79,7 +79,8 @@ struct Panels {
     }
 
     Weapon_selection* weaponPanel(std::vector<int> prices) {
-        engine::SceneObject* panel = engine::createWidget(world, "Weapon_Selection", canvas);
+        engine::SceneObject* panel =
+            engine::createWidget(world, inventory::kWeaponPanelName, canvas);
         panel->setActive(false);
         auto* w = panel->addComponent<Weapon_selection>();
         w->guns.resize(1);
@@ -287,7 +288,8 @@ TEST_F(Selection, TheChoiceIsStoredOnOpeningAndTakenOnToLevelSelection) {
 // An upgrade bar of weapon 2's "damage" with its fill, buy button and price label.
 struct Upgrades : Selection {
     inventory* bar(int finalLevel, std::vector<int> prices) {
-        engine::SceneObject* panel = engine::createWidget(world, "Weapon_Selection", canvas);
+        engine::SceneObject* panel =
+            engine::createWidget(world, inventory::kWeaponPanelName, canvas);
         panel->addComponent<Weapon_selection>();
         panel->setActive(false);
         engine::SceneObject* o = engine::createWidget(world, "DamageBar", panel);

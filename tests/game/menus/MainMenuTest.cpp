@@ -172,7 +172,9 @@ TEST(MainMenu, TheExitAsksOncePerVisitAndANoQuitsAtOnce) {
         m.store().setInt(StoredKeys::yes_no_rate_us, c.answer);
         m.open();
         m.tap(kExitButton);
-        if (c.afterFirst) EXPECT_TRUE(m.shown(c.afterFirst));
+        if (c.afterFirst) {
+            EXPECT_TRUE(m.shown(c.afterFirst));
+        }
         EXPECT_EQ(engine::quitRequested(m.world), c.quitAfterFirst);
         m.menu().exit();
         EXPECT_EQ(engine::quitRequested(m.world), c.quitAfterSecond);
