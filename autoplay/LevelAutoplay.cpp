@@ -13,14 +13,18 @@
 #include "game/scenes/LevelPanels.h"
 #include "level/GameManager.h"
 #include "level/HandPointer.h"
+#include "level/game_starter.h"
 
 void LevelAutoplay::update() {
     if (finished_) return;
     const double now = world().time().unscaledTime;
     if (openedAt < 0.0) openedAt = now;
     if (!tapped) {
-        if (now - openedAt >= tapAfter) tapStartPanel();
-        return;
+        if (levelAlreadyStarted())
+            takeOver("took over level ");
+        else if (now - openedAt >= tapAfter)
+            tapStartPanel();
+        if (!tapped) return;
     }
     if (GameManager::is_game_ended) {
         finish();
@@ -45,10 +49,21 @@ std::string LevelAutoplay::movesLine() const {
 
 void LevelAutoplay::tapStartPanel() {
     if (!InputDriving::tapButton(world(), kPlayButtonName)) return;  // logged; try next frame
+    takeOver("tapped the start panel of level ");
+}
+
+// A level the player has already started has no start panel left to tap: play it from here.
+bool LevelAutoplay::levelAlreadyStarted() const {
+    engine::SceneObject* holder = world().findWithTag(game_starter::kTag);
+    auto* starter = holder ? holder->getComponent<game_starter>() : nullptr;
+    return starter && starter->IsGameStarted;
+}
+
+void LevelAutoplay::takeOver(const char* how) {
     tapped = true;
     startedAt = world().time().time;
     tally = world().createObject("MoveTally")->addComponent<MoveTally>();
-    engine::Log::info("autoplay: tapped the start panel of level " + std::to_string(levelNumber));
+    engine::Log::info(std::string("autoplay: ") + how + std::to_string(levelNumber));
 }
 
 // The fight autoplay ends its run when no enemy is about; the waves send the next ones, so

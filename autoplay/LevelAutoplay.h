@@ -1,5 +1,6 @@
 #pragma once
-// Plays a level by itself, through the inputs a player raises: it taps the start panel, then
+// Plays a level by itself, through the inputs a player raises: it taps the start panel (or
+// takes over a level already started), then
 // fights each enemy the waves send with the fight autoplay until the level controller ends
 // the level. The move driver picks the blows beyond the fight's chains and the powers, so
 // that every move is shown in the level; the store shopping buys the power kills and medic
@@ -40,6 +41,8 @@ class LevelAutoplay : public engine::Component {
 
   private:
     void tapStartPanel();
+    bool levelAlreadyStarted() const;
+    void takeOver(const char* how);
     void keepFighting();
     void walkOnWhilePointed();
     void finish();
