@@ -86,6 +86,44 @@ TEST(Lifecycle, DestructionIsDeferredToTheFrameEndAndReferencesGoNull) {
     EXPECT_EQ(j.take(), (Lines{"t.start", "t.disable", "t.destroy"}));
 }
 
+// The end of the frame keeps its lists of what to destroy from frame to frame: what went in
+// one frame must not go again in a later one.
+TEST(Lifecycle, WhatIsDestroyedFrameAfterFrameGoesOnceEach) {
+    Journal j;  // outlives the world, whose teardown still writes to it
+    World world;
+    SceneObject* a = world.createObject("a");
+    auto* shield = a->addComponent<Recorder>(j, "shield");
+    a->addComponent<Recorder>(j, "a");
+    SceneObject* b = world.createObject("b");
+    b->addComponent<Recorder>(j, "b");
+    world.createObject("b.kid", b)->addComponent<Recorder>(j, "kid");
+
+    struct OnePerFrame : engine::Component {
+        KE_COMPONENT(OnePerFrame, engine::Component)
+      public:
+        engine::Component* component = nullptr;
+        engine::Ref<SceneObject> object;
+        int frame = 0;
+        void update() override {
+            ++frame;
+            if (frame == 2) world().destroy(component);
+            if (frame == 3) world().destroy(object.get());
+        }
+    };
+    auto* killer = world.createObject("killer")->addComponent<OnePerFrame>();
+    killer->component = shield;
+    killer->object = b;
+    world.step(0.016f);
+    j.take();
+    world.step(0.016f);
+    EXPECT_EQ(j.take(), (Lines{"shield.disable", "shield.destroy"}));
+    world.step(0.016f);
+    EXPECT_EQ(j.take(), (Lines{"kid.disable", "kid.destroy", "b.disable", "b.destroy"}));
+    world.runFrames(3);
+    EXPECT_TRUE(j.take().empty());
+    EXPECT_NE(world.find("a"), nullptr);
+}
+
 TEST(Lifecycle, DelayedDestructionWaitsInGameTime) {
     World world;
     SceneObject* o = world.createObject("spark");
