@@ -12,7 +12,6 @@ namespace platform {
     X(Viewport, void, (GLint, GLint, GLsizei, GLsizei))                                    \
     X(Scissor, void, (GLint, GLint, GLsizei, GLsizei))                                     \
     X(Clear, void, (GLbitfield))                                                           \
-    X(Flush, void, (void))                                                                 \
     X(ClearColor, void, (GLfloat, GLfloat, GLfloat, GLfloat))                              \
     X(Enable, void, (GLenum))                                                              \
     X(Disable, void, (GLenum))                                                             \

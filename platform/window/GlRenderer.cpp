@@ -144,7 +144,6 @@ void GlRenderer::setPictureLookup(PictureLookup lookup) {
 
 void GlRenderer::render(engine::World& world) {
     stats_ = {};
-    sinceHandOver_ = 0;
     if (!ready_ || !gl.loaded) return;  // the context may have closed under us
     const std::uint64_t quadDraws = batch_.draws();
     ++frames_;
@@ -276,20 +275,10 @@ void GlRenderer::drawRuns(const std::vector<MeshDraw>& draws) {
         const int triangles = static_cast<int>(j - i) * (m.indexCount / 3);
         stats_.meshTriangles += triangles;
         ++stats_.drawCalls;
-        handOver(triangles);
         i = j;
     }
     gl.BindVertexArray(0);
     if (bound) white_.bind();
-}
-
-void GlRenderer::handOver(int triangles, bool now) {
-    if (handOverTriangles_ == 0) return;
-    sinceHandOver_ += triangles;
-    if (sinceHandOver_ == 0 || (!now && sinceHandOver_ < handOverTriangles_)) return;
-    gl.Flush();
-    sinceHandOver_ = 0;
-    ++stats_.handOvers;
 }
 
 void GlRenderer::drawOpaque() {
@@ -356,8 +345,6 @@ void GlRenderer::drawScene(engine::World& world, const engine::Camera& camera) {
     }
 
     drawParticles(world, camera, viewProjection);
-    // The last part is filled while the interface is set up.
-    handOver(0, true);
     gl.Disable(GL_CULL_FACE);
     gl.Disable(GL_DEPTH_TEST);
 }

@@ -4,7 +4,6 @@
 // GLES 3.0 with the same shaders.
 //
 // Make the context current and load `gl` first (WindowApp does both), then initialise().
-#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -53,7 +52,6 @@ class GlRenderer : public engine::Renderer {
         int widgets = 0;
         int drawCalls = 0;  // every draw the frame made, meshes, quads and widgets alike
         int meshTriangles = 0;
-        int handOvers = 0;  // parts of the scene handed to the rasteriser before the end
     };
 
     GlRenderer();
@@ -74,11 +72,6 @@ class GlRenderer : public engine::Renderer {
     void setWindowHasDepth(bool on) { windowDepth_ = on; }
     bool windowHasDepth() const { return windowDepth_; }
     float renderScale() const { return renderScale_; }
-    // Hands the scene drawn so far to the rasteriser every so many triangles, and once more
-    // at its end (0: never): a software rasteriser's threads then fill one part while the
-    // next is set up, instead of waiting for the whole frame.
-    void setHandOverTriangles(int triangles) { handOverTriangles_ = std::max(triangles, 0); }
-    int handOverTriangles() const { return handOverTriangles_; }
     void setPictureLookup(PictureLookup lookup);
     void setUiSource(UiSource source) { uiSource_ = std::move(source); }
 
@@ -113,9 +106,6 @@ class GlRenderer : public engine::Renderer {
     // their mesh and texture.
     void drawRuns(const std::vector<MeshDraw>& draws);
     void setInstanceAttributes(std::size_t firstCopy);
-    // Counts drawn triangles towards the next hand-over, made once enough are in (any with
-    // `now`).
-    void handOver(int triangles, bool now = false);
     void drawShadows(engine::World& world, const engine::RenderSettings& settings,
                      const glm::mat4& viewProjection);
     void drawParticles(engine::World& world, const engine::Camera& camera,
@@ -150,8 +140,6 @@ class GlRenderer : public engine::Renderer {
     float renderScale_ = 1.0f;
     bool vertexLighting_ = false;
     bool windowDepth_ = true;
-    int handOverTriangles_ = 0;
-    int sinceHandOver_ = 0;       // triangles drawn since the last hand-over
     bool targetRefused_ = false;  // no off-screen target could be had; not asked again
     GLuint sceneFbo_ = 0, sceneDepth_ = 0;
     GlTexture sceneColour_;

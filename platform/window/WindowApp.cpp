@@ -64,15 +64,6 @@ float affordableScale(bool software) {
     return 1.0f;
 }
 
-// With many rasteriser threads the main thread's setting up of triangles is the frame's
-// limit, and the threads wait for it: handed over in parts, the scene is filled while the
-// rest of it is still being set up. On few threads the fill is the limit and a hand-over
-// only adds work.
-constexpr int kHandOverTriangles = 15000;
-int handOverTriangles(bool software) {
-    return software && rasteriserThreads() > 4 ? kHandOverTriangles : 0;
-}
-
 // Mesa's llvmpipe and softpipe, and the other CPU rasterisers, name themselves so.
 bool softwareRenderer() {
     const auto* r = reinterpret_cast<const char*>(gl.GetString(GL_RENDERER));
@@ -220,16 +211,11 @@ bool WindowApp::open(const WindowOptions& options) {
         return false;
     }
     renderer_->setRenderScale(scale);
-    renderer_->setHandOverTriangles(handOverTriangles(software));
     if (renderer_->renderScale() < 1.0f) {
         engine::Log::info(
             "Video: the scene is drawn at " +
             std::to_string(static_cast<int>(renderer_->renderScale() * 100.0f + 0.5f)) +
             "% of the window's size" + (software ? " (a software renderer's fill budget)" : ""));
-    }
-    if (renderer_->handOverTriangles() > 0) {
-        engine::Log::info("Video: the scene goes to the rasteriser in parts of " +
-                          std::to_string(renderer_->handOverTriangles()) + " triangles");
     }
     if (renderer_->vertexLighting()) {
         engine::Log::info("Video: surfaces are lit per vertex (a software renderer's budget)");

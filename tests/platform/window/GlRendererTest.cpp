@@ -461,33 +461,6 @@ TEST_F(GlRendererTest, AWindowWithoutDepthStillShowsTheNearBoxInFrontOfTheFarOne
     EXPECT_GT(c.g, c.r * 2) << "the far red box was drawn over the near green one";
 }
 
-// Handed to the rasteriser in parts, a frame of many copies shows the same picture as drawn
-// in one go: later parts keep the depth and colour the earlier ones left.
-TEST_F(GlRendererTest, ASceneHandedOverInPartsLooksTheSameAsInOneGo) {
-    GlRenderer& renderer = app->renderer();
-    const int handOver = renderer.handOverTriangles();
-    buildScene();
-    for (int i = 0; i < 40; ++i) {
-        engine::SceneObject* o = world.createObject("Crate");
-        o->transform().setPosition({static_cast<float>(i % 8) - 3.5f, 0.3f + 0.1f * (i % 3),
-                                    static_cast<float>(i / 8) * 0.7f - 1.5f});
-        o->addComponent<engine::MeshRenderer>(
-            i % 2 ? engine::makeBox(glm::vec3(0.45f)) : engine::makeSphere(0.3f, 10, 6),
-            glm::vec4(0.2f + 0.02f * static_cast<float>(i), 0.9f - 0.02f * static_cast<float>(i),
-                      0.3f, 1));
-    }
-    renderer.setHandOverTriangles(0);
-    frame();
-    const std::vector<std::uint8_t> inOneGo = pixels;
-    EXPECT_EQ(renderer.lastFrame().handOvers, 0);
-    renderer.setHandOverTriangles(100);
-    frame();
-    const GlRenderer::FrameStats parts = renderer.lastFrame();
-    renderer.setHandOverTriangles(handOver);
-    EXPECT_GT(parts.handOvers, 10) << parts.meshTriangles << " triangles";
-    EXPECT_TRUE(pixels == inOneGo) << "the picture changed when handed over in parts";
-}
-
 // Below full size the scene's target is stretched over the window: at half size each of its
 // pixels becomes a square of four, and the red box stays where it is at full size.
 TEST_F(GlRendererTest, AHalfSizeSceneIsStretchedOverTheWholeWindowInSquaresOfFour) {
