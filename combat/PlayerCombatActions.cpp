@@ -3,6 +3,7 @@
 #include <string>
 
 #include "combat/HealthSystem.h"
+#include "combat/PlayerAnimParameters.h"
 #include "combat/PlayerCombat.h"
 #include "combat/UnitAnimator.h"
 #include "combat/UnitState.h"
@@ -59,7 +60,7 @@ int PlayerCombat::nextChainIndex(std::size_t chainLength, bool consultFlag,
 }
 
 void PlayerCombat::runningAttack(DamageObject& record, const char* input) {
-    if (animator) animator->SetAnimatorBool("Run", false);
+    if (animator) animator->SetAnimatorBool(PlayerAnim::Run, false);
     releaseGrab();
     if (record.hasTrigger()) doAttack(record, ATTACK, input);
 }

@@ -1,6 +1,7 @@
 // The grabs letting their enemy go: another action, the grab clip's own end, or the chain
 // left alone for two seconds of real time; then the stick and the fighter's guard come back.
 #include "combat/EnemyHandling.h"
+#include "combat/PlayerAnimParameters.h"
 #include "combat/PlayerCombat.h"
 #include "combat/UIJoystick.h"
 #include "combat/UnitAnimator.h"
@@ -48,7 +49,7 @@ void PlayerCombat::Check_For_Grab_Make_Idle_ENEMY() {
 void PlayerCombat::Check_For_Grab_Make_Idle_ENEMY_PLAYER() {
     if (!isHoldingTrigger() && !(lastAttack && lastAttack->animTrigger == "GrabCombo")) return;
     if (playerState) playerState->SetState(IDLE);
-    if (animator) animator->SetAnimatorTrigger("idle_vorn");
+    if (animator) animator->SetAnimatorTrigger(PlayerAnim::idle_vorn);
     letHeldEnemiesGo();
     startJoystickEnable();
 }
@@ -66,7 +67,7 @@ engine::Routine PlayerCombat::Check_For_Grab_Make_Idle_ENEMY_PLAYER_Reset_Time()
     co_await engine::waitRealSeconds(kGrabHoldRealSeconds);
     if (lastAttack != started || continueGRABCOMBO || !isHoldingTrigger()) co_return;
     if (playerState) playerState->SetState(IDLE);
-    if (animator) animator->SetAnimatorTrigger("idle_vorn");
+    if (animator) animator->SetAnimatorTrigger(PlayerAnim::idle_vorn);
     letHeldEnemiesGo();
     startJoystickEnable();
 }

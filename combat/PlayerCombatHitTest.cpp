@@ -4,6 +4,7 @@
 
 #include "arena/IDamagable.h"
 #include "arena/LevelMessages.h"
+#include "combat/PlayerAnimParameters.h"
 #include "combat/PlayerCombat.h"
 #include "combat/UIJoystick.h"
 #include "combat/UnitAnimator.h"
@@ -67,7 +68,7 @@ void PlayerCombat::CheckForHit() {
         // A grab that caught nobody lets go at once.
         if (lastAttack->animTrigger == "GrabCombo" || lastAttack->animTrigger == "GRABCOMBOGRAB") {
             if (playerState) playerState->SetState(IDLE);
-            if (animator) animator->SetAnimatorTrigger("idle_vorn");
+            if (animator) animator->SetAnimatorTrigger(PlayerAnim::idle_vorn);
         }
     }
     if (lastAttackInput == "WeaponAttack" && targetHit && currentWeapon)
@@ -77,7 +78,7 @@ void PlayerCombat::CheckForHit() {
 }
 
 engine::Routine PlayerCombat::JumpKickInProgress() {
-    if (animator) animator->SetAnimatorBool("JumpKickActive", true);
+    if (animator) animator->SetAnimatorBool(PlayerAnim::JumpKickActive, true);
     std::vector<std::uint64_t> alreadyHit;  // object ids: each target once per kick
     co_await engine::waitSeconds(0.1f);
     while (unitState() == JUMPKICK) {

@@ -10,6 +10,7 @@
 #include "arena/EnemyRegistry.h"
 #include "arena/LevelMessages.h"
 #include "combat/HealthSystem.h"
+#include "combat/PlayerAnimParameters.h"
 #include "combat/PlayerCombat.h"
 #include "combat/PlayerMovement.h"
 #include "combat/UnitAnimator.h"
@@ -41,13 +42,13 @@ void PlayerCombat::bindHitOperations(engine::Operations<PlayerCombat>& ops) {
 void PlayerCombat::Defend(bool defend) {
     // The dead take no input.
     if (isDead || !acceptsDefendIn(unitState())) return;
-    if (animator) animator->SetAnimatorBool("Defend", defend);
+    if (animator) animator->SetAnimatorBool(PlayerAnim::Defend, defend);
     if (defend) {
         // The guard stops the fighter as it goes up; stopping it again every frame would
         // swallow the push a blocked blow gives.
         if (unitState() != DEFEND) SetVelocity(glm::vec3(0.0f));
         if (playerState) playerState->SetState(DEFEND);
-        if (animator) animator->SetAnimatorBool("Run", false);
+        if (animator) animator->SetAnimatorBool(PlayerAnim::Run, false);
     } else if (unitState() == DEFEND && playerState) {
         playerState->SetState(IDLE);
     }
@@ -77,7 +78,7 @@ void PlayerCombat::Hit(DamageObject& d) {
         return;
     }
 
-    if (animator) animator->SetAnimatorBool("Defend", false);
+    if (animator) animator->SetAnimatorBool(PlayerAnim::Defend, false);
     // The blow cuts short the attack whose clip would have opened the buttons again: the
     // boxing punch and the swings would stay shut for the rest of the fight.
     CanAttack = true;
@@ -144,7 +145,7 @@ engine::Routine PlayerCombat::KnockDownSequence(engine::ObjectRef inflictor) {
         movement->CancelJump();
         movement->SetDirection(currentDirection);
     }
-    if (animator) animator->SetAnimatorTrigger("KnockDown_Up");
+    if (animator) animator->SetAnimatorTrigger(PlayerAnim::KnockDown_Up);
 
     // Thrown away from the attacker: up off the floor, over the top of the arc, down again.
     for (int step = 0; rb && IsGrounded() && step < kMaxTakeOffSteps; ++step) {
@@ -153,12 +154,12 @@ engine::Routine PlayerCombat::KnockDownSequence(engine::ObjectRef inflictor) {
     }
     while (rb && rb->velocity().y >= 0.0f && !IsGrounded())
         co_await engine::nextFixedStep();
-    if (animator) animator->SetAnimatorTrigger("KnockDown_Down");
+    if (animator) animator->SetAnimatorTrigger(PlayerAnim::KnockDown_Down);
     while (rb && !IsGrounded())
         co_await engine::nextFixedStep();
 
     if (animator) {
-        animator->SetAnimatorTrigger("KnockDown_End");
+        animator->SetAnimatorTrigger(PlayerAnim::KnockDown_End);
         animator->CamShake(0.3f);
         animator->ShowDustEffectLand();
     }
@@ -179,7 +180,7 @@ engine::Routine PlayerCombat::KnockDownSequence(engine::ObjectRef inflictor) {
     SetVelocity(glm::vec3(0.0f));
     co_await engine::waitSeconds(KnockdownTimeout);
 
-    if (animator) animator->SetAnimatorTrigger("StandUp");
+    if (animator) animator->SetAnimatorTrigger(PlayerAnim::StandUp);
     if (playerState) playerState->SetState(STANDUP);
     co_await engine::waitSeconds(KnockdownStandUpTime);
     if (playerState) playerState->SetState(IDLE);
@@ -200,11 +201,11 @@ void PlayerCombat::Death() {
     SetVelocity(glm::vec3(0.0f));
     GlobalAudioPlayer::PlaySFXAtPosition(deathVoiceSFX,
                                          transform().position() + glm::vec3(0.0f, 1.0f, 0.0f));
-    if (animator) animator->SetAnimatorBool("Death", true);
+    if (animator) animator->SetAnimatorBool(PlayerAnim::Death, true);
 
     EnemyRegistry::PlayerHasDied();
     SetVelocity(glm::vec3(0.0f));
-    if (animator) animator->SetAnimatorBool("Death", true);
+    if (animator) animator->SetAnimatorBool(PlayerAnim::Death, true);
     EnemyRegistry::DisableAllEnemyAIs();
 
     if (engine::SceneObject* starter = world().findWithTag("GameStarter"))

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "combat/EnemyHandling.h"
+#include "combat/PlayerAnimParameters.h"
 #include "combat/PlayerCombat.h"
 #include "combat/UIJoystick.h"
 #include "combat/UnitAnimator.h"
@@ -44,7 +45,7 @@ void PlayerCombat::faceTarget(const engine::SceneObject* target) {
 }
 
 void PlayerCombat::PowerStrike() {
-    if (animator) animator->SetAnimatorBool("Run", false);
+    if (animator) animator->SetAnimatorBool(PlayerAnim::Run, false);
     releaseGrab();
     if (!RunningKick.hasTrigger()) return;
 

@@ -1,4 +1,5 @@
 // The fighter's carried weapon and the items it picks up.
+#include "combat/PlayerAnimParameters.h"
 #include "combat/PlayerCombat.h"
 #include "combat/UnitAnimator.h"
 #include "combat/UnitState.h"
@@ -81,7 +82,7 @@ void PlayerCombat::itemOutOfRangeMessage(const engine::Arg& item) {
 
 void PlayerCombat::interactWithItem() {
     if (!itemInRange) return;
-    if (animator) animator->SetAnimatorTrigger("Pickup");
+    if (animator) animator->SetAnimatorTrigger(PlayerAnim::Pickup);
     if (playerState) playerState->SetState(PICKUPITEM);
     SetVelocity(glm::vec3(0.0f));
     invoke(Op::pickupItem, kPickupDelay);

@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "combat/PlayerAnimParameters.h"
 #include "combat/PlayerCombat.h"
 #include "combat/UIJoystick.h"
 #include "combat/UnitAnimator.h"
@@ -126,9 +127,9 @@ void PlayerMovement::fixedUpdate() {
     }
     if (state() == LAND && world().time().time - landTime > landRecoveryTime) setState(IDLE);
     const bool grounded = IsGrounded();
-    if (animator) animator->SetAnimatorBool("isGrounded", grounded);
+    if (animator) animator->SetAnimatorBool(PlayerAnim::isGrounded, grounded);
     if (grounded) {
-        if (animator) animator->SetAnimatorBool("Falling", false);
+        if (animator) animator->SetAnimatorBool(PlayerAnim::Falling, false);
         MoveGrounded();
     } else {
         MoveAirborne();
@@ -142,9 +143,9 @@ void PlayerMovement::Jump() {
     // Take-off drops the horizontal speed.
     setVelocity({0.0f, JumpForce, 0.0f});
     if (animator) {
-        animator->SetAnimatorBool("JumpInProgress", true);
-        animator->SetAnimatorBool("Run", false);
-        animator->SetAnimatorTrigger("JumpUp");
+        animator->SetAnimatorBool(PlayerAnim::JumpInProgress, true);
+        animator->SetAnimatorBool(PlayerAnim::Run, false);
+        animator->SetAnimatorTrigger(PlayerAnim::JumpUp);
         animator->ShowDustEffectJump();
     }
     if (!jumpUpVoice.empty())
@@ -157,10 +158,10 @@ void PlayerMovement::HasLanded() {
     setVelocity(glm::vec3(0.0f));
     landTime = world().time().time;
     if (animator) {
-        animator->SetAnimatorFloat("MovementSpeed", 0.0f);
-        animator->SetAnimatorBool("JumpInProgress", false);
-        animator->SetAnimatorBool("JumpKickActive", false);
-        animator->SetAnimatorBool("Falling", false);
+        animator->SetAnimatorFloat(PlayerAnim::MovementSpeed, 0.0f);
+        animator->SetAnimatorBool(PlayerAnim::JumpInProgress, false);
+        animator->SetAnimatorBool(PlayerAnim::JumpKickActive, false);
+        animator->SetAnimatorBool(PlayerAnim::Falling, false);
         animator->ShowDustEffectLand();
     }
     GlobalAudioPlayer::PlaySFX("FootStep");
@@ -184,13 +185,13 @@ void PlayerMovement::MoveGrounded() {
 
     if (glm::length(inputDirection) == 0.0f || WallInFront()) {
         setVelocity({0.0f, g, 0.0f});
-        if (animator) animator->SetAnimatorFloat("MovementSpeed", 0.0f);
+        if (animator) animator->SetAnimatorFloat(PlayerAnim::MovementSpeed, 0.0f);
         setState(IDLE);
     } else if (z > -kBandEdge && z < kBandEdge) {
         // The horizontal stick drives the fighting axis, the vertical one the depth.
         const glm::vec3 v(-ix * s, g, -iy * ZSpeed);
         setVelocity(v);
-        if (animator) animator->SetAnimatorFloat("MovementSpeed", glm::length(v));
+        if (animator) animator->SetAnimatorFloat(PlayerAnim::MovementSpeed, glm::length(v));
     } else {
         // Outside the band only one term acts at a time, and a push back into the band wins:
         // a fighter at the edge can always walk straight back in.
@@ -198,24 +199,24 @@ void PlayerMovement::MoveGrounded() {
         if (backIntoBand) {
             // The walk plays at the pace of the step actually taken.
             const glm::vec3 v(0.0f, g, -iy * ZSpeed);
-            if (animator) animator->SetAnimatorFloat("MovementSpeed", glm::length(v));
+            if (animator) animator->SetAnimatorFloat(PlayerAnim::MovementSpeed, glm::length(v));
             setVelocity(v);
         } else if (z != kBandEdge && ix != 0.0f) {
             const glm::vec3 v(-ix * s, g, 0.0f);
-            if (animator) animator->SetAnimatorFloat("MovementSpeed", glm::length(v));
+            if (animator) animator->SetAnimatorFloat(PlayerAnim::MovementSpeed, glm::length(v));
             setVelocity(v);
         }
         // Otherwise (a push further out with no side term, or exactly on the edge) the
         // velocity is kept.
     }
     // Walking keeps the state IDLE; only running has a state of its own.
-    if (animator) animator->SetAnimatorBool("Run", state() == RUN);
+    if (animator) animator->SetAnimatorBool(PlayerAnim::Run, state() == RUN);
 }
 
 void PlayerMovement::MoveAirborne() {
     const glm::vec3 current = velocity();
     if (current.y < 0.1f && state() != KNOCKDOWN && animator)
-        animator->SetAnimatorBool("Falling", true);
+        animator->SetAnimatorBool(PlayerAnim::Falling, true);
     if (WallInFront()) return;
     const float d = std::clamp(std::round(-inputDirection.x), -1.0f, 1.0f);
     const float dt = world().time().fixedDeltaTime;

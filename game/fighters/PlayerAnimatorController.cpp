@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "combat/PlayerAnimParameters.h"
 #include "engine/core/Log.h"
 #include "game/fighters/AttackClips.h"
 #include "game/fighters/LocomotionClips.h"
@@ -16,20 +17,22 @@ constexpr float kMoving = 0.1f;  // "MovementSpeed" above this walks
 }  // namespace
 
 const std::vector<std::string>& playerReactionTriggers() {
+    using namespace PlayerAnim;
     static const std::vector<std::string> names = {
-        "Pickup",        "Hit1",    "Hit2",      "KnockDown_Up", "KnockDown_Down",
-        "KnockDown_End", "StandUp", "idle_vorn", "JumpUp",       waves::kWonBattle};
+        Pickup,        Hit1,    Hit2,      KnockDown_Up, KnockDown_Down,
+        KnockDown_End, StandUp, idle_vorn, JumpUp,       waves::kWonBattle};
     return names;
 }
 
 const std::vector<std::string>& playerBools() {
+    using namespace PlayerAnim;
     static const std::vector<std::string> names = {
-        "Defend", "Run", "Death", "JumpInProgress", "JumpKickActive", "Falling", "isGrounded"};
+        Defend, Run, Death, JumpInProgress, JumpKickActive, Falling, isGrounded};
     return names;
 }
 
 const std::vector<std::string>& playerFloats() {
-    static const std::vector<std::string> names = {"MovementSpeed"};
+    static const std::vector<std::string> names = {PlayerAnim::MovementSpeed};
     return names;
 }
 
@@ -42,7 +45,7 @@ std::shared_ptr<engine::AnimatorController> buildController(
     for (const std::string& t : playerReactionTriggers())
         c->addTrigger(t);
     for (const std::string& b : playerBools())
-        c->addBool(b, b == "isGrounded");
+        c->addBool(b, b == PlayerAnim::isGrounded);
     for (const std::string& f : playerFloats())
         c->addFloat(f);
 
@@ -53,27 +56,27 @@ std::shared_ptr<engine::AnimatorController> buildController(
     c->state("Defend", buildDefendClip(style));
     c->defaultState("Idle");
     c->transition("Idle", "Walk")
-        .whenFloatGreater("MovementSpeed", kMoving)
-        .whenBool("Run", false)
+        .whenFloatGreater(PlayerAnim::MovementSpeed, kMoving)
+        .whenBool(PlayerAnim::Run, false)
         .blend(0.15f);
-    c->transition("Idle", "Run").whenBool("Run", true).blend(0.12f);
-    c->transition("Walk", "Run").whenBool("Run", true).blend(0.12f);
-    c->transition("Walk", "Idle").whenFloatLess("MovementSpeed", kMoving).blend(0.15f);
+    c->transition("Idle", "Run").whenBool(PlayerAnim::Run, true).blend(0.12f);
+    c->transition("Walk", "Run").whenBool(PlayerAnim::Run, true).blend(0.12f);
+    c->transition("Walk", "Idle").whenFloatLess(PlayerAnim::MovementSpeed, kMoving).blend(0.15f);
     c->transition("Run", "Idle")
-        .whenBool("Run", false)
-        .whenFloatLess("MovementSpeed", kMoving)
+        .whenBool(PlayerAnim::Run, false)
+        .whenFloatLess(PlayerAnim::MovementSpeed, kMoving)
         .blend(0.15f);
     c->transition("Run", "Walk")
-        .whenBool("Run", false)
-        .whenFloatGreater("MovementSpeed", kMoving)
+        .whenBool(PlayerAnim::Run, false)
+        .whenFloatGreater(PlayerAnim::MovementSpeed, kMoving)
         .blend(0.15f);
     for (const char* from : {"Idle", "Walk", "Run"})
-        c->transition(from, "Defend").whenBool("Defend", true).blend(0.08f);
-    c->transition("Defend", "Idle").whenBool("Defend", false).blend(0.12f);
+        c->transition(from, "Defend").whenBool(PlayerAnim::Defend, true).blend(0.08f);
+    c->transition("Defend", "Idle").whenBool(PlayerAnim::Defend, false).blend(0.12f);
 
     // Death first: nothing else plays once it is set.
     c->state("Death", buildDeathClip(style));
-    c->anyState("Death").whenBool("Death", true).blend(0.1f);
+    c->anyState("Death").whenBool(PlayerAnim::Death, true).blend(0.1f);
 
     // Taking hits.
     const float recovery = fighter.toughness.hitRecoveryTime;
@@ -87,17 +90,17 @@ std::shared_ptr<engine::AnimatorController> buildController(
     c->state("KnockDown_Down", buildKnockDownDownClip(style));
     c->state("KnockDown_End", buildKnockDownEndClip(style));
     c->state("StandUp", buildStandUpClip(style, fighter.toughness.KnockdownStandUpTime));
-    c->anyState("KnockDown_Up").whenTrigger("KnockDown_Up").blend(0.05f);
-    c->anyState("KnockDown_Down").whenTrigger("KnockDown_Down").blend(0.1f);
-    c->anyState("KnockDown_End").whenTrigger("KnockDown_End").blend(0.08f);
-    c->anyState("StandUp").whenTrigger("StandUp").blend(0.1f);
+    c->anyState("KnockDown_Up").whenTrigger(PlayerAnim::KnockDown_Up).blend(0.05f);
+    c->anyState("KnockDown_Down").whenTrigger(PlayerAnim::KnockDown_Down).blend(0.1f);
+    c->anyState("KnockDown_End").whenTrigger(PlayerAnim::KnockDown_End).blend(0.08f);
+    c->anyState("StandUp").whenTrigger(PlayerAnim::StandUp).blend(0.1f);
     c->transition("StandUp", "Idle").onClipEnd().blend(0.1f);
 
     c->state("Pickup", buildPickupClip(style));
-    c->anyState("Pickup").whenTrigger("Pickup").blend(0.06f);
+    c->anyState("Pickup").whenTrigger(PlayerAnim::Pickup).blend(0.06f);
     c->transition("Pickup", "Idle").onClipEnd().blend(0.1f);
     // The grab and whiff rules snap the fighter back to standing.
-    c->anyState("Idle").whenTrigger("idle_vorn").blend(0.1f);
+    c->anyState("Idle").whenTrigger(PlayerAnim::idle_vorn).blend(0.1f);
 
     // The last enemy down: the flourish, then the celebration held until the level ends.
     c->state(waves::kWonBattle, buildWinClip(style));
@@ -110,19 +113,19 @@ std::shared_ptr<engine::AnimatorController> buildController(
     c->state("JumpAir", buildJumpAirClip(style));
     c->state("Fall", buildFallClip(style));
     c->state("Land", buildLandClip(style));
-    c->anyState("JumpUp").whenTrigger("JumpUp").blend(0.05f);
+    c->anyState("JumpUp").whenTrigger(PlayerAnim::JumpUp).blend(0.05f);
     c->transition("JumpUp", "JumpAir").onClipEnd().blend(0.08f);
     for (const char* from : {"JumpUp", "JumpAir"})
-        c->transition(from, "Fall").whenBool("Falling", true).blend(0.15f);
+        c->transition(from, "Fall").whenBool(PlayerAnim::Falling, true).blend(0.15f);
     for (const char* from : {"Idle", "Walk", "Run"})
         c->transition(from, "Fall")
-            .whenBool("Falling", true)
-            .whenBool("JumpInProgress", false)
+            .whenBool(PlayerAnim::Falling, true)
+            .whenBool(PlayerAnim::JumpInProgress, false)
             .blend(0.15f);
     for (const char* from : {"JumpUp", "JumpAir", "Fall"})
         c->transition(from, "Land")
-            .whenBool("JumpInProgress", false)
-            .whenBool("isGrounded", true)
+            .whenBool(PlayerAnim::JumpInProgress, false)
+            .whenBool(PlayerAnim::isGrounded, true)
             .blend(0.05f);
     c->transition("Land", "Idle").onClipEnd().blend(0.08f);
 
@@ -147,8 +150,8 @@ std::shared_ptr<engine::AnimatorController> buildController(
         if (a.slot == AttackSlot::JumpKick) {
             // Held until the fighter touches down.
             c->transition(trigger, "Land")
-                .whenBool("JumpInProgress", false)
-                .whenBool("isGrounded", true)
+                .whenBool(PlayerAnim::JumpInProgress, false)
+                .whenBool(PlayerAnim::isGrounded, true)
                 .blend(0.05f);
         } else {
             c->transition(trigger, "Idle").onClipEnd().blend(0.1f);
