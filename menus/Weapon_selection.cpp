@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Image.h"
+#include "localization/Language_Changer.h"
 #include "menus/MenuClick.h"
 #include "menus/PriceLabel.h"
 #include "progression/StoredKeys.h"
@@ -27,6 +28,17 @@ void Weapon_selection::openingStep() {
     current_weapon = n;
     engine::SingleInstance<game_data>::instance(world()).set_ist_weapon_no(current_weapon);
     lightNameButton();
+    markEquipped();
+}
+
+void Weapon_selection::markEquipped() {
+    const int chosen = engine::SingleInstance<game_data>::instance(world()).get_ist_weapon_no();
+    for (std::size_t i = 1; i < equip_words.size(); ++i) {
+        Language_Changer* words = equip_words[i].get();
+        if (!words) continue;
+        words->word_text_is = static_cast<int>(i) == chosen ? Word_is::Equiped : Word_is::Equip;
+        if (words->object().activeInHierarchy()) words->check_ur_lang();
+    }
 }
 
 void Weapon_selection::onEnable() {
@@ -94,6 +106,7 @@ void Weapon_selection::next_pressed(const engine::Arg& button) {
         if (auto* image = pressed->getComponent<engine::Image>()) image->sprite = name_red_image;
     }
     engine::SingleInstance<game_data>::instance(world()).set_ist_weapon_no(current_weapon);
+    markEquipped();
     playMenuClick(world());
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 // The weapon panel: one of six weapons shown at a time, its name button lit red among the
 // black ones, buying the shown weapon with the price on the label next to the buy button.
+// The chosen weapon's select button reads EQUIPED, every other one EQUIP.
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+
+class Language_Changer;
 
 class Weapon_selection : public engine::Component {
     KE_COMPONENT(Weapon_selection, engine::Component)
@@ -24,6 +28,8 @@ class Weapon_selection : public engine::Component {
 
     std::vector<engine::ObjectRef> guns;       // weapon displays by weapon number; 0 unused
     std::vector<engine::ObjectRef> name_btns;  // name buttons by weapon number; 0 unused
+    // The words of the select buttons by weapon number; 0 unused.
+    std::vector<engine::Ref<Language_Changer>> equip_words;
     std::string name_red_image;
     std::string name_black_image;
     int total_weapons = 6;
@@ -45,4 +51,5 @@ class Weapon_selection : public engine::Component {
     void openingStep();
     void show(int n);
     void lightNameButton();
+    void markEquipped();
 };

@@ -12,6 +12,7 @@
 #include "game/shop/SelectionStage.h"
 #include "game/shop/ShopPictures.h"
 #include "game/shop/StageParts.h"
+#include "localization/Language_Changer.h"
 #include "localization/TextBinding.h"
 #include "menus/Weapon_selection.h"
 #include "menus/WidgetKit.h"
@@ -104,7 +105,8 @@ void weaponDisplay(engine::World& world, engine::SceneObject* card, Weapon_selec
     engine::SceneObject* owned = widget(world, "Owned", d, {0.0f, -100.0f}, {420.0f, 80.0f});
     engine::Button& equip = button(world, owned, "WeaponEquipButton", {0.0f, 0.0f}, {240.0f, 70.0f},
                                    ShopPictures::kPlates, ShopPictures::kGold, "", 34);
-    word(caption(equip.object()), Word_is::Equip);
+    engine::Label& equipWord = word(caption(equip.object()), Word_is::Equip);
+    sel.equip_words.emplace_back(equipWord.object().getComponent<Language_Changer>());
     equip.onClick.bind(&sel.object(), Weapon_selection::Op::next_pressed, &equip.object());
 
     auto* badge = d->addComponent<guns>();
@@ -132,6 +134,7 @@ void buildWeaponCard(engine::World& world, engine::SceneObject* panel, const Pri
     sel->not_enough_coinobj.reset(notice);
     sel->guns.resize(1);
     sel->name_btns.resize(1);
+    sel->equip_words.resize(1);
     for (int n = 1; n <= kWeaponCount; ++n) {
         const int row = (n - 1) / 3, column = (n - 1) % 3;
         engine::Button& b =

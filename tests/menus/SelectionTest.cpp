@@ -12,6 +12,8 @@
 #include "engine/ui/UiBuilders.h"
 #include "localization/LanguageDigits.h"
 #include "localization/LanguageNumber.h"
+#include "localization/Language_Changer.h"
+#include "localization/TextBinding.h"
 #include "menus/Weapon_selection.h"
 #include "menus/character_selection.h"
 #include "menus/characters_lock_unlock.h"
@@ -85,12 +87,16 @@ struct Panels {
         auto* w = panel->addComponent<Weapon_selection>();
         w->guns.resize(1);
         w->name_btns.resize(1);
+        w->equip_words.resize(1);
         w->name_red_image = "name-red";
         w->name_black_image = "name-black";
         for (int n = 1; n <= 6; ++n) {
             Item it = item<guns>(panel, n, prices[n - 1]);
             it.nameButton = engine::createWidget(world, "Name", panel);
             it.nameButton->addComponent<engine::Image>();
+            engine::SceneObject* equip = engine::createWidget(world, "Equip", it.owned);
+            w->equip_words.emplace_back(
+                &bindWord(*equip->addComponent<engine::Label>(), Word_is::Equip));
             w->guns.emplace_back(it.display);
             w->name_btns.emplace_back(it.nameButton);
             weapons.push_back(it);
@@ -283,6 +289,29 @@ TEST_F(Selection, TheChoiceIsStoredOnOpeningAndTakenOnToLevelSelection) {
     EXPECT_TRUE(levels->activeSelf());
     EXPECT_FALSE(f->object().activeSelf());
     EXPECT_EQ(shownIndex(fighters), 0) << "every display put away";
+}
+
+// Only the chosen weapon's select button reads EQUIPED, through opening, choosing and buying.
+TEST_F(Selection, OnlyTheChosenWeaponsButtonReadsEquiped) {
+    store().setInt("weapons_unlocked_3", 1);
+    store().setInt("weapon_sel_1", 3);
+    store().setInt("total_coins", 100);
+    Weapon_selection* w = weaponPanel({0, 40, 90, 150, 220, 320});
+    auto reads = [&](const char* when, int chosen) {
+        for (int n = 1; n <= 6; ++n)
+            EXPECT_EQ(w->equip_words[static_cast<std::size_t>(n)]->word_text_is,
+                      n == chosen ? Word_is::Equiped : Word_is::Equip)
+                << when << ", weapon " << n;
+    };
+    open(w);
+    reads("opened on the stored weapon", 3);
+    w->weapon_btn_click(1);
+    reads("only looking at weapon 1", 3);
+    w->next_pressed(engine::Arg());
+    reads("weapon 1 chosen", 1);
+    w->weapon_btn_click(2);
+    w->buy_weapon(weapons[1].price->shared_from_this());
+    reads("weapon 2 bought", 2);
 }
 
 // An upgrade bar of weapon 2's "damage" with its fill, buy button and price label.
