@@ -68,6 +68,12 @@ engine::Slider* healthBar(engine::World& world, engine::SceneObject* parent, glm
     return slider;
 }
 
+// A dark plate under a fighter's name: the name stays readable over a bright sky or billboard.
+void namePlate(engine::World& world, engine::SceneObject* root, glm::vec2 at) {
+    panelBox(world, "NamePlate", root, {0.5f, 0.5f}, at, {kBarWidth + 10.0f, 36.0f},
+             {0.0f, 0.0f, 0.0f, 0.42f}, hud::kRound);
+}
+
 void buildPlayerBar(engine::World& world, engine::SceneObject* canvas, const IngameHudParts& p) {
     engine::SceneObject* root =
         anchored(world, kPlayerBarName, canvas, kTopLeft, {0.0f, 0.0f}, {0.0f, 0.0f});
@@ -75,6 +81,7 @@ void buildPlayerBar(engine::World& world, engine::SceneObject* canvas, const Ing
              hud::kDisc);
     engine::SceneObject* portrait = panelBox(world, "Portrait", root, {0.5f, 0.5f}, {70.0f, -66.0f},
                                              {102.0f, 102.0f}, hud::kWhite);
+    namePlate(world, root, {kBarX, -32.0f});
     engine::Label& name = label(world, "Name", root, {kBarX + 4.0f, -32.0f}, {kBarWidth, 36.0f}, "",
                                 28, hud::kWhite, false);
     name.alignment = engine::TextAlignment::MiddleLeft;
@@ -99,6 +106,7 @@ void buildPlayerBar(engine::World& world, engine::SceneObject* canvas, const Ing
 void buildEnemyBar(engine::World& world, engine::SceneObject* canvas) {
     engine::SceneObject* root =
         anchored(world, kEnemyBarName, canvas, kTopRight, {0.0f, 0.0f}, {0.0f, 0.0f});
+    namePlate(world, root, {-kBarX, -32.0f});
     engine::Label& name = label(world, "Name", root, {-kBarX + 4.0f, -32.0f}, {kBarWidth, 36.0f},
                                 "", 26, {1.0f, 0.86f, 0.8f, 1.0f}, false);
     name.alignment = engine::TextAlignment::MiddleRight;
