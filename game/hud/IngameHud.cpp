@@ -68,9 +68,10 @@ engine::Slider* healthBar(engine::World& world, engine::SceneObject* parent, glm
     return slider;
 }
 
-// A dark plate under a fighter's name: the name stays readable over a bright sky or billboard.
-void namePlate(engine::World& world, engine::SceneObject* root, glm::vec2 at) {
-    panelBox(world, "NamePlate", root, {0.5f, 0.5f}, at, {kBarWidth + 10.0f, 36.0f},
+// A dark plate under a fighter's name, over the bar and shown with it: the name stays readable
+// over a bright sky or billboard.
+void namePlate(engine::World& world, engine::SceneObject& bar) {
+    panelBox(world, "NamePlate", &bar, {0.5f, 0.5f}, {0.0f, 38.0f}, {kBarWidth + 10.0f, 36.0f},
              {0.0f, 0.0f, 0.0f, 0.42f}, hud::kRound);
 }
 
@@ -81,11 +82,11 @@ void buildPlayerBar(engine::World& world, engine::SceneObject* canvas, const Ing
              hud::kDisc);
     engine::SceneObject* portrait = panelBox(world, "Portrait", root, {0.5f, 0.5f}, {70.0f, -66.0f},
                                              {102.0f, 102.0f}, hud::kWhite);
-    namePlate(world, root, {kBarX, -32.0f});
+    engine::Slider* slider = healthBar(world, root, {0.5f, 0.5f}, {kBarX, -70.0f}, false, true);
+    namePlate(world, slider->object());
     engine::Label& name = label(world, "Name", root, {kBarX + 4.0f, -32.0f}, {kBarWidth, 36.0f}, "",
                                 28, hud::kWhite, false);
     name.alignment = engine::TextAlignment::MiddleLeft;
-    engine::Slider* slider = healthBar(world, root, {0.5f, 0.5f}, {kBarX, -70.0f}, false, true);
 
     auto* shown = portrait->addComponent<Ingame_Player_Image_Name>();
     shown->Players_Images.assign(1, std::string());
@@ -106,11 +107,11 @@ void buildPlayerBar(engine::World& world, engine::SceneObject* canvas, const Ing
 void buildEnemyBar(engine::World& world, engine::SceneObject* canvas) {
     engine::SceneObject* root =
         anchored(world, kEnemyBarName, canvas, kTopRight, {0.0f, 0.0f}, {0.0f, 0.0f});
-    namePlate(world, root, {-kBarX, -32.0f});
+    engine::Slider* slider = healthBar(world, root, {0.5f, 0.5f}, {-kBarX, -70.0f}, true, false);
+    namePlate(world, slider->object());
     engine::Label& name = label(world, "Name", root, {-kBarX + 4.0f, -32.0f}, {kBarWidth, 36.0f},
                                 "", 26, {1.0f, 0.86f, 0.8f, 1.0f}, false);
     name.alignment = engine::TextAlignment::MiddleRight;
-    engine::Slider* slider = healthBar(world, root, {0.5f, 0.5f}, {-kBarX, -70.0f}, true, false);
     auto* bar = root->addComponent<UIHUDHealthBar>();
     bar->isPlayer = false;
     bar->HpSlider.reset(slider);
