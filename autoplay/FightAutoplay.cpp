@@ -445,9 +445,10 @@ std::string FightAutoplay::summary() const {
         (jumpKicksLanded == 1 ? "" : "s") + ", " + std::to_string(dummyHits()) +
         " hits on the dumm" + (dummies.size() == 1 ? "y" : "ies") + "; broke " +
         std::to_string(propsBroken()) + " of " + std::to_string(propCount) + " props";
+    // Counted among the enemies it went for: the fight's own line counts every one sent in.
     if (!enemiesMet.empty())
         line += "; downed " + std::to_string(enemiesDowned()) + " of " +
-                std::to_string(enemiesMet.size()) + " enemies";
+                std::to_string(enemiesMet.size()) + " enemies met";
     if (goalsAbandoned > 0) line += "; gave up on " + std::to_string(goalsAbandoned) + " moves";
     return line;
 }

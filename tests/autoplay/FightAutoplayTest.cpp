@@ -82,7 +82,7 @@ TEST(FightAutoplay, EnemiesInTheSceneAreFoughtFirst) {
     EXPECT_EQ(yard.dummy->hitsTaken(), 0) << "the dummy waits until the fight is over";
     for (int i = 0; i < 20 * 60 && !yard.autoplay->finished(); ++i)
         yard.scene.frames(1);
-    EXPECT_NE(yard.autoplay->summary().find("downed 1 of 1 enemies"), std::string::npos)
+    EXPECT_NE(yard.autoplay->summary().find("downed 1 of 1 enemies met"), std::string::npos)
         << yard.autoplay->summary();
 }
 
