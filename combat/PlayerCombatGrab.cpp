@@ -1,5 +1,6 @@
 // The grabs letting their enemy go: another action, the grab clip's own end, or the chain
 // left alone for two seconds of real time; then the stick and the fighter's guard come back.
+#include "arena/EnemyAnimParameters.h"
 #include "combat/EnemyHandling.h"
 #include "combat/PlayerAnimParameters.h"
 #include "combat/PlayerCombat.h"
@@ -35,8 +36,8 @@ void PlayerCombat::letHeldEnemiesGo() {
         enemy->setAIEnabled(true);
         enemy->setGrabAllowed(true);
         enemy->setEnemyState(IDLE);
-        eh::trigger(e, "Idle");
-        eh::trigger(e, "IDLE_VORN_ENEMY");
+        eh::trigger(e, EnemyAnim::Idle);
+        eh::trigger(e, EnemyAnim::IDLE_VORN_ENEMY);
     }
 }
 

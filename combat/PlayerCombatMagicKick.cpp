@@ -1,6 +1,7 @@
 // The magic kick's clip events: the victim is posed at the kick point in front of the
 // fighter, the kick plays a second time for real, and the enemies stand again afterwards.
 // The fighter's close-up rides with it from the pose to the second kick.
+#include "arena/EnemyAnimParameters.h"
 #include "combat/EnemyHandling.h"
 #include "combat/PlayerCombat.h"
 #include "combat/UnitState.h"
@@ -43,7 +44,7 @@ void PlayerCombat::Set_Enemy_Pose_For_Magic_Kick() {
     if (playerState && playerState->Pos_For_Enemy_Magic_Kick)
         target->transform().setPosition(magicKickSpot());
     enemy->TurnToDir(currentDirection);
-    eh::trigger(target, "Grabed");
+    eh::trigger(target, EnemyAnim::Grabed);
     playMagicKickParticle(Partical_At_Enemy, target->transform().position());
 
     // The glow on both of them while the kick gathers, and the close-up beside the fighter.

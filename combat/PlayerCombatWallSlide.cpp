@@ -3,6 +3,7 @@
 // fighting side; it takes its decisions back a moment after arriving.
 #include <glm/geometric.hpp>
 
+#include "arena/EnemyAnimParameters.h"
 #include "combat/EnemyHandling.h"
 #include "combat/PlayerCombat.h"
 #include "combat/UnitState.h"
@@ -41,7 +42,7 @@ void PlayerCombat::slideTowardsWall(engine::SceneObject* e) {
     IEnemyUnit* enemy = eh::unitOf(e);
     enemy->setAIEnabled(false);
     enemy->setEnemyState(WALK);
-    eh::trigger(e, "Move_Wall");
+    eh::trigger(e, EnemyAnim::Move_Wall);
     if (enemy->facing() == currentDirection) {
         Move_Towards_Front = true;
     } else {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "arena/EnemyAnimParameters.h"
 #include "arena/FloorEnds.h"
 #include "arena/IEnemyUnit.h"
 #include "combat/UIJoystick.h"
@@ -126,7 +127,7 @@ void EnemyActions::Ready() {
     }
     enemyState = IDLE;
     setTrigger(Anim::Idle);
-    setFloat("MovementSpeed", 0.0f);
+    setFloat(EnemyAnim::MovementSpeed, 0.0f);
     Move(glm::vec3(0.0f), 0.0f);
 }
 

@@ -14,6 +14,7 @@
 
 #include "arena/DIRECTION.h"
 #include "arena/DamageObject.h"
+#include "arena/EnemyAnimParameters.h"
 #include "arena/IDamagable.h"
 #include "arena/UnitStates.h"
 #include "enemies/ENEMYTACTIC.h"
@@ -52,21 +53,22 @@ class EnemyActions : public engine::Component, public IDamagable {
         KE_NAME(Destroy_Weapon);
         KE_NAME(KnockDown_AFter_Death);
     };
-    // The enemy's animator parameters (the attack triggers come from the enemy data).
+    // The enemy's animator parameters, declared in arena/EnemyAnimParameters.h (the attack
+    // triggers come from the enemy data).
     struct Anim {
-        KE_NAME(Idle);
-        KE_NAME(Death);
-        KE_NAME(isDead);
-        KE_NAME(Grabed);
-        KE_NAME(GRABHIT);
-        KE_NAME(Hit1);
-        KE_NAME(Hit2);
-        KE_NAME(Defend);
-        KE_NAME(KnockDown_Up);
-        KE_NAME(KnockDown_Down);
-        KE_NAME(KnockDown_End);
-        KE_NAME(StandUp);
-        KE_NAME(GroundHit);
+        static inline const engine::Name Idle{EnemyAnim::Idle};
+        static inline const engine::Name Death{EnemyAnim::Death};
+        static inline const engine::Name isDead{EnemyAnim::isDead};
+        static inline const engine::Name Grabed{EnemyAnim::Grabed};
+        static inline const engine::Name GRABHIT{EnemyAnim::GRABHIT};
+        static inline const engine::Name Hit1{EnemyAnim::Hit1};
+        static inline const engine::Name Hit2{EnemyAnim::Hit2};
+        static inline const engine::Name Defend{EnemyAnim::Defend};
+        static inline const engine::Name KnockDown_Up{EnemyAnim::KnockDown_Up};
+        static inline const engine::Name KnockDown_Down{EnemyAnim::KnockDown_Down};
+        static inline const engine::Name KnockDown_End{EnemyAnim::KnockDown_End};
+        static inline const engine::Name StandUp{EnemyAnim::StandUp};
+        static inline const engine::Name GroundHit{EnemyAnim::GroundHit};
     };
     static void bindOperations(engine::Operations<EnemyActions>& ops);
 

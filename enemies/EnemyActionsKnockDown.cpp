@@ -1,5 +1,6 @@
 // Thrown off its feet: the knock-down through the air, the slide and the stand-up, and a
 // blow while lying on the floor.
+#include "arena/EnemyAnimParameters.h"
 #include "arena/LevelMessages.h"
 #include "combat/UIJoystick.h"
 #include "combat/UnitAnimator.h"
@@ -48,7 +49,7 @@ engine::Routine EnemyActions::KnockDownSequence(engine::ObjectRef inflictor) {
 
     setTrigger(Anim::KnockDown_End);
     GlobalAudioPlayer::PlaySFXAtPosition("Drop", transform().position());
-    setFloat("MovementSpeed", 0.0f);
+    setFloat(EnemyAnim::MovementSpeed, 0.0f);
     if (animator) animator->ShowDustEffectLand();
     enemyState = KNOCKDOWNGROUNDED;
     Move(glm::vec3(0.0f), 0.0f);

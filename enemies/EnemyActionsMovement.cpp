@@ -5,6 +5,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "arena/EnemyAnimParameters.h"
 #include "combat/UnitAnimator.h"
 #include "enemies/EnemyActions.h"
 #include "enemies/EnemyActionsHelpers.h"
@@ -108,7 +109,7 @@ void EnemyActions::WalkTo(float proximityRange, float movementMargin) {
             Move(normalizedOrZero(moveDirection), walkSpeed);
             const glm::vec3 v = rb ? rb->velocity() : glm::vec3(0.0f);
             clearPendingIdle();
-            setFloat("MovementSpeed", glm::dot(v, v));
+            setFloat(EnemyAnim::MovementSpeed, glm::dot(v, v));
             return;
         }
     }
@@ -120,7 +121,7 @@ void EnemyActions::WalkTo(float proximityRange, float movementMargin) {
         }
     }
     Move(glm::vec3(0.0f), 0.0f);
-    setFloat("MovementSpeed", 0.0f);
+    setFloat(EnemyAnim::MovementSpeed, 0.0f);
 }
 
 void EnemyActions::Walk_Backward() {
@@ -132,6 +133,6 @@ void EnemyActions::Walk_Backward() {
     if (IsGrounded() && !WallSpotted() && !PitfallSpotted()) {
         Move(normalizedOrZero(moveDirection), walkBackwardSpeed);
         const glm::vec3 v = rb ? rb->velocity() : glm::vec3(0.0f);
-        setFloat("MovementSpeed", -glm::dot(v, v));
+        setFloat(EnemyAnim::MovementSpeed, -glm::dot(v, v));
     }
 }

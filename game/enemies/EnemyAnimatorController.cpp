@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "arena/EnemyAnimParameters.h"
 #include "engine/core/Log.h"
 #include "game/enemies/EnemyClips.h"
 #include "game/fighters/LocomotionClips.h"
@@ -24,7 +25,7 @@ void wireGrabHits(engine::AnimatorController& c) {
         const bool secondKnee = from == kGrabHeldHurtState || from == kGrabHitState;
         c.transition(from, secondKnee ? kGrabHit2State : kGrabHitState)
             .whenTrigger(kGrabHitState)
-            .whenBool("isDead", false)
+            .whenBool(EnemyAnim::isDead, false)
             .blend(0.04f);
     }
 }
@@ -32,11 +33,12 @@ void wireGrabHits(engine::AnimatorController& c) {
 }  // namespace
 
 const std::vector<std::string>& enemyReactionTriggers() {
+    using namespace EnemyAnim;
     static const std::vector<std::string> names = {
-        "Idle",      "Defend",       "Hit1",           "Hit2",          "GRABHIT",
-        "Grabed",    "KnockDown_Up", "KnockDown_Down", "KnockDown_End", "StandUp",
-        "GroundHit", "Death",        kPickUpTrigger,   kThrowTrigger,   "IDLE_VORN_ENEMY",
-        "Move_Wall"};
+        Idle,      Defend,       Hit1,           Hit2,          GRABHIT,
+        Grabed,    KnockDown_Up, KnockDown_Down, KnockDown_End, StandUp,
+        GroundHit, Death,        kPickUpTrigger, kThrowTrigger, IDLE_VORN_ENEMY,
+        Move_Wall};
     return names;
 }
 
@@ -45,28 +47,28 @@ engine::ControllerPtr buildEnemyController(const EnemyType& type, float throwSec
     auto c = std::make_shared<engine::AnimatorController>("enemy-" + type.name);
     for (const std::string& t : enemyReactionTriggers())
         c->addTrigger(t);
-    c->addFloat("MovementSpeed").addBool("isDead");
+    c->addFloat(EnemyAnim::MovementSpeed).addBool(EnemyAnim::isDead);
 
     c->state("Idle", buildIdleClip(style));
     c->state("Walk", buildWalkClip(style));
     c->defaultState("Idle");
-    c->transition("Idle", "Walk").whenFloatGreater("MovementSpeed", kMoving).blend(0.15f);
-    c->transition("Walk", "Idle").whenFloatLess("MovementSpeed", kMoving).blend(0.15f);
-    c->transition("Walk", "Idle").whenTrigger("Idle").blend(0.15f);
+    c->transition("Idle", "Walk").whenFloatGreater(EnemyAnim::MovementSpeed, kMoving).blend(0.15f);
+    c->transition("Walk", "Idle").whenFloatLess(EnemyAnim::MovementSpeed, kMoving).blend(0.15f);
+    c->transition("Walk", "Idle").whenTrigger(EnemyAnim::Idle).blend(0.15f);
 
     // Any reaction of the living: the bool keeps a dead body from getting up again.
     auto alive = [&](const std::string& to) -> engine::TransitionBuilder {
-        return c->anyState(to).whenTrigger(to).whenBool("isDead", false);
+        return c->anyState(to).whenTrigger(to).whenBool(EnemyAnim::isDead, false);
     };
 
     c->state("Death", buildDeathClip(style));
-    c->anyState("Death").whenTrigger("Death").blend(0.1f);
+    c->anyState("Death").whenTrigger(EnemyAnim::Death).blend(0.1f);
 
     c->state("Defend", buildEnemyDefendClip(style));
     alive("Defend").canTransitionToSelf().blend(0.05f);
     c->transition("Defend", "Idle").exitTime(0.6f).blend(0.15f);
 
-    for (const char* hit : {"Hit1", "Hit2"}) {
+    for (const char* hit : {EnemyAnim::Hit1, EnemyAnim::Hit2}) {
         const int variant = hit[3] - '0';
         c->state(hit, buildHitClip(variant, style, type.hitRecoveryTime));
         alive(hit).canTransitionToSelf().blend(0.04f);
@@ -77,14 +79,14 @@ engine::ControllerPtr buildEnemyController(const EnemyType& type, float throwSec
     c->state("KnockDown_Down", buildKnockDownDownClip(style));
     c->state("KnockDown_End", buildKnockDownEndClip(style));
     c->state("StandUp", buildStandUpClip(style, type.standUpTime));
-    c->anyState("KnockDown_Up").whenTrigger("KnockDown_Up").blend(0.05f);
-    c->anyState("KnockDown_Down").whenTrigger("KnockDown_Down").blend(0.1f);
-    c->anyState("KnockDown_End").whenTrigger("KnockDown_End").blend(0.08f);
+    c->anyState("KnockDown_Up").whenTrigger(EnemyAnim::KnockDown_Up).blend(0.05f);
+    c->anyState("KnockDown_Down").whenTrigger(EnemyAnim::KnockDown_Down).blend(0.1f);
+    c->anyState("KnockDown_End").whenTrigger(EnemyAnim::KnockDown_End).blend(0.08f);
     alive("StandUp").blend(0.1f);
     c->transition("StandUp", "Idle").onClipEnd().blend(0.1f);
     // Struck on the floor; a dead body's last fall is one too.
     c->state("GroundHit", buildGroundHitClip(style, type.KnockdownTimeout));
-    c->anyState("GroundHit").whenTrigger("GroundHit").canTransitionToSelf().blend(0.05f);
+    c->anyState("GroundHit").whenTrigger(EnemyAnim::GroundHit).canTransitionToSelf().blend(0.05f);
 
     c->state(kGrabedState, buildGrabedClip(style));
     c->state(kGrabHeldState, buildGrabHeldClip(style, false));
@@ -97,9 +99,9 @@ engine::ControllerPtr buildEnemyController(const EnemyType& type, float throwSec
         c->transition(struck, kGrabHeldHurtState).onClipEnd().blend(0.08f);
     // Held until the grab lets go ("IDLE_VORN_ENEMY") or knocks down: the rules keep asking
     // for "Idle" all the while the held enemy's decisions are switched off.
-    c->state("IDLE_VORN_ENEMY", buildIdleClip(style));
-    alive("IDLE_VORN_ENEMY").blend(0.1f);
-    c->transition("IDLE_VORN_ENEMY", "Idle").exitTime(0.1f);
+    c->state(EnemyAnim::IDLE_VORN_ENEMY, buildIdleClip(style));
+    alive(EnemyAnim::IDLE_VORN_ENEMY).blend(0.1f);
+    c->transition(EnemyAnim::IDLE_VORN_ENEMY, "Idle").exitTime(0.1f);
     c->state(kMoveWallState, buildWallDodgeClip(style));
     alive(kMoveWallState).blend(0.1f);
     c->transition(kMoveWallState, "Idle").onClipEnd().blend(0.1f);

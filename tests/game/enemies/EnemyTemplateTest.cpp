@@ -261,7 +261,9 @@ TEST_F(Templates, EveryShippedAttackPlaysWithItsOwnRecord) {
             EXPECT_EQ(used->hitSFX, own->hitSFX) << move;
             seconds(used->duration + 0.2f);  // its Ready, back to standing
         }
-        if (!t.PickRandomAttack) EXPECT_EQ(played.size(), t.attacks.size());
+        if (!t.PickRandomAttack) {
+            EXPECT_EQ(played.size(), t.attacks.size());
+        }
     }
 }
 
