@@ -82,7 +82,7 @@ void AudioPlayer::playSFXAtPosition(std::string_view name, glm::vec3 position,
         engine::AudioClipPtr clip = randomClip(item);
         if (!clip) break;
         item.lastTimePlayed = now;
-        engine::AudioSource* s = soundObjectFor(name, parent, item.loop);
+        const auto [s, kept] = soundObjectFor(name, parent, item.loop);
         s->transform().setPosition(position);
         s->clip = clip;
         s->spatialBlend = 1.0f;
@@ -92,20 +92,19 @@ void AudioPlayer::playSFXAtPosition(std::string_view name, glm::vec3 position,
         s->loop = item.loop;
         s->play();
         if (item.loop) return;
-        for (KeptSound& k : kept_) {
-            if (k.source.get() != s) continue;
-            k.endsAt = world().time().time + clip->length();
-            k.playing = true;
-            return;
+        if (kept) {
+            kept->endsAt = world().time().time + clip->length();
+            kept->playing = true;
+        } else {
+            world().destroy(&s->object(), clip->length());
         }
-        world().destroy(&s->object(), clip->length());
         return;
     }
     logMissing(name);
 }
 
-engine::AudioSource* AudioPlayer::soundObjectFor(std::string_view name, engine::SceneObject* parent,
-                                                 bool loop) {
+AudioPlayer::SoundObject AudioPlayer::soundObjectFor(std::string_view name,
+                                                     engine::SceneObject* parent, bool loop) {
     // Kept objects whose parent went are gone with it.
     std::erase_if(kept_, [](const KeptSound& k) { return !k.source; });
     if (!loop) {
@@ -132,17 +131,17 @@ engine::AudioSource* AudioPlayer::soundObjectFor(std::string_view name, engine::
             s->rolloffMode = fresh.rolloffMode;
             s->pitch = fresh.pitch;
             o.setActive(true);
-            return s;
+            return {s, pick};
         }
     }
     engine::SceneObject* sound = world().createObject(std::string(name), parent);
     auto* s = sound->addComponent<engine::AudioSource>();
     s->playOnAwake = false;
-    if (!loop && kept_.size() < kMaxKeptSounds) {
-        if (kept_.capacity() < kMaxKeptSounds) kept_.reserve(kMaxKeptSounds);
-        kept_.push_back({engine::Ref<engine::AudioSource>(s), 0.0, false});
-    }
-    return s;
+    if (loop || kept_.size() >= kMaxKeptSounds) return {s, nullptr};
+    // Room for every kept one at once, so the places handed out never move.
+    if (kept_.capacity() < kMaxKeptSounds) kept_.reserve(kMaxKeptSounds);
+    kept_.push_back({engine::Ref<engine::AudioSource>(s), 0.0, false});
+    return {s, &kept_.back()};
 }
 
 void AudioPlayer::playSFXAtPosition(std::string_view name, glm::vec3 position) {

@@ -52,8 +52,13 @@ class AudioPlayer : public engine::Component {
         double endsAt = 0.0;
         bool playing = false;
     };
-    engine::AudioSource* soundObjectFor(std::string_view name, engine::SceneObject* parent,
-                                        bool loop);
+    // The source a positioned sound plays on, and its place among the kept ones (null for a
+    // looping sound, or one past the kept count, which is destroyed when it ends).
+    struct SoundObject {
+        engine::AudioSource* source;
+        KeptSound* kept;
+    };
+    SoundObject soundObjectFor(std::string_view name, engine::SceneObject* parent, bool loop);
 
     engine::Ref<engine::AudioSource> source_;
     std::vector<KeptSound> kept_;
