@@ -70,18 +70,14 @@ void RoutineScheduler::resume(Entry& e) {
 }
 
 void RoutineScheduler::recycle(Entry& e) {
-    // Everything but the capacity of the name and the stack goes back to a fresh entry's.
-    e.id = 0;
-    e.owner = nullptr;
-    e.name.clear();
-    e.root = {};
-    e.stack.clear();
-    e.kind = WaitKind::NextFrame;
-    e.due = 0.0;
-    e.until = nullptr;
-    e.armedFrame = 0;
-    e.armedFixed = 0;
-    e.dead = false;
+    // A fresh entry's fields, keeping the room of the name and the stack.
+    std::string name = std::move(e.name);
+    std::vector<Routine::Handle> stack = std::move(e.stack);
+    e = Entry{};
+    name.clear();
+    stack.clear();
+    e.name = std::move(name);
+    e.stack = std::move(stack);
 }
 
 void RoutineScheduler::report(const std::string& message) {
