@@ -120,7 +120,8 @@ bool WindowApp::createWindowAndContext(const WindowOptions& options, int wantedS
             context_ = SDL_GL_CreateContext(window_);
             if (context_) {
                 gles_ = a.gles;
-                return true;
+                SDL_GL_MakeCurrent(window_, context_);
+                return gl.load();
             }
             engine::Log::warning(std::string(a.gles ? "GLES 3.0" : "OpenGL 3.3 core") +
                                  (samples[i] > 0 ? " with smoothed edges" : "") +
@@ -156,11 +157,6 @@ bool WindowApp::open(const WindowOptions& options) {
         close();
         return false;
     }
-    SDL_GL_MakeCurrent(window_, context_);
-    if (!gl.load()) {
-        close();
-        return false;
-    }
     std::string smoothing;
     const bool software = softwareRenderer();
     const float scale = options.renderScale == WindowOptions::kAffordableScale
@@ -177,11 +173,6 @@ bool WindowApp::open(const WindowOptions& options) {
         if (scale < 1.0f) SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
         destroyWindowAndContext();
         if (!createWindowAndContext(options, 0)) {
-            close();
-            return false;
-        }
-        SDL_GL_MakeCurrent(window_, context_);
-        if (!gl.load()) {
             close();
             return false;
         }

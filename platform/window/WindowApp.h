@@ -102,6 +102,7 @@ class WindowApp {
     std::shared_ptr<GlRenderer> rendererHandle() const { return renderer_; }
 
   private:
+    // A window with its GL context, made current and its functions loaded.
     bool createWindowAndContext(const WindowOptions& options, int samples);
     void destroyWindowAndContext();
     void refreshSizes(engine::InputState* input);
